@@ -1,0 +1,224 @@
+#include "engine/action/actions.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+
+namespace eng {
+namespace {
+float lerp(float a, float b, float p) { return p >= 1.0f ? b : a + (b - a) * p; }
+}  // namespace
+
+void MoveTo::start(Node* t) { IntervalAction::start(t); from_ = t->position(); }
+void MoveTo::update(float p) { target_->setPosition(lerp(from_.x, to_.x, p), lerp(from_.y, to_.y, p)); }
+
+void MoveBy::start(Node* t) { IntervalAction::start(t); last_ = 0; }
+void MoveBy::update(float p) {
+  target_->setPosition(target_->position() + delta_ * (p - last_));
+  last_ = p;
+}
+
+Vec2 JumpBy::offsetAt(float p) const {
+  float frac = std::fmod(p * static_cast<float>(jumps_), 1.0f);
+  if (p >= 1.0f) frac = 0;
+  float lift = height_ * 4.0f * frac * (1.0f - frac);
+  return {delta_.x * p, delta_.y * p + lift};
+}
+void JumpBy::start(Node* t) { IntervalAction::start(t); last_ = {}; }
+void JumpBy::update(float p) {
+  Vec2 now = offsetAt(p);
+  target_->setPosition(target_->position() + (now - last_));
+  last_ = now;
+}
+
+void JumpTo::start(Node* t) {
+  JumpBy::start(t);
+  from_ = t->position();
+  delta_ = to_ - from_;
+}
+void JumpTo::update(float p) {
+  target_->setPosition(p >= 1.0f ? to_ : from_ + offsetAt(p));
+}
+
+void ScaleTo::start(Node* t) {
+  IntervalAction::start(t);
+  startX_ = t->scaleX();
+  startY_ = t->scaleY();
+}
+void ScaleTo::update(float p) { target_->setScale(lerp(startX_, endX_, p), lerp(startY_, endY_, p)); }
+void ScaleBy::start(Node* t) {
+  ScaleTo::start(t);
+  endX_ = startX_ * byX_;
+  endY_ = startY_ * byY_;
+}
+
+void RotateTo::start(Node* t) { IntervalAction::start(t); start_ = t->rotation(); }
+void RotateTo::update(float p) { target_->setRotation(lerp(start_, end_, p)); }
+void RotateBy::start(Node* t) { RotateTo::start(t); end_ = start_ + by_; }
+
+void SkewTo::start(Node* t) {
+  IntervalAction::start(t);
+  startX_ = t->skewX();
+  startY_ = t->skewY();
+}
+void SkewTo::update(float p) { target_->setSkew(lerp(startX_, endX_, p), lerp(startY_, endY_, p)); }
+void SkewBy::start(Node* t) {
+  SkewTo::start(t);
+  endX_ = startX_ + byX_;
+  endY_ = startY_ + byY_;
+}
+
+void FadeTo::start(Node* t) { IntervalAction::start(t); start_ = t->opacity(); }
+void FadeTo::update(float p) {
+  target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(start_, end_, p))));
+}
+
+void TintTo::start(Node* t) { IntervalAction::start(t); start_ = t->color(); }
+void TintTo::update(float p) {
+  auto ch = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerp(a, b, p))); };
+  target_->setColor({ch(start_.r, end_.r), ch(start_.g, end_.g), ch(start_.b, end_.b)});
+}
+
+void Animate::start(Node* t) { IntervalAction::start(t); shown_ = -1; }
+void Animate::update(float p) {
+  if (frames_.empty()) return;
+  int n = static_cast<int>(frames_.size());
+  int i = std::min(n - 1, static_cast<int>(p * static_cast<float>(n)));
+  if (i == shown_) return;
+  shown_ = i;
+  if (auto* s = dynamic_cast<Sprite*>(target_)) s->setPicture(frames_[i]);
+}
+
+void Show::execute() { target_->setVisible(true); }
+void Hide::execute() { target_->setVisible(false); }
+void RemoveSelf::execute() { target_->removeFromParent(); }
+void Place::execute() { target_->setPosition(p_); }
+
+// --- composites ------------------------------------------------------------
+void Sequence::start(Node* t) {
+  Action::start(t);
+  index_ = 0;
+  if (!steps_.empty()) steps_[0]->start(t);
+}
+
+double Sequence::step(double dt) {
+  if (steps_.empty()) { done_ = true; return dt; }
+  double left = dt;
+  while (true) {
+    double rest = steps_[index_]->step(left);
+    if (cancelled_ || rest < 0) return -1;
+    steps_[index_]->stop();
+    if (cancelled_) return -1;
+    left = rest;
+    if (++index_ == steps_.size()) break;
+    steps_[index_]->start(target_);
+  }
+  done_ = true;
+  return left;
+}
+
+void Sequence::stop() {}
+
+double Sequence::duration() const {
+  double d = 0;
+  for (auto& s : steps_) d += s->duration();
+  return d;
+}
+
+void Spawn::start(Node* t) {
+  Action::start(t);
+  elapsed_ = 0;
+  finished_.assign(parts_.size(), false);
+  for (auto& p : parts_) p->start(t);
+}
+
+double Spawn::step(double dt) {
+  elapsed_ += dt;
+  bool all = true;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    if (finished_[i]) continue;
+    double rest = parts_[i]->step(dt);
+    if (cancelled_) return -1;
+    if (rest >= 0) {
+      finished_[i] = true;
+      parts_[i]->stop();
+      if (cancelled_) return -1;
+    } else {
+      all = false;
+    }
+  }
+  if (!all) return -1;
+  done_ = true;
+  return std::max(0.0, elapsed_ - duration());
+}
+
+void Spawn::stop() {}
+
+double Spawn::duration() const {
+  double d = 0;
+  for (auto& p : parts_) d = std::max(d, p->duration());
+  return d;
+}
+
+void Repeat::start(Node* t) {
+  Action::start(t);
+  count_ = 0;
+  inner_->start(t);
+}
+
+double Repeat::step(double dt) {
+  double left = dt;
+  // An endless repeat of a zero-length step runs once per frame, not forever.
+  int guard = times_ == 0 && inner_->duration() <= 0 ? 1 : std::numeric_limits<int>::max();
+  while (guard-- > 0) {
+    double rest = inner_->step(left);
+    if (cancelled_ || rest < 0) return -1;
+    inner_->stop();
+    if (cancelled_) return -1;
+    ++count_;
+    if (times_ != 0 && count_ >= times_) { done_ = true; return rest; }
+    inner_->start(target_);
+    left = rest;
+    if (left <= 0 && inner_->duration() > 0) return -1;
+  }
+  return -1;
+}
+
+void Repeat::stop() {}
+
+double Repeat::duration() const {
+  if (times_ == 0) return std::numeric_limits<double>::infinity();
+  return inner_->duration() * times_;
+}
+
+// --- factories ---------------------------------------------------------------
+ActionPtr moveTo(double d, Vec2 to) { return std::make_shared<MoveTo>(d, to); }
+ActionPtr moveBy(double d, Vec2 delta) { return std::make_shared<MoveBy>(d, delta); }
+ActionPtr jumpTo(double d, Vec2 to, float h, int n) { return std::make_shared<JumpTo>(d, to, h, n); }
+ActionPtr jumpBy(double d, Vec2 delta, float h, int n) { return std::make_shared<JumpBy>(d, delta, h, n); }
+ActionPtr scaleTo(double d, float s) { return std::make_shared<ScaleTo>(d, s, s); }
+ActionPtr scaleTo(double d, float sx, float sy) { return std::make_shared<ScaleTo>(d, sx, sy); }
+ActionPtr scaleBy(double d, float s) { return std::make_shared<ScaleBy>(d, s, s); }
+ActionPtr rotateTo(double d, float a) { return std::make_shared<RotateTo>(d, a); }
+ActionPtr rotateBy(double d, float a) { return std::make_shared<RotateBy>(d, a); }
+ActionPtr skewTo(double d, float x, float y) { return std::make_shared<SkewTo>(d, x, y); }
+ActionPtr skewBy(double d, float x, float y) { return std::make_shared<SkewBy>(d, x, y); }
+ActionPtr fadeTo(double d, uint8_t o) { return std::make_shared<FadeTo>(d, o); }
+ActionPtr fadeIn(double d) { return fadeTo(d, 255); }
+ActionPtr fadeOut(double d) { return fadeTo(d, 0); }
+ActionPtr tintTo(double d, Color3 c) { return std::make_shared<TintTo>(d, c); }
+ActionPtr delay(double d) { return std::make_shared<Delay>(d); }
+ActionPtr animate(std::vector<std::string> f, double dpf) { return std::make_shared<Animate>(std::move(f), dpf); }
+ActionPtr call(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
+ActionPtr show() { return std::make_shared<Show>(); }
+ActionPtr hide() { return std::make_shared<Hide>(); }
+ActionPtr removeSelf() { return std::make_shared<RemoveSelf>(); }
+ActionPtr place(Vec2 p) { return std::make_shared<Place>(p); }
+ActionPtr sequence(std::vector<ActionPtr> s) { return std::make_shared<Sequence>(std::move(s)); }
+ActionPtr spawn(std::vector<ActionPtr> p) { return std::make_shared<Spawn>(std::move(p)); }
+ActionPtr repeat(ActionPtr a, unsigned n) { return std::make_shared<Repeat>(std::move(a), n == 0 ? 1 : n); }
+ActionPtr repeatForever(ActionPtr a) { return std::make_shared<Repeat>(std::move(a), 0); }
+
+}  // namespace eng

@@ -1,0 +1,144 @@
+#include "engine/audio/audio.h"
+
+#include <mpg123.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/core/events.h"
+#include "engine/platform/files.h"
+
+namespace eng {
+
+Audio::Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& events)
+    : backend_(std::move(backend)), files_(files), events_(events) {}
+
+Audio::~Audio() = default;
+
+std::string Audio::resolve(const std::string& file) {
+  std::string path = files_.fullPath(file);
+  if (path.empty()) warnOnce("sound:" + file, "missing sound \"" + file + "\"");
+  return path;
+}
+
+double Audio::duration(const std::string& path) {
+  if (path.empty()) return 0;
+  auto it = lengths_.find(path);
+  if (it != lengths_.end()) return it->second;
+  double seconds = 0;
+  int err = 0;
+  mpg123_handle* h = mpg123_new(nullptr, &err);
+  if (h) {
+    long rate = 0;
+    int channels = 0, enc = 0;
+    if (mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_getformat(h, &rate, &channels, &enc) == MPG123_OK &&
+        mpg123_scan(h) == MPG123_OK) {
+      off_t samples = mpg123_length(h);
+      if (samples > 0 && rate > 0) seconds = static_cast<double>(samples) / static_cast<double>(rate);
+    }
+    mpg123_close(h);
+    mpg123_delete(h);
+  }
+  if (seconds <= 0) warnOnce("sound-broken:" + path, "unreadable sound \"" + path + "\"");
+  lengths_[path] = seconds;
+  return seconds;
+}
+
+void Audio::advance(Track& t, double dt) {
+  if (!t.playing || t.paused) return;
+  t.played += dt;
+  if (!t.loop && t.played >= t.length) t.playing = false;
+}
+
+void Audio::update(double now) {
+  double dt = started_ ? now - now_ : 0;
+  started_ = true;
+  now_ = now;
+  advance(music_, dt);
+  for (auto it = effects_.begin(); it != effects_.end();) {
+    advance(it->second, dt);
+    it = it->second.playing ? std::next(it) : effects_.erase(it);
+  }
+}
+
+void Audio::playMusic(const std::string& file, bool loop) {
+  std::string path = resolve(file);
+  music_ = Track{file, duration(path), loop, true, false, 0};
+  events_.emit("music", {{"file", file}, {"loop", loop}});
+  if (backend_ && !path.empty()) backend_->playMusic(path, loop);
+}
+
+void Audio::stopMusic() {
+  music_.playing = false;
+  events_.emit("music_stop");
+  if (backend_) backend_->stopMusic();
+}
+
+void Audio::pauseMusic() {
+  if (music_.playing) music_.paused = true;
+  events_.emit("music_pause");
+  if (backend_) backend_->pauseMusic();
+}
+
+void Audio::resumeMusic() {
+  music_.paused = false;
+  events_.emit("music_resume");
+  if (backend_) backend_->resumeMusic();
+}
+
+void Audio::setMusicVolume(float v) {
+  musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+  events_.emit("music_volume", {{"v", static_cast<double>(musicVolume_)}});
+  if (backend_) backend_->setMusicVolume(musicVolume_);
+}
+
+unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+  unsigned id = nextId_++;
+  std::string path = resolve(file);
+  Track t{file, duration(path), loop, true, false, 0};
+  if (t.length > 0 || loop) effects_[id] = t;
+  events_.emit("effect", {{"file", file}, {"id", static_cast<double>(id)}});
+  if (backend_ && !path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
+  return id;
+}
+
+void Audio::stopEffect(unsigned id) {
+  auto it = effects_.find(id);
+  if (it == effects_.end()) return;  // finished already: nothing to stop
+  effects_.erase(it);
+  events_.emit("effect_stop", {{"id", static_cast<double>(id)}});
+  if (backend_) backend_->stopEffect(id);
+}
+
+void Audio::stopAllEffects() {
+  effects_.clear();
+  events_.emit("effects_stop_all");
+  if (backend_) backend_->stopAllEffects();
+}
+
+void Audio::pauseAllEffects() {
+  for (auto& [id, t] : effects_) t.paused = true;
+  events_.emit("effects_pause_all");
+  if (backend_) backend_->pauseAllEffects();
+}
+
+void Audio::resumeAllEffects() {
+  for (auto& [id, t] : effects_) t.paused = false;
+  events_.emit("effects_resume_all");
+  if (backend_) backend_->resumeAllEffects();
+}
+
+void Audio::setEffectsVolume(float v) {
+  effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+  events_.emit("effects_volume", {{"v", static_cast<double>(effectsVolume_)}});
+  if (backend_) backend_->setEffectsVolume(effectsVolume_);
+}
+
+bool Audio::effectPlaying(unsigned id) const {
+  auto it = effects_.find(id);
+  return it != effects_.end() && it->second.playing;
+}
+
+int Audio::effectsPlaying() const { return static_cast<int>(effects_.size()); }
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#pragma once
+// The audio engine: one music channel and any number of effects. The front
+// keeps the state (ids, what plays, volumes) the same with or without a sound
+// device; a backend only makes it audible.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class Files;
+class EventLog;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void playMusic(const std::string& path, bool loop) = 0;
+  virtual void stopMusic() = 0;
+  virtual void pauseMusic() = 0;
+  virtual void resumeMusic() = 0;
+  virtual void setMusicVolume(float v) = 0;
+  virtual void playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+  virtual void stopEffect(unsigned id) = 0;
+  virtual void stopAllEffects() = 0;
+  virtual void pauseAllEffects() = 0;
+  virtual void resumeAllEffects() = 0;
+  virtual void setEffectsVolume(float v) = 0;
+};
+
+class Audio {
+ public:
+  Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& events);
+  ~Audio();
+
+  void playMusic(const std::string& file, bool loop = true);
+  void stopMusic();
+  void pauseMusic();
+  void resumeMusic();
+  void setMusicVolume(float v);
+  float musicVolume() const { return musicVolume_; }
+  bool musicPlaying() const { return music_.playing && !music_.paused; }
+  const std::string& musicFile() const { return music_.file; }
+
+  // Returns an id that is never reused, also when muted or the file is missing.
+  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+  void stopEffect(unsigned id);
+  void stopAllEffects();
+  void pauseAllEffects();
+  void resumeAllEffects();
+  void setEffectsVolume(float v);
+  float effectsVolume() const { return effectsVolume_; }
+  bool effectPlaying(unsigned id) const;
+  int effectsPlaying() const;
+
+  // Retires sounds that have played to their end.
+  void update(double now);
+  // Length of a sound file in seconds (0 when it cannot be read).
+  double duration(const std::string& path);
+
+ private:
+  struct Track {
+    std::string file;
+    double length = 0;  // seconds; 0: nothing audible
+    bool loop = false;
+    bool playing = false;
+    bool paused = false;
+    double played = 0;  // seconds played so far
+  };
+  std::string resolve(const std::string& file);
+  void advance(Track& t, double dt);
+
+  std::unique_ptr<AudioBackend> backend_;
+  Files& files_;
+  EventLog& events_;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  Track music_;
+  std::map<unsigned, Track> effects_;
+  unsigned nextId_ = 1;
+  double now_ = 0;
+  bool started_ = false;
+  std::unordered_map<std::string, double> lengths_;
+};
+
+}  // namespace eng

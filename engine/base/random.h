@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+// The engine's one random source: uniform 32-bit values and small ranges.
+class Random {
+ public:
+  explicit Random(uint32_t seed) : gen_(seed) {}
+  void seed(uint32_t s) { gen_.seed(s); }
+  uint32_t next32() { return static_cast<uint32_t>(gen_()); }
+  // Uniform integer in [lo, hi], both included.
+  int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+  // Uniform in [0, 1).
+  float fraction() { return static_cast<float>(next32() / 4294967296.0); }
+
+ private:
+  std::mt19937 gen_;
+};
+
+}  // namespace eng

@@ -1,0 +1,152 @@
+#include "engine/core/engine.h"
+
+#include <chrono>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/host_methods.h"
+#include "engine/platform/store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/label.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+Engine* gCurrent = nullptr;
+
+uint32_t systemSeed() {
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         std::random_device{}();
+}
+}  // namespace
+
+Engine* Engine::current() { return gCurrent; }
+
+Engine::Engine(EngineConfig config)
+    : frameSize_(config.frameSize), random_(config.seed ? config.seed : systemSeed()) {
+  gCurrent = this;
+  events_.setClock([this] { return time_; });
+  files_ = std::make_unique<Files>(config.resourceDirs, config.writableDir, events_);
+  store_ = std::make_unique<Store>(files_->writablePath("playdesk.store"), events_);
+  audio_ = std::make_unique<Audio>(std::move(config.audio), *files_, events_);
+  textures_ = std::make_unique<TextureCache>(*files_);
+  fonts_ = std::make_unique<FontCache>(*files_);
+  renderer_ = std::make_unique<Renderer>();
+  host_ = std::make_unique<HostMethods>(events_);
+}
+
+Engine::~Engine() {
+  // Scenes go first: their nodes unregister from the services below.
+  pending_.reset();
+  transition_.reset();
+  if (running_) running_->onExit();
+  running_.reset();
+  actions_.clear();
+  scheduler_.clear();
+  renderer_.reset();
+  textures_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Engine::launch(Application& app) {
+  app_ = &app;
+  app.initSurfaceAttributes();
+  if (!app.onLaunched()) warn("the application reported a failed launch");
+}
+
+void Engine::setDesignResolution(Size design) {
+  if (design.width <= 0 || design.height <= 0) {
+    warn("ignored an empty design resolution");
+    return;
+  }
+  design_ = design;
+  renderer_->setFrameBufferSize(static_cast<int>(design.width), static_cast<int>(design.height));
+}
+
+Vec2 Engine::frameToDesign(Vec2 pixel) const {
+  Size w = winSize();
+  float sx = frameSize_.width > 0 ? w.width / frameSize_.width : 1;
+  float sy = frameSize_.height > 0 ? w.height / frameSize_.height : 1;
+  return {pixel.x * sx, (frameSize_.height - pixel.y) * sy};
+}
+
+void Engine::runScene(std::shared_ptr<Scene> scene) {
+  if (running_) {
+    replaceScene(std::move(scene));
+    return;
+  }
+  running_ = std::move(scene);
+  if (!running_) return;
+  events_.emit("scene", {{"name", running_->name()}});
+  running_->onEnter();
+}
+
+void Engine::replaceScene(std::shared_ptr<Scene> scene) {
+  if (scene) pending_ = Pending{std::move(scene), 0, {}};
+}
+
+void Engine::replaceScene(std::shared_ptr<Scene> scene, double fade, Color3 color) {
+  if (scene) pending_ = Pending{std::move(scene), fade, color};
+}
+
+void Engine::switchPending() {
+  if (!pending_) return;
+  Pending p = std::move(*pending_);
+  pending_.reset();
+  if (transition_) endTransition();
+  std::shared_ptr<Scene> old = std::move(running_);
+  running_ = std::move(p.scene);
+  events_.emit("scene", {{"name", running_->name()}});
+  if (p.fade > 0 && old) {
+    transition_ = Transition{std::move(old), p.fade, 0, p.color};
+    running_->onEnter();
+    return;
+  }
+  if (old) old->onExit();
+  old.reset();  // the replaced scene and everything on it go now
+  running_->onEnter();
+}
+
+void Engine::endTransition() {
+  auto t = std::move(*transition_);
+  transition_.reset();
+  if (t.outgoing) t.outgoing->onExit();
+}
+
+void Engine::frame(double dt) {
+  if (!animating_) return;
+  time_ += dt;
+  ++frames_;
+  switchPending();
+  if (transition_) {
+    transition_->elapsed += dt;
+    if (transition_->elapsed >= transition_->duration - 1e-9) endTransition();
+  }
+  input_.deliver(running_.get(), transition_.has_value());
+  actions_.update(dt);
+  scheduler_.update(dt);
+  audio_->update(time_);
+  if (drawing_) drawFrame();
+}
+
+void Engine::drawFrame() {
+  Renderer& r = *renderer_;
+  r.beginFrame();
+  if (transition_) {
+    // First half: the old scene fades into the colour; second half: the new
+    // one comes out of it.
+    double half = transition_->duration / 2;
+    double e = transition_->elapsed;
+    Scene* shown = e < half ? transition_->outgoing.get() : running_.get();
+    double amount = e < half ? e / half : 1.0 - (e - half) / half;
+    if (shown) shown->visit(r, Affine::identity());
+    r.fillWindow(transition_->color, static_cast<uint8_t>(std::clamp(amount, 0.0, 1.0) * 255.0 + 0.5));
+  } else if (running_) {
+    running_->visit(r, Affine::identity());
+  }
+  r.endFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#pragma once
+// The one engine instance: frame loop, running scene and transitions, design
+// resolution, and the services every node reaches (actions, scheduler, input,
+// audio, textures, files, store, random source, renderer, host methods).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/action/action.h"
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/random.h"
+#include "engine/core/application.h"
+#include "engine/core/events.h"
+#include "engine/core/input.h"
+#include "engine/core/scheduler.h"
+
+namespace eng {
+
+class Scene;
+class Audio;
+class AudioBackend;
+class Files;
+class Store;
+class TextureCache;
+class FontCache;
+class Renderer;
+class HostMethods;
+
+struct EngineConfig {
+  Size frameSize{1024, 768};
+  uint32_t seed = 0;            // 0: seeded from the system
+  std::string writableDir;      // "" : the user's data folder
+  std::vector<std::string> resourceDirs;  // searched in order
+  std::unique_ptr<AudioBackend> audio;    // null: the recording backend
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine* current();
+
+  // --- launch and the loop --------------------------------------------------
+  void launch(Application& app);
+  Application* application() const { return app_; }
+  // One frame: pending scene switch, queued input, actions, scheduled
+  // callbacks, then drawing.
+  void frame(double dt);
+  void setAnimating(bool on) { animating_ = on; }
+  bool animating() const { return animating_; }
+  void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+  double frameInterval() const { return frameInterval_; }
+  void setShowStats(bool on) { showStats_ = on; }
+  // Drawing can be turned off for fast headless tests.
+  void setDrawing(bool on) { drawing_ = on; }
+  double time() const { return time_; }
+  uint64_t frameCount() const { return frames_; }
+
+  // --- view and design resolution ------------------------------------------
+  bool hasView() const { return viewName_.has_value(); }
+  void createView(const std::string& name) { viewName_ = name; }
+  void setSurfaceAttributes(const SurfaceAttributes& a) { surface_ = a; }
+  Size frameSize() const { return frameSize_; }
+  void setFrameSize(Size s) { frameSize_ = s; }
+  // Exact fit: the whole design area stretched over the frame.
+  void setDesignResolution(Size design);
+  // The size of the running scene in design units (the frame size until a
+  // design resolution is set).
+  Size winSize() const { return design_ ? *design_ : frameSize_; }
+  // Frame pixel (origin top left) to design units (origin bottom left).
+  Vec2 frameToDesign(Vec2 pixel) const;
+
+  // --- scenes ---------------------------------------------------------------
+  void runScene(std::shared_ptr<Scene> scene);
+  void replaceScene(std::shared_ptr<Scene> scene);
+  // Fades the old scene into `color` in d/2, then the new one out of it.
+  void replaceScene(std::shared_ptr<Scene> scene, double fadeSeconds, Color3 color);
+  Scene* runningScene() const { return running_.get(); }
+  bool inTransition() const { return transition_.has_value(); }
+
+  // --- services -------------------------------------------------------------
+  ActionManager& actions() { return actions_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  EventLog& events() { return events_; }
+  Random& random() { return random_; }
+  Audio& audio() { return *audio_; }
+  Files& files() { return *files_; }
+  Store& store() { return *store_; }
+  TextureCache& textures() { return *textures_; }
+  FontCache& fonts() { return *fonts_; }
+  Renderer& renderer() { return *renderer_; }
+  HostMethods& hostMethods() { return *host_; }
+
+  // Draws the current frame into the frame buffer (the host presents it).
+  void drawFrame();
+
+ private:
+  void switchPending();
+  void endTransition();
+
+  struct Pending {
+    std::shared_ptr<Scene> scene;
+    double fade = 0;
+    Color3 color;
+  };
+  struct Transition {
+    std::shared_ptr<Scene> outgoing;
+    double duration;
+    double elapsed;
+    Color3 color;
+  };
+
+  Application* app_ = nullptr;
+  Size frameSize_;
+  std::optional<Size> design_;
+  std::optional<std::string> viewName_;
+  SurfaceAttributes surface_;
+  double frameInterval_ = 1.0 / 60.0;
+  bool showStats_ = false;
+  bool animating_ = true;
+  bool drawing_ = true;
+  double time_ = 0;
+  uint64_t frames_ = 0;
+
+  std::shared_ptr<Scene> running_;
+  std::optional<Pending> pending_;
+  std::optional<Transition> transition_;
+
+  EventLog events_;
+  ActionManager actions_;
+  Scheduler scheduler_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<Files> files_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<HostMethods> host_;
+};
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#include "engine/core/input.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/node.h"
+
+namespace eng {
+
+void Input::addTouchListener(Node* node, std::shared_ptr<TouchListener> l) {
+  touch_.push_back({node, std::move(l)});
+}
+
+void Input::addKeyListener(Node* node, std::shared_ptr<KeyListener> l) {
+  keys_.push_back({node, std::move(l)});
+}
+
+void Input::removeNode(Node* node) {
+  std::erase_if(touch_, [&](const TouchEntry& e) { return e.node == node; });
+  std::erase_if(keys_, [&](const KeyEntry& e) { return e.node == node; });
+}
+
+void Input::queueTouch(TouchPhase phase, Vec2 location) { queue_.push_back({false, phase, location, 0}); }
+
+void Input::queueKey(int code) { queue_.push_back({true, TouchPhase::Began, {}, code}); }
+
+void Input::deliver(Node* root, bool blocked) {
+  auto pending = std::move(queue_);
+  queue_.clear();
+  for (auto& q : pending) {
+    if (blocked || !root) continue;
+    if (q.isKey) dispatchKey(root, q.code);
+    else dispatchTouch(root, q.phase, q.location);
+  }
+}
+
+// Reverse drawing order of the running tree: the node drawn last comes first.
+std::vector<Node*> Input::nodesTopFirst(Node* root) const {
+  std::vector<Node*> order;
+  std::function<void(Node*)> walk = [&](Node* n) {
+    auto kids = n->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) walk(kids[i]);
+    order.push_back(n);
+    for (; i < kids.size(); ++i) walk(kids[i]);
+  };
+  walk(root);
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+void Input::dispatchTouch(Node* root, TouchPhase phase, Vec2 location) {
+  if (phase == TouchPhase::Began) {
+    if (active_) return;  // one touch at a time
+    current_ = {location, location, location};
+    active_ = true;
+    claimers_.clear();
+    std::unordered_map<Node*, size_t> rank;
+    auto order = nodesTopFirst(root);
+    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+    std::vector<std::pair<size_t, TouchEntry>> asked;
+    for (auto& e : touch_) {
+      auto it = rank.find(e.node);
+      if (it != rank.end()) asked.push_back({it->second, e});
+    }
+    // Within one node, the listener added last is asked first.
+    std::stable_sort(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [r, e] : asked) {
+      if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onBegan) continue;
+      NodePtr keep = e.node->weak_from_this().lock();
+      auto listener = e.listener;
+      if (listener->onBegan(current_)) {
+        claimers_.push_back(listener);
+        if (listener->swallow) break;
+      }
+    }
+    return;
+  }
+  if (!active_) return;
+  current_.previousLocation = current_.location;
+  current_.location = location;
+  if (phase != TouchPhase::Moved) active_ = false;
+  auto claimers = claimers_;
+  if (!active_) claimers_.clear();
+  for (auto& w : claimers) {
+    auto l = w.lock();
+    if (!l) continue;
+    // The node may have left the scene since it claimed the touch.
+    bool alive = std::any_of(touch_.begin(), touch_.end(), [&](const TouchEntry& e) {
+      return e.listener == l && e.node->isRunning();
+    });
+    if (!alive || !l->enabled) continue;
+    if (phase == TouchPhase::Moved && l->onMoved) l->onMoved(current_);
+    else if (phase == TouchPhase::Ended && l->onEnded) l->onEnded(current_);
+    else if (phase == TouchPhase::Cancelled && l->onCancelled) l->onCancelled(current_);
+  }
+}
+
+void Input::dispatchKey(Node* root, int code) {
+  auto order = nodesTopFirst(root);
+  std::unordered_map<Node*, size_t> rank;
+  for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+  std::vector<std::pair<size_t, KeyEntry>> asked;
+  for (auto& e : keys_) {
+    auto it = rank.find(e.node);
+    if (it != rank.end()) asked.push_back({it->second, e});
+  }
+  std::stable_sort(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [r, e] : asked) {
+    if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onReleased) continue;
+    NodePtr keep = e.node->weak_from_this().lock();
+    e.listener->onReleased(code);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Single-touch and key dispatch. Listeners hang on nodes; the listener of the
+// node drawn on top is asked first. A listener claims a touch by accepting its
+// began event; moved and ended go to the claimers only, and a swallowing
+// claimer hides the touch from the listeners below.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+class Node;
+
+struct Touch {
+  Vec2 location;          // design units, origin bottom left
+  Vec2 previousLocation;
+  Vec2 startLocation;
+};
+
+struct TouchListener {
+  std::function<bool(const Touch&)> onBegan;
+  std::function<void(const Touch&)> onMoved;
+  std::function<void(const Touch&)> onEnded;
+  std::function<void(const Touch&)> onCancelled;
+  bool swallow = false;
+  bool enabled = true;
+};
+
+struct KeyListener {
+  std::function<void(int code)> onReleased;
+  bool enabled = true;
+};
+
+constexpr int kKeyBack = 6;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class Input {
+ public:
+  void addTouchListener(Node* node, std::shared_ptr<TouchListener> l);
+  void addKeyListener(Node* node, std::shared_ptr<KeyListener> l);
+  void removeNode(Node* node);
+
+  // Queued by the host; delivered at the start of the next frame.
+  void queueTouch(TouchPhase phase, Vec2 location);
+  void queueKey(int code);
+  // Delivers the queue to the listeners under `root` (or drops it, when
+  // input is blocked during a transition).
+  void deliver(Node* root, bool blocked);
+  bool touchActive() const { return active_; }
+
+ private:
+  struct TouchEntry { Node* node; std::shared_ptr<TouchListener> listener; };
+  struct KeyEntry { Node* node; std::shared_ptr<KeyListener> listener; };
+  struct Queued { bool isKey; TouchPhase phase; Vec2 location; int code; };
+
+  void dispatchTouch(Node* root, TouchPhase phase, Vec2 location);
+  void dispatchKey(Node* root, int code);
+  std::vector<Node*> nodesTopFirst(Node* root) const;
+
+  std::vector<TouchEntry> touch_;
+  std::vector<KeyEntry> keys_;
+  std::vector<Queued> queue_;
+  std::vector<std::weak_ptr<TouchListener>> claimers_;
+  Touch current_;
+  bool active_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#include "engine/scene/label.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/platform/files.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+FontCache::FontCache(Files& files) : files_(files) {
+  ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  if (!ready_) warn(std::string("the font system did not start: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ready_) TTF_Quit();
+}
+
+TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
+  if (!ready_) return nullptr;
+  std::string key = file + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = nullptr;
+  std::string path = files_.fullPath(file);
+  if (path.empty()) {
+    warnOnce("font:" + file, "missing font \"" + file + "\"");
+  } else {
+    font = TTF_OpenFont(path.c_str(), size);
+    if (!font) warnOnce("font:" + file, "broken font \"" + file + "\": " + TTF_GetError());
+    else if (outline > 0) TTF_SetFontOutline(font, outline);
+  }
+  fonts_[key] = font;
+  return font;
+}
+
+namespace {
+// Blends `src` (straight alpha ARGB surface) over premultiplied pixels at an offset.
+void blitOver(Texture& dst, SDL_Surface* src, int ox, int oy) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      int dx = x + ox, dy = y + oy;
+      if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
+      uint32_t p = row[x];
+      uint32_t a = p >> 24;
+      if (a == 0) continue;
+      uint32_t r = (((p >> 16) & 255) * a + 127) / 255, g = (((p >> 8) & 255) * a + 127) / 255,
+               b = ((p & 255) * a + 127) / 255;
+      uint32_t& d = dst.pixels[static_cast<size_t>(dy) * dst.width + dx];
+      uint32_t inv = 255 - a;
+      auto ch = [&](int shift, uint32_t sv) { return sv + (((d >> shift) & 255) * inv + 127) / 255; };
+      d = (ch(24, a) << 24) | (ch(16, r) << 16) | (ch(8, g) << 8) | ch(0, b);
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+}
+}  // namespace
+
+std::shared_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float size) {
+  auto l = std::make_shared<Label>();
+  l->font_ = fontFile;
+  l->size_ = size;
+  l->setText(text);
+  return l;
+}
+
+Label::Label() { setAnchor({0.5f, 0.5f}); }
+
+void Label::setText(const std::string& text) {
+  text_ = text;
+  render();
+}
+
+void Label::setTextColor(Color4 c) {
+  textColor_ = c;
+  render();
+}
+
+void Label::enableOutline(Color4 color, int width) {
+  outlineColor_ = color;
+  outline_ = width;
+  render();
+}
+
+void Label::render() {
+  texture_.reset();
+  setContentSize({});
+  Engine* e = Engine::current();
+  if (!e || text_.empty()) return;
+  int px = std::max(1, static_cast<int>(std::lround(size_)));
+  TTF_Font* font = e->fonts().get(font_, px);
+  if (!font) return;
+  SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
+  SDL_Surface* body = TTF_RenderUTF8_Blended(font, text_.c_str(), fg);
+  if (!body) return;
+  SDL_Surface* edge = nullptr;
+  if (outline_ > 0) {
+    if (TTF_Font* of = e->fonts().get(font_, px, outline_)) {
+      SDL_Color oc{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
+      edge = TTF_RenderUTF8_Blended(of, text_.c_str(), oc);
+    }
+  }
+  auto tex = std::make_shared<Texture>();
+  tex->width = edge ? edge->w : body->w;
+  tex->height = edge ? edge->h : body->h;
+  tex->pixels.assign(static_cast<size_t>(tex->width) * tex->height, 0);
+  if (edge) blitOver(*tex, edge, 0, 0);
+  blitOver(*tex, body, edge ? outline_ : 0, edge ? outline_ : 0);
+  if (edge) SDL_FreeSurface(edge);
+  SDL_FreeSurface(body);
+  texture_ = std::move(tex);
+  setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
+}
+
+void Label::draw(Renderer& r, const Affine& world) {}
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#pragma once
+// The scene-graph node: transform, appearance, children, actions, schedules
+// and input listeners. Nodes are shared objects owned by their parent; the
+// game keeps plain pointers to nodes that live as long as their scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+class Action;
+class Renderer;
+struct TouchListener;
+struct KeyListener;
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  static std::shared_ptr<Node> create();
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // --- tree -------------------------------------------------------------
+  // Adds a child and hands back a plain pointer to it for the caller to keep.
+  template <class T>
+  T* addChild(std::shared_ptr<T> child, int z = 0, int tag = -1) {
+    T* raw = child.get();
+    if (raw) attach(std::move(child), z, tag);
+    return raw;
+  }
+  void removeChild(Node* child);
+  void removeFromParent();
+  void removeAllChildren();
+  Node* childByTag(int tag) const;
+  const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+  Node* parent() const { return parent_; }
+  // Children in drawing order: by local z, then order of addition.
+  std::vector<Node*> sortedChildren() const;
+
+  // --- transform --------------------------------------------------------
+  Vec2 position() const { return position_; }
+  void setPosition(Vec2 p) { position_ = p; }
+  void setPosition(float x, float y) { position_ = {x, y}; }
+  float positionX() const { return position_.x; }
+  float positionY() const { return position_.y; }
+  Vec2 anchor() const { return anchor_; }
+  void setAnchor(Vec2 a) { anchor_ = a; }
+  // Layers and scenes are placed by their corner but still scale and rotate
+  // about their anchor.
+  bool placedByCorner() const { return placedByCorner_; }
+  void setPlacedByCorner(bool on) { placedByCorner_ = on; }
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  void setScale(float s) { scaleX_ = scaleY_ = s; }
+  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScaleX(float s) { scaleX_ = s; }
+  void setScaleY(float s) { scaleY_ = s; }
+  // Degrees, positive turns clockwise on screen. rotationX turns the node's
+  // x axis, rotationY its y axis; setRotation turns both.
+  float rotation() const { return rotationX_; }
+  float rotationX() const { return rotationX_; }
+  float rotationY() const { return rotationY_; }
+  void setRotation(float deg) { rotationX_ = rotationY_ = deg; }
+  void setRotationX(float deg) { rotationX_ = deg; }
+  void setRotationY(float deg) { rotationY_ = deg; }
+  float skewX() const { return skewX_; }
+  float skewY() const { return skewY_; }
+  void setSkew(float x, float y) { skewX_ = x; skewY_ = y; }
+  void setSkewX(float x) { skewX_ = x; }
+  void setSkewY(float y) { skewY_ = y; }
+  Size contentSize() const { return contentSize_; }
+  virtual void setContentSize(Size s) { contentSize_ = s; }
+
+  Affine nodeToParent() const;
+  Affine nodeToWorld() const;
+  Affine worldToNode() const { return nodeToWorld().inverse(); }
+  Vec2 toNodeSpace(Vec2 world) const { return worldToNode().apply(world); }
+  Vec2 toWorldSpace(Vec2 local) const { return nodeToWorld().apply(local); }
+  // The content rectangle under nodeToParent, axis aligned, in the parent.
+  Rect boundingBox() const;
+
+  // --- appearance -------------------------------------------------------
+  int zOrder() const { return z_; }
+  void setZOrder(int z);
+  int tag() const { return tag_; }
+  void setTag(int t) { tag_ = t; }
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  uint8_t opacity() const { return opacity_; }
+  void setOpacity(uint8_t o) { opacity_ = o; }
+  Color3 color() const { return color_; }
+  void setColor(Color3 c) { color_ = c; }
+
+  // --- actions ----------------------------------------------------------
+  // Starts the action now (it reads its start values) and returns it.
+  Action* runAction(std::shared_ptr<Action> action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  // Actions run on this node that have neither finished nor been stopped.
+  int runningActionCount() const;
+
+  // --- scheduling -------------------------------------------------------
+  // Calls fn every `interval` seconds (0: every frame) while the node is in
+  // the running scene. Scheduling the same key again replaces it.
+  void schedule(const std::string& key, std::function<void(float)> fn, float interval = 0);
+  void scheduleOnce(const std::string& key, std::function<void(float)> fn, float delay);
+  void unschedule(const std::string& key);
+  void unscheduleAll();
+
+  // --- input ------------------------------------------------------------
+  void addTouchListener(std::shared_ptr<TouchListener> listener);
+  void addKeyListener(std::shared_ptr<KeyListener> listener);
+
+  // --- life in the running scene ----------------------------------------
+  bool isRunning() const { return running_; }
+  virtual void onEnter();
+  virtual void onExit();
+
+  // --- drawing ----------------------------------------------------------
+  // Draws the subtree: negative z children, this node, then the others.
+  virtual void visit(Renderer& r, const Affine& parentWorld);
+  virtual void draw(Renderer& r, const Affine& world) {}
+  // The kind of node, as written in a dump ("node", "sprite", "label" ...).
+  virtual const char* typeName() const { return "node"; }
+
+ private:
+  void attach(std::shared_ptr<Node> child, int z, int tag);
+
+  Node* parent_ = nullptr;
+  std::vector<std::shared_ptr<Node>> children_;
+  Vec2 position_;
+  Vec2 anchor_{0, 0};
+  bool placedByCorner_ = false;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotationX_ = 0, rotationY_ = 0;
+  float skewX_ = 0, skewY_ = 0;
+  Size contentSize_;
+  int z_ = 0;
+  int tag_ = -1;
+  unsigned arrival_ = 0;
+  std::string name_;
+  bool visible_ = true;
+  uint8_t opacity_ = 255;
+  Color3 color_ = Color3::white();
+  bool running_ = false;
+
+  friend class ActionManager;
+  int actionCount_ = 0;
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#include "engine/scene/sprite.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
+  auto s = std::make_shared<Sprite>();
+  s->setPicture(picture);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithTexture(TexturePtr texture) {
+  auto s = std::make_shared<Sprite>();
+  s->setTexture(std::move(texture));
+  return s;
+}
+
+Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
+
+void Sprite::setPicture(const std::string& picture) {
+  picture_ = picture;
+  Engine* e = Engine::current();
+  setTexture(e ? e->textures().get(picture) : nullptr);
+  picture_ = picture;
+}
+
+void Sprite::setTexture(TexturePtr texture) {
+  texture_ = std::move(texture);
+  picture_ = texture_ ? texture_->name : "";
+  setContentSize(texture_ ? Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height))
+                          : Size());
+}
+
+void Sprite::draw(Renderer& r, const Affine& world) {}
+
+}  // namespace eng
