@@ -46,6 +46,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 position() const { return position_; }
   void setPosition(Vec2 p) { position_ = p; }
   void setPosition(float x, float y) { position_ = {x, y}; }
+  void setPositionX(float x) { position_.x = x; }
+  void setPositionY(float y) { position_.y = y; }
   float positionX() const { return position_.x; }
   float positionY() const { return position_.y; }
   Vec2 anchor() const { return anchor_; }

@@ -1,0 +1,32 @@
+#pragma once
+// The hub: two pages of ten activity thumbnails on a wooden background,
+// arrows that slide between the pages and a home button.
+#include <array>
+
+#include "ScreenLayer.h"
+
+class Main_Level : public ScreenLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+  Main_Level() : ScreenLayer(false) {}
+
+  // Opens the activity numbered by Currnat_Level (after asking for an ad).
+  void GoToPlay();
+
+ protected:
+  void build() override;
+  void afterSqueeze() override;
+  bool onTouchBegan(const eng::Touch&) override;
+  void onTouchEnded(const eng::Touch&) override;
+  std::shared_ptr<eng::Scene> parentScene() override;
+
+ private:
+  void slide(float dx, eng::Sprite* dimmed, eng::Sprite* live);
+  static bool enabled(const eng::Sprite* arrow) { return arrow->opacity() == 255; }
+
+  eng::Sprite* mBg = nullptr;
+  eng::Sprite* mHome = nullptr;
+  eng::Sprite* mNext = nullptr;
+  eng::Sprite* mPrevious = nullptr;
+  std::array<eng::Sprite*, 20> mThumbs{};
+};

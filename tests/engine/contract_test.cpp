@@ -1,0 +1,291 @@
+// The engine's contract: actions, transforms, input, scenes, store, audio.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "harness.h"
+
+using namespace eng;
+using harness::Harness;
+
+namespace {
+
+// A running scene with a layer, for tests that need nodes in the loop.
+struct Stage {
+  Harness h;
+  Scene* scene;
+  Layer* layer;
+  Stage() {
+    auto s = Scene::create("Test");
+    scene = s.get();
+    layer = s->addChild(Layer::create());
+    h.engine().runScene(s);
+  }
+  Node* add(Vec2 pos = {}, Size size = {10, 10}) {
+    auto n = Node::create();
+    n->setContentSize(size);
+    n->setPosition(pos);
+    return layer->addChild(n);
+  }
+};
+
+// Counts its stop hook runs.
+class Probe : public IntervalAction {
+ public:
+  Probe(double d, int* stops) : IntervalAction(d), stops_(stops) {}
+  void stop() override { ++*stops_; }
+ private:
+  int* stops_;
+};
+
+}  // namespace
+
+TEST(Eases, CurvesAtStartMiddleAndEnd) {
+  struct Row { const char* name; float (*f)(float); float mid; };
+  const Row rows[] = {
+      {"bounceIn", curve::bounceIn, 0.234375f},       {"bounceOut", curve::bounceOut, 0.765625f},
+      {"backOut", curve::backOut, 1.0876975f},        {"backInOut", curve::backInOut, 0.5f},
+      {"elasticOut", curve::elasticOut, 1.015625f},   {"exponentialOut", curve::exponentialOut, 0.96875f},
+      {"exponentialInOut", curve::exponentialInOut, 0.5f}, {"sineIn", curve::sineIn, 0.29289322f},
+      {"sineOut", curve::sineOut, 0.70710677f},
+  };
+  for (auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_NEAR(r.f(0), 0, 1e-5);
+    EXPECT_NEAR(r.f(0.5f), r.mid, 1e-4);
+    EXPECT_NEAR(r.f(1), 1, 1e-5);
+  }
+}
+
+TEST(Actions, RateEaseOutIsRootOfProgress) {
+  Stage s;
+  Node* n = s.add();
+  n->runAction(easeOut(moveTo(1.0, {100, 0}), 2.0f));
+  s.h.advance(0.25);
+  EXPECT_NEAR(n->positionX(), 50, 0.5);  // sqrt(0.25)
+}
+
+TEST(Actions, LeftoverTimeFlowsThroughASequence) {
+  Stage s;
+  Node* n = s.add();
+  // 1/60 s frames: the 0.01 s step ends inside the first frame and the rest
+  // of that frame already moves the node.
+  n->runAction(sequence(delay(0.01), moveBy(1.0, {600, 0})));
+  s.h.frame();
+  EXPECT_NEAR(n->positionX(), 600 * (1.0 / 60 - 0.01), 0.01);
+}
+
+TEST(Actions, ConcurrentJumpsAddUp) {
+  Stage s;
+  Node* n = s.add();
+  n->runAction(jumpBy(0.5, {100, 0}, 20, 1));
+  n->runAction(jumpBy(0.5, {0, 50}, 10, 2));
+  s.h.advance(0.25);
+  EXPECT_NEAR(n->positionX(), 50, 0.5);
+  EXPECT_NEAR(n->positionY(), 25 + 20 + 0, 0.5);  // halfway up, first jump at its top, second landed
+  s.h.advance(0.3);
+  EXPECT_FLOAT_EQ(n->positionX(), 100);
+  EXPECT_FLOAT_EQ(n->positionY(), 50);
+}
+
+TEST(Actions, EndValuesAreExactAndZeroDurationFinishesNextUpdate) {
+  Stage s;
+  Node* n = s.add();
+  n->setRotation(270);
+  n->runAction(rotateBy(0.3, 90));
+  n->runAction(scaleTo(0.7, 0.8f));
+  Node* m = s.add();
+  m->runAction(fadeTo(0, 100));
+  EXPECT_EQ(m->opacity(), 255);
+  EXPECT_EQ(m->runningActionCount(), 1);
+  s.h.frame();
+  EXPECT_EQ(m->opacity(), 100);
+  EXPECT_EQ(m->runningActionCount(), 0);
+  s.h.advance(1);
+  EXPECT_EQ(n->rotation(), 360.0f);
+  EXPECT_EQ(n->scaleX(), 0.8f);
+}
+
+TEST(Actions, StopHooksRunOnFinishAndWhenPassedButNotWhenStoppedEarly) {
+  Stage s;
+  int stops = 0;
+  Node* a = s.add();
+  a->runAction(sequence(std::make_shared<Probe>(0.1, &stops), delay(1)));
+  s.h.advance(0.2);
+  EXPECT_EQ(stops, 1);  // the sequence passed it
+  Node* b = s.add();
+  b->runAction(std::make_shared<Probe>(0.5, &stops));
+  s.h.advance(0.1);
+  b->stopAllActions();
+  s.h.advance(1);
+  EXPECT_EQ(stops, 1);
+  b->runAction(std::make_shared<Probe>(0.1, &stops));
+  s.h.advance(0.2);
+  EXPECT_EQ(stops, 2);
+}
+
+TEST(Actions, RunningCountsAndRepeats) {
+  Stage s;
+  Node* n = s.add();
+  n->runAction(delay(0.4));
+  n->runAction(repeatForever(sequence(moveBy(0.1, {1, 0}), moveBy(0.1, {-1, 0}))));
+  n->runAction(repeat(moveBy(0.1, {0, 1}), 3));
+  EXPECT_EQ(n->runningActionCount(), 3);  // counted from the moment they run
+  s.h.advance(0.35);
+  EXPECT_EQ(n->runningActionCount(), 2);
+  EXPECT_FLOAT_EQ(n->positionY(), 3);
+  s.h.advance(0.1);
+  EXPECT_EQ(n->runningActionCount(), 1);
+  n->stopAllActions();
+  EXPECT_EQ(n->runningActionCount(), 0);
+}
+
+TEST(Actions, NodeRemovesItselfAndCallbacksReplaceTheScene) {
+  Stage s;
+  Node* n = s.add();
+  std::weak_ptr<Node> gone = n->shared_from_this();
+  n->runAction(sequence(delay(0.1), removeSelf(), call([&] { n->stopAllActions(); })));
+  s.h.advance(0.2);
+  EXPECT_TRUE(gone.expired());
+
+  bool replaced = false;
+  s.layer->runAction(sequence(delay(0.1), call([&] {
+                                s.h.engine().replaceScene(Scene::create("Next"));
+                                replaced = true;
+                              }),
+                              delay(1)));
+  s.h.advance(0.2);
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(s.h.sceneName(), "Next");
+}
+
+TEST(Scheduler, RunsInOrderOnlyWhileInTheScene) {
+  Stage s;
+  Node* n = s.add();
+  std::vector<int> calls;
+  n->schedule("a", [&](float) { calls.push_back(1); }, 0.1f);
+  n->scheduleOnce("b", [&](float) { calls.push_back(2); }, 0.05f);
+  s.h.advance(0.2);
+  EXPECT_EQ(calls, (std::vector<int>{2, 1, 1}));
+  auto keep = n->shared_from_this();
+  n->removeFromParent();
+  s.h.advance(0.3);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(Transforms, BoundingBoxes) {
+  Stage s;
+  struct Row { Vec2 anchor; float sx, sy, rot; Rect want; };
+  const Row rows[] = {
+      {{0.5f, 0.5f}, 1, 1, 0, {95, 195, 10, 10}},
+      {{0, 0}, 2, 3, 0, {100, 200, 20, 30}},
+      {{0.5f, 0.5f}, 1, 1, 90, {95, 195, 10, 10}},
+      {{0, 0}, 1, 1, 90, {100, 190, 10, 10}},  // clockwise: the x axis points down
+      {{0.5f, 0}, 0, 1, 0, {100, 200, 0, 10}},
+  };
+  for (auto& r : rows) {
+    Node* n = s.add({100, 200});
+    n->setAnchor(r.anchor);
+    n->setScale(r.sx, r.sy);
+    n->setRotation(r.rot);
+    Rect b = n->boundingBox();
+    EXPECT_NEAR(b.minX(), r.want.minX(), 1e-3);
+    EXPECT_NEAR(b.minY(), r.want.minY(), 1e-3);
+    EXPECT_NEAR(b.size.width, r.want.size.width, 1e-3);
+    EXPECT_NEAR(b.size.height, r.want.size.height, 1e-3);
+  }
+  EXPECT_FALSE(Rect(100, 200, 0, 10).contains({100, 205}));
+  EXPECT_TRUE(Rect(100, 200, 10, 10).contains({110, 210}));
+}
+
+TEST(Transforms, SqueezedLayerMapsAboutItsCentre) {
+  Stage s;
+  s.layer->setScaleX(0.75f);
+  EXPECT_NEAR(s.layer->toWorldSpace({0, 0}).x, 128, 1e-3);
+  EXPECT_NEAR(s.layer->toWorldSpace({1024, 0}).x, 896, 1e-3);
+  EXPECT_NEAR(s.layer->toNodeSpace({0, 300}).x, -170.67f, 0.01);
+  EXPECT_NEAR(s.layer->toNodeSpace({0, 300}).y, 300, 1e-3);
+}
+
+TEST(Input, PrioritySwallowingAndDisabledListeners) {
+  Stage s;
+  std::vector<std::string> log;
+  auto listen = [&](Node* n, const std::string& name, bool swallow, bool claim) {
+    auto l = std::make_shared<TouchListener>();
+    l->swallow = swallow;
+    l->onBegan = [&log, name, claim](const Touch&) { log.push_back(name + ":began"); return claim; };
+    l->onEnded = [&log, name](const Touch&) { log.push_back(name + ":ended"); };
+    n->addTouchListener(l);
+    return l;
+  };
+  Node* below = s.add();
+  Node* above = s.add();  // added later: drawn on top, asked first
+  Node* top = s.add();
+  top->setZOrder(5);
+  listen(below, "below", false, true);
+  listen(above, "above", true, true);
+  auto topL = listen(top, "top", false, false);
+  s.h.tap(1, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"top:began", "above:began", "above:ended"}));
+  log.clear();
+  topL->enabled = false;
+  above->removeFromParent();
+  s.h.tap(1, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"below:began", "below:ended"}));
+}
+
+TEST(Input, NothingDuringATransitionAndReplacingFromATouch) {
+  Stage s;
+  int touches = 0;
+  auto l = std::make_shared<TouchListener>();
+  l->onBegan = [&](const Touch&) {
+    ++touches;
+    s.h.engine().replaceScene(Scene::create("Faded"), 1.0, Color3::white());
+    return true;
+  };
+  s.layer->addTouchListener(l);
+  s.h.tap(5, 5);
+  EXPECT_EQ(touches, 1);
+  s.h.frame();
+  EXPECT_TRUE(s.h.engine().inTransition());
+  EXPECT_EQ(s.h.sceneName(), "Faded");
+  s.h.advance(1.1);
+  EXPECT_FALSE(s.h.engine().inTransition());
+}
+
+TEST(Store, RoundTripAtomicFlushAndCorruptFile) {
+  Harness h;
+  Store& st = h.engine().store();
+  st.setBool("AdScale", true);
+  st.setDouble("AdScaleRatio", 0.85 - 0.1);
+  st.setString("name", "tab\there");
+  ASSERT_TRUE(st.flush());
+  EXPECT_FALSE(std::filesystem::exists(st.path() + ".tmp"));
+  EventLog log;
+  Store again(st.path(), log);
+  EXPECT_TRUE(again.getBool("AdScale"));
+  EXPECT_DOUBLE_EQ(again.getDouble("AdScaleRatio"), 0.85 - 0.1);
+  EXPECT_EQ(again.getString("name"), "tab\there");
+
+  std::ofstream(st.path(), std::ios::trunc) << "garbage\x01\n";
+  int before = warningCount();
+  Store corrupt(st.path(), log);
+  EXPECT_FALSE(corrupt.getBool("AdScale"));
+  EXPECT_EQ(warningCount(), before + 1);
+}
+
+TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
+  Harness h;
+  Audio& a = h.engine().audio();
+  a.setEffectsVolume(0);
+  unsigned first = a.playEffect("btn_tap.mp3");
+  unsigned missing = a.playEffect("no-such-sound.mp3");
+  EXPECT_NE(first, missing);
+  h.advance(5);
+  EXPECT_FALSE(a.effectPlaying(first));
+  a.stopEffect(first);
+  unsigned next = a.playEffect("btn_tap.mp3");
+  EXPECT_GT(next, missing);
+  EXPECT_TRUE(h.events("effect_stop").empty());
+}
