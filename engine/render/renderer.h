@@ -1,24 +1,118 @@
 #pragma once
-// Placeholder until the software device lands: accepts the calls the core
-// makes and draws nothing.
+// The command stream. Draws are queued in order and run by flush() (the end
+// of a frame flushes too). Every draw goes to the target that was bound when
+// it was queued: the frame buffer, or a render target between its begin and
+// end. Coordinates handed in are design units (origin bottom left, y up); the
+// bound target's view turns them into its pixels (rows top first).
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
+enum class CompositeOp : uint8_t {
+  Over,   // premultiplied source over
+  Erase,  // source zero, destination one minus source alpha
+  Add,    // source plus destination (glowing particles)
+};
+
+// Pixels [x0, x1) x [y0, y1), rows top first.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  PixelRect intersect(const PixelRect& o) const;
+};
+
+// How a textured draw looks; the defaults draw the picture as it is.
+struct DrawStyle {
+  uint8_t opacity = 255;
+  Color3 tint = Color3::white();
+  CompositeOp op = CompositeOp::Over;
+  bool flippedY = false;
+  // The tint changes from draw to draw (particles): multiply on the fly
+  // instead of keeping a tinted copy of the picture.
+  bool changingTint = false;
+};
+
 class Renderer {
  public:
-  void setFrameBufferSize(int w, int h) { width_ = w; height_ = h; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void beginFrame() {}
-  void endFrame() {}
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // --- the frame buffer (design size, premultiplied ARGB) -------------------
+  void setFrameBufferSize(int w, int h);
+  int width() const;
+  int height() const;
+  // Binds the frame buffer and queues clearing it to opaque black.
+  void beginFrame();
+  // Flushes the frame; frameBuffer() then holds it for the host.
+  void endFrame();
+  const Texture& frameBuffer() const { return *frame_; }
+  // Flushes, then writes the frame buffer as a PNG. False (one warning) on failure.
+  bool saveFrame(const std::string& path);
+
+  // --- drawing into the bound target ----------------------------------------
   // Covers the whole bound target with a colour at the given opacity.
-  void fillWindow(Color3, uint8_t) {}
+  void fillWindow(Color3 color, uint8_t alpha);
+  // Replaces every pixel of the bound target (straight RGBA).
+  void clear(Color4 color);
+  // The picture with its pixel size as content rectangle, placed by `world`
+  // (node space to design units).
+  void drawTexture(const TexturePtr& texture, const Affine& world, const DrawStyle& style = {});
+  // Solid triangles (three points each, node space), antialiased edges.
+  void drawTriangles(const Vec2* points, size_t count, const Affine& world, Color4 color);
+  // Runs fn inside the stream, after everything queued before it.
+  void addCustom(std::function<void()> fn);
+  // Runs the queued commands now. A flush from inside a command does nothing.
+  void flush();
+  bool flushing() const { return flushing_; }
+  size_t queued() const;
+
+  // One straight RGBA pixel of the bound target, (0, 0) = bottom left: the
+  // target of the running command during a flush, else the last one bound.
+  // Outside the target: all zero.
+  Color4 readPixel(int x, int y) const;
+
+  // --- targets and clipping (render targets and scroll views use these) ------
+  // Binds `target` until popTarget; `view` maps design units to its pixels.
+  void pushTarget(const TexturePtr& target, const Affine& view);
+  void popTarget();
+  // The design-to-pixel map of the bound target.
+  const Affine& view() const { return bindings_.back().view; }
+  // Clips later draws to the box of `rect` (node space under `world`).
+  void pushClip(const Affine& world, const Rect& rect);
+  void popClip();
 
  private:
-  int width_ = 1024, height_ = 768;
+  struct Command;
+  struct Binding {
+    TexturePtr target;
+    Affine view;
+    std::vector<PixelRect> clips;  // back() applies; the first is the whole target
+  };
+  void runCommand(const Command& c);
+  void runQuad(const Command& c);
+  void runTriangles(const Command& c);
+  void runFill(const Command& c);
+  Command& queue(int kind);
+
+  TexturePtr frame_;
+  std::vector<Binding> bindings_;
+  std::vector<Command> commands_;
+  std::vector<std::function<void()>> customs_;
+  std::vector<Vec2> points_;  // triangle corners in target pixels
+  const Texture* current_ = nullptr;  // the target of the running command
+  bool flushing_ = false;
+  struct Device;
+  std::unique_ptr<Device> device_;
 };
 
 }  // namespace eng

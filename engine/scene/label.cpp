@@ -123,6 +123,12 @@ void Label::render() {
   setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
 }
 
-void Label::draw(Renderer& r, const Affine& world) {}
+void Label::draw(Renderer& r, const Affine& world) {
+  if (!texture_) return;
+  DrawStyle style;
+  style.opacity = opacity();
+  style.tint = color();
+  r.drawTexture(texture_, world, style);
+}
 
 }  // namespace eng

@@ -33,6 +33,14 @@ void Sprite::setTexture(TexturePtr texture) {
                           : Size());
 }
 
-void Sprite::draw(Renderer& r, const Affine& world) {}
+void Sprite::draw(Renderer& r, const Affine& world) {
+  if (!texture_) return;
+  DrawStyle style;
+  style.opacity = opacity();
+  style.tint = color();
+  style.op = blend_ == Blend::Erase ? CompositeOp::Erase : CompositeOp::Over;
+  style.flippedY = flippedY_;
+  r.drawTexture(texture_, world, style);
+}
 
 }  // namespace eng
