@@ -1,0 +1,30 @@
+#pragma once
+// The colouring page picker: twenty-two thumbnails on two pages of eleven,
+// arrows that slide between the pages and a button back to the hub.
+#include <array>
+
+#include "ScreenLayer.h"
+
+class Draw_Level : public ScreenLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+  Draw_Level() : ScreenLayer(false) {}
+
+  // Opens the canvas on the page in PageNo.
+  void GoToPlay();
+
+ protected:
+  void build() override;
+  void onTouchEnded(const eng::Touch&) override;
+  std::shared_ptr<eng::Scene> parentScene() override;
+
+ private:
+  void slide(float dx, eng::Sprite* pressed, eng::Sprite* other);
+  // A page arrow works at full opacity; 150 dims it.
+  static bool enabled(const eng::Sprite* arrow) { return arrow->opacity() == 255; }
+
+  eng::Sprite* mHub = nullptr;
+  eng::Sprite* mNext = nullptr;
+  eng::Sprite* mPrevious = nullptr;
+  std::array<eng::Sprite*, 22> mThumbs{};
+};

@@ -1,0 +1,144 @@
+#include "Drawing_View.h"
+
+#include <cmath>
+
+#include "Draw_Level.h"
+#include "mHelper.h"
+#include "engine/scene/scroll_view.h"
+
+using namespace eng;
+
+namespace {
+constexpr Color3 kPalette[20] = {
+    {186, 0, 120},  {22, 45, 153},  {252, 8, 157},  {227, 5, 34},   {34, 156, 48},
+    {69, 80, 179},  {253, 151, 27}, {157, 30, 173}, {253, 236, 76}, {120, 225, 3},
+    {255, 35, 12},  {219, 15, 255}, {20, 167, 255}, {68, 68, 68},   {250, 250, 250},
+    {254, 216, 9},  {0, 94, 232},   {248, 143, 2},  {242, 254, 207}, {7, 132, 110},
+};
+constexpr int kClear = 1, kEraser = 2, kShare = 3, kSave = 4, kBack = 5;
+const char* const kSavedPicture = "Image_Save.png";
+}  // namespace
+
+std::shared_ptr<Scene> Drawing_View::createScene() { return makeScene<Drawing_View>("Drawing_View"); }
+
+void Drawing_View::build() {
+  addBackground("DrawBg_Back.png");
+  // Added before the page and the frame, so paint shows under their lines.
+  mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H())));
+  mCanvas->setPosition(W() / 2, H() / 2);
+  mCanvas->clear({0, 0, 0, 0});
+  addBackground("Colur_Page_" + std::to_string(PageNo) + ".png");
+  addBackground(isIphone5 ? "Draw_Bg_iphone.png" : "Draw_Bg.png");
+  buildPencils();
+  for (int n = 1; n <= 5; ++n)
+    mTools[n - 1] = addSprite("Draw_Btn_" + std::to_string(n) + ".png", {60.0f - isphonePos, 590.0f - 105 * (n - 1)});
+}
+
+void Drawing_View::buildPencils() {
+  auto list = ScrollView::create({150, 550});
+  list->setInnerSize({130, 1440});
+  list->setClipping(true);
+  // A drag on the list scrolls it and paints under it as well.
+  list->setSwallowTouches(false);
+  list->setPosition(905.0f + isphonePos, 105);
+  for (int k = 1; k <= 20; ++k) {
+    auto pencil = Button::create("Draw_Pencil_Front.png", "Draw_Pencil_Front.png");
+    pencil->setPressZoom(false);
+    pencil->setEnabled(true);
+    pencil->setTag(100 + k);
+    pencil->setPosition(pencil->contentSize().width / 2 + 20, 1400.0f - 65 * (k - 1));
+    pencil->setCallback([this](Node* sender, ButtonEvent type) { Select(sender, type); });
+    auto colour = Sprite::create("Draw_Pencil_Back.png");
+    Size s = pencil->contentSize();
+    colour->setPosition(s.width / 2, s.height / 2);
+    colour->setColor(kPalette[k - 1]);
+    pencil->addChild(colour, -1, 500);
+    list->addContent(pencil);
+  }
+  mPencils = addChild(list, 20, 1001);
+}
+
+void Drawing_View::Select(Node* sender, ButtonEvent type) {
+  if (type != ButtonEvent::Ended || !sender) return;
+  mEraser = false;
+  playTap();
+  mColour = sender->tag() - 100;
+  sender->runAction(sequence(eng::fadeTo(0.2, 150), eng::fadeTo(0.2, 255)));
+  // The chosen pencil's colour stays a little translucent.
+  if (Node* colour = sender->childByTag(500)) colour->runAction(sequence(eng::fadeTo(0.2, 150), eng::fadeTo(0.2, 210)));
+}
+
+void Drawing_View::onTouchMoved(const Touch& t) {
+  if (mColour < 1 || mColour > 20) return;
+  // Canvas pixels are the canvas's own units, so paint lands under the
+  // finger also while the layer is squeezed.
+  stroke(mCanvas->toNodeSpace(t.location), mCanvas->toNodeSpace(t.previousLocation));
+}
+
+void Drawing_View::stroke(Vec2 c, Vec2 p) {
+  Vec2 along = p - c;
+  float d = std::hypot(along.x, along.y);
+  if (!(d > 0)) return;
+  Renderer& renderer = engine().renderer();
+  mCanvas->begin();
+  // One throw-away stamp per unit, from the finger back to where it was;
+  // none of them joins the scene, so a long painting costs nothing later.
+  for (int i = 0; i <= d; ++i) {
+    auto brush = Sprite::create("Brush_1.png");
+    brush->setPosition(c + along * (i / d));
+    brush->setColor(kPalette[mColour - 1]);
+    if (mEraser) brush->setBlend(Blend::Erase);
+    brush->visit(renderer, Affine::identity());
+  }
+  mCanvas->end();
+  renderer.flush();  // the stroke shows in this very frame
+}
+
+void Drawing_View::onTouchEnded(const Touch&) {
+  for (int n = 1; n <= 5; ++n) {
+    if (!hit(mTools[n - 1], mLastTouch)) continue;
+    useTool(n);
+    return;
+  }
+}
+
+void Drawing_View::useTool(int n) {
+  playTap();
+  mTools[n - 1]->runAction(sequence(scaleTo(0.2, 0.8f), scaleTo(0.2, 1.0f)));
+  switch (n) {
+    case kClear:
+      mEraser = false;
+      mColour = 0;
+      mCanvas->clear({0, 0, 0, 0});
+      break;
+    case kEraser:
+      mEraser = true;
+      break;
+    case kShare:
+      capture();
+      mHelper::shareImage();
+      break;
+    case kSave:
+      capture();
+      mHelper::saveImageToCameraRoll();
+      break;
+    case kBack:
+      fadeTo(Draw_Level::createScene(), 0.7);
+      break;
+  }
+}
+
+void Drawing_View::capture() {
+  auto shot = RenderTarget::create(static_cast<int>(W()), static_cast<int>(H()));
+  shot->setPosition(W() / 2, H() / 2);
+  shot->begin();
+  mPencils->setVisible(false);
+  shot->drawNode(this);
+  mPencils->setVisible(true);
+  shot->end();
+  shot->saveToFile(kSavedPicture);
+  // Written before the host is asked to pick it up.
+  engine().renderer().flush();
+}
+
+std::shared_ptr<Scene> Drawing_View::parentScene() { return Draw_Level::createScene(); }
