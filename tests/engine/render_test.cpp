@@ -1,0 +1,255 @@
+// Compositing, render targets, read-back and saving, with tiny pictures made
+// on the spot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/render_target.h"
+#include "harness.h"
+
+using namespace eng;
+using harness::Harness;
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t argb(int r, int g, int b, int a) {
+  auto m = [a](int c) { return uint32_t((c * a + 127) / 255); };
+  return (uint32_t(a) << 24) | (m(r) << 16) | (m(g) << 8) | m(b);
+}
+
+// A folder of synthetic pictures, searched before the pack.
+struct Pictures {
+  fs::path dir;
+  Pictures() {
+    dir = fs::temp_directory_path() / ("playdesk-pics-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::create_directories(dir);
+  }
+  ~Pictures() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  // `pixel(x, y)` with rows top first.
+  template <class F>
+  void make(const std::string& name, int w, int h, F pixel) {
+    Texture t;
+    t.width = w;
+    t.height = h;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) t.pixels.push_back(pixel(x, y));
+    ASSERT_TRUE(writePngFile((dir / name).string(), t, nullptr));
+  }
+};
+
+// A drawn, running scene over the pictures.
+struct Stage {
+  Pictures pics;
+  std::unique_ptr<Harness> h;
+  Scene* scene = nullptr;
+  Layer* layer = nullptr;
+  explicit Stage(const std::function<void(Pictures&)>& makePictures = {}) {
+    if (makePictures) makePictures(pics);
+    harness::Options o;
+    o.draw = true;
+    o.resourceDirs = {pics.dir.string()};
+    h = std::make_unique<Harness>(o);
+    auto s = Scene::create("Test");
+    scene = s.get();
+    layer = s->addChild(Layer::create());
+    h->engine().runScene(s);
+  }
+  Renderer& r() { return h->engine().renderer(); }
+  Sprite* sprite(const std::string& picture, Vec2 pos) {
+    auto s = Sprite::create(picture);
+    s->setPosition(pos);
+    return layer->addChild(s);
+  }
+};
+
+void expectColor(Color4 got, Color4 want, int tolerance = 2) {
+  EXPECT_NEAR(got.r, want.r, tolerance);
+  EXPECT_NEAR(got.g, want.g, tolerance);
+  EXPECT_NEAR(got.b, want.b, tolerance);
+  EXPECT_NEAR(got.a, want.a, tolerance);
+}
+
+// Left half red, right half green, 20 x 10.
+void halves(Pictures& p) {
+  p.make("halves.png", 20, 10, [](int x, int) { return x < 10 ? argb(255, 0, 0, 255) : argb(0, 255, 0, 255); });
+}
+
+}  // namespace
+
+TEST(Render, PixelUnderATransformedSprite) {
+  struct Row {
+    const char* name;
+    float rotation, scale;
+    Color3 tint;
+    uint8_t opacity;
+    float layerScaleX;
+    Vec2 probe;
+    Color4 want;
+  };
+  // The sprite sits at (100, 100) on a black frame.
+  const Row rows[] = {
+      {"plain left half", 0, 1, Color3::white(), 255, 1, {95, 100}, {255, 0, 0, 255}},
+      {"plain right half", 0, 1, Color3::white(), 255, 1, {105, 100}, {0, 255, 0, 255}},
+      {"outside", 0, 1, Color3::white(), 255, 1, {111, 100}, {0, 0, 0, 255}},
+      // Clockwise a quarter turn: the left half goes to the top; scale 2 makes it 20 x 40.
+      {"turned, scaled, tinted, half transparent: top", 90, 2, {128, 255, 255}, 128, 1, {100, 115}, {64, 0, 0, 255}},
+      {"turned, scaled, tinted, half transparent: bottom", 90, 2, {128, 255, 255}, 128, 1, {100, 85}, {0, 128, 0, 255}},
+      {"turned, scaled: beyond its end", 90, 2, Color3::white(), 255, 1, {100, 123}, {0, 0, 0, 255}},
+      {"turned, scaled: past its side", 90, 2, Color3::white(), 255, 1, {112, 100}, {0, 0, 0, 255}},
+      // A layer squeezed to 0.75 about the window centre maps x to 512 + 0.75 (x - 512).
+      {"squeezed layer", 0, 1, Color3::white(), 255, 0.75f, {512 + 0.75f * (104 - 512), 100}, {0, 255, 0, 255}},
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Stage st(halves);
+    Sprite* s = st.sprite("halves.png", {100, 100});
+    s->setRotation(row.rotation);
+    s->setScale(row.scale);
+    s->setColor(row.tint);
+    s->setOpacity(row.opacity);
+    st.layer->setScaleX(row.layerScaleX);
+    st.h->frame();
+    expectColor(st.r().readPixel(int(row.probe.x), int(row.probe.y)), row.want);
+  }
+}
+
+TEST(Render, FadeTransitionDrawsTheColourOverTheScene) {
+  Stage st(halves);
+  st.sprite("halves.png", {100, 100});
+  st.h->engine().replaceScene(Scene::create("Next"), 1.0, Color3::white());
+  st.h->frames(16);  // a quarter in: the old scene half faded into white
+  expectColor(st.r().readPixel(95, 100), {255, 128, 128, 255}, 10);
+  expectColor(st.r().readPixel(500, 500), {128, 128, 128, 255}, 10);
+}
+
+TEST(Render, OneByOneTargetReadsTheWindowsBottomLeftPixel) {
+  // 4 x 4 texels, each with its own colour; the top-right one is transparent.
+  auto texel = [](int x, int y) { return x == 3 && y == 0 ? 0u : argb(40 * x + 10, 40 * y + 10, 200, 255); };
+  Stage st([&](Pictures& p) { p.make("grid.png", 4, 4, texel); });
+  Size win = st.h->engine().winSize();
+  auto target = RenderTarget::create(1, 1);
+  target->setKeepMatrix(true);
+  target->setVirtualViewport({0, 0}, {0, 0, win.width, win.height}, {0, 0, win.width, win.height});
+  auto sprite = Sprite::create("grid.png");
+  sprite->setAnchor({0, 0});
+
+  struct Row { Vec2 p; float scale; int tx, ty; bool transparent; };
+  const Row rows[] = {
+      {{0.2f, 0.2f}, 1, 0, 3, false},  {{2.4f, 1.3f}, 1, 2, 2, false}, {{3.2f, 3.4f}, 1, 3, 0, true},
+      {{5.0f, 5.0f}, 1, 0, 0, true},   {{-2.0f, 1.0f}, 1, 0, 0, true}, {{6.5f, 2.5f}, 2, 3, 2, false},
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.p.x << ", " << row.p.y << " scale " << row.scale);
+    sprite->setPosition(-row.p.x, -row.p.y);
+    sprite->setScale(row.scale);
+    Color4 got{1, 1, 1, 1};
+    target->beginWithClear({0, 0, 0, 0});
+    sprite->visit(st.r(), Affine::identity());
+    st.r().addCustom([&] { got = st.r().readPixel(0, 0); });
+    target->end();
+    st.r().flush();
+    if (row.transparent) {
+      EXPECT_EQ(got, (Color4{0, 0, 0, 0}));
+    } else {
+      uint32_t want = texel(row.tx, row.ty);
+      EXPECT_EQ(got, (Color4{uint8_t(want >> 16), uint8_t(want >> 8), uint8_t(want), 255}));
+    }
+  }
+}
+
+TEST(Render, EraseClearsOnlyWhereTheBrushIsOpaque) {
+  // 4 x 4 brush: two opaque columns on the left, two transparent on the right.
+  Stage st([](Pictures& p) { p.make("brush.png", 4, 4, [](int x, int) { return x < 2 ? argb(255, 255, 255, 255) : 0u; }); });
+  auto canvas = RenderTarget::create(8, 8);
+  canvas->clear({0, 0, 255, 255});
+  auto brush = Sprite::create("brush.png");
+  brush->setPosition(4, 4);  // covers target pixels 2..5 both ways
+  brush->setBlend(Blend::Erase);
+  brush->setColor({200, 10, 10});  // a tint does not matter to the eraser
+  canvas->begin();
+  brush->visit(st.r(), Affine::identity());
+  canvas->end();
+  st.r().flush();
+  const Texture& t = *canvas->texture();
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool erased = x >= 2 && x < 4 && y >= 2 && y < 6;
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      EXPECT_EQ(t.pixel(x, y), erased ? 0u : argb(0, 0, 255, 255));
+    }
+}
+
+TEST(Render, TargetPixelsAreBottomUpAndDesignUnitsArePixels) {
+  Stage st(halves);
+  auto target = RenderTarget::create(40, 20);
+  auto s = Sprite::create("halves.png");
+  s->setPosition(10, 5);  // its bottom-left corner at the target's
+  target->beginWithClear({0, 0, 0, 0});
+  target->drawNode(s.get());
+  target->end();
+  st.r().flush();
+  // readPixel outside a flush reads the last bound target: the frame.
+  target->begin();
+  expectColor(st.r().readPixel(0, 0), {255, 0, 0, 255});
+  expectColor(st.r().readPixel(19, 9), {0, 255, 0, 255});
+  EXPECT_EQ(st.r().readPixel(20, 0), (Color4{}));
+  target->end();
+  // Placed in the scene, the target shows its picture the right way up.
+  auto placed = st.layer->addChild(target);
+  placed->setPosition(300, 300);  // anchor 0.5: covers 280..320 x 290..310
+  st.h->frame();
+  expectColor(st.r().readPixel(282, 291), {255, 0, 0, 255});
+  expectColor(st.r().readPixel(298, 299), {0, 255, 0, 255});
+  expectColor(st.r().readPixel(310, 299), {0, 0, 0, 255});
+}
+
+TEST(Render, SavedPictureLoadsBackIdenticalWhenTheStreamFlushes) {
+  Stage st([](Pictures& p) {
+    p.make("soft.png", 3, 2, [](int x, int y) { return argb(250, 30 * x, 100, 60 + 60 * x + 40 * y); });
+  });
+  auto target = RenderTarget::create(5, 4);
+  auto s = Sprite::create("soft.png");
+  s->setPosition(2.5f, 2);
+  target->beginWithClear({0, 0, 0, 0});
+  s->visit(st.r(), Affine::identity());
+  target->end();
+  ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+  fs::path file = fs::path(st.h->dataDir()) / "Image_Save.png";
+  EXPECT_FALSE(fs::exists(file)) << "written before the flush";
+  st.r().flush();
+  ASSERT_TRUE(fs::exists(file));
+  auto loaded = decodePngFile(file.string(), nullptr);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->width, 5);
+  EXPECT_EQ(loaded->height, 4);
+  EXPECT_EQ(loaded->pixels, target->texture()->pixels);
+  auto files = st.h->events("file");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].text("name"), "Image_Save.png");
+}
+
+TEST(Render, SaveFrameWritesTheFrameAndCustomCommandsRunInOrder) {
+  Stage st(halves);
+  st.sprite("halves.png", {100, 100});
+  std::vector<int> order;
+  auto& r = st.r();
+  r.addCustom([&] { order.push_back(1); });
+  r.addCustom([&] {
+    order.push_back(2);
+    r.addCustom([&] { order.push_back(3); });  // queued from inside runs in the same flush
+  });
+  r.flush();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  st.h->frame();
+  std::string path = st.h->dataDir() + "/shot.png";
+  ASSERT_TRUE(r.saveFrame(path));
+  auto shot = decodePngFile(path, nullptr);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->pixels, r.frameBuffer().pixels);
+  EXPECT_FALSE(r.saveFrame(st.h->dataDir() + "/no/such/folder/shot.png"));
+}
