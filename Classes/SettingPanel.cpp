@@ -1,8 +1,5 @@
 #include "SettingPanel.h"
 
-// TEMPORARY until the menu widgets land: without them the panel stays empty.
-#if __has_include("engine/scene/menu.h")
-
 #include "ActivityTable.h"
 #include "Globals.h"
 #include "mHelper.h"
@@ -146,8 +143,3 @@ void SettingPanel::share() {
   engine.renderer().flush();
   mHelper::shareImage();
 }
-
-#else
-std::shared_ptr<SettingPanel> SettingPanel::create() { return std::make_shared<SettingPanel>(); }
-void SettingPanel::menuItemFunction(eng::Node*) {}
-#endif
