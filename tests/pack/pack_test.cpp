@@ -1,0 +1,190 @@
+// The generated resource pack: every file decodes, the particle descriptions
+// name textures that exist, and the names the screens load are all there.
+#include <gtest/gtest.h>
+#include <mpg123.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPack = PLAYDESK_PACK_DIR;
+
+std::vector<fs::path> files_with(const std::string& ext) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(kPack))
+    if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
+  return out;
+}
+
+struct Rgba {
+  int w = 0, h = 0;
+  std::vector<unsigned char> px;
+  unsigned char alpha(int x, int y) const { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+};
+
+bool read_png(const fs::path& path, Rgba& out) {
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+  img.format = PNG_FORMAT_RGBA;
+  out.w = static_cast<int>(img.width);
+  out.h = static_cast<int>(img.height);
+  out.px.resize(PNG_IMAGE_SIZE(img));
+  return png_image_finish_read(&img, nullptr, out.px.data(), 0, nullptr) != 0;
+}
+
+long decoded_samples(const fs::path& path) {
+  mpg123_handle* h = mpg123_new(nullptr, nullptr);
+  if (!h) return -1;
+  long total = -1;
+  if (mpg123_open(h, path.c_str()) == MPG123_OK) {
+    unsigned char buf[16384];
+    size_t done = 0;
+    total = 0;
+    int r;
+    do {
+      r = mpg123_read(h, buf, sizeof buf, &done);
+      total += static_cast<long>(done / 2);
+    } while (r == MPG123_OK || r == MPG123_NEW_FORMAT);
+    if (r != MPG123_DONE) total = -1;
+    mpg123_close(h);
+  }
+  mpg123_delete(h);
+  return total;
+}
+
+TEST(Pack, EveryPictureDecodes) {
+  auto pngs = files_with(".png");
+  ASSERT_GT(pngs.size(), 400u);
+  for (const auto& p : pngs) {
+    Rgba img;
+    ASSERT_TRUE(read_png(p, img)) << p;
+    EXPECT_GT(img.w, 0) << p;
+    EXPECT_GT(img.h, 0) << p;
+  }
+}
+
+TEST(Pack, EverySoundDecodes) {
+#if MPG123_API_VERSION < 46
+  mpg123_init();
+#endif
+  auto mp3s = files_with(".mp3");
+  ASSERT_GT(mp3s.size(), 150u);
+  for (const auto& p : mp3s) EXPECT_GT(decoded_samples(p), 1000) << p;
+}
+
+TEST(Pack, EveryParticleDescriptionParsesAndNamesItsTexture) {
+  auto plists = files_with(".plist");
+  ASSERT_GE(plists.size(), 2u);
+  for (const auto& p : plists) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(p.c_str())) << p;
+    pugi::xml_node dict = doc.child("plist").child("dict");
+    ASSERT_TRUE(dict) << p;
+    std::string texture;
+    double duration = -1;
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+      std::string k = key.text().get();
+      pugi::xml_node value = key.next_sibling();
+      if (k == "textureFileName") texture = value.text().get();
+      if (k == "duration") duration = value.text().as_double();
+    }
+    EXPECT_TRUE(fs::exists(kPack / texture)) << p << " names " << texture;
+    EXPECT_GT(duration, 0) << p << ": a burst ends by itself";
+    EXPECT_LT(duration, 1) << p;
+  }
+}
+
+TEST(Pack, FontAndItsLicenceAreThere) {
+  EXPECT_GT(fs::file_size(kPack / "ARLRDBD.TTF"), 10000u);
+  EXPECT_GT(fs::file_size(kPack / "ARLRDBD-LICENSE.txt"), 100u);
+}
+
+// The names the title screen, hub, settings panel, lessons, body parts,
+// instruments and colouring screens load.
+TEST(Pack, EveryNameTheScreensLoadExists) {
+  struct Names {
+    const char* pattern;  // with %d, or a plain name when last is 0
+    int first, last;
+  };
+  const Names names[] = {
+      {"Main_Bg.png", 0, 0}, {"Learning_Title.png", 0, 0}, {"Button_Play.png", 0, 0},
+      {"Button_More.png", 0, 0}, {"Button_Sound_ON.png", 0, 0}, {"Button_Sound_OFF.png", 0, 0},
+      {"Charater_%d.png", 1, 2}, {"TitleSound.mp3", 0, 0}, {"btn_tap.mp3", 0, 0},
+      {"Wood_Bg.png", 0, 0}, {"Button_Home.png", 0, 0}, {"Button_Next_y.png", 0, 0},
+      {"Button_Previous_y.png", 0, 0}, {"Level_Main_Thumb_%d.png", 1, 20}, {"BG.mp3", 0, 0},
+      {"setting.png", 0, 0}, {"level.png", 0, 0}, {"sound_on.png", 0, 0}, {"sound_off.png", 0, 0},
+      {"share.png", 0, 0}, {"bg_dark cartoon.mp3", 0, 0}, {"2_menu_toggle_click.mp3", 0, 0},
+      {"ToolCompleteParticle.plist", 0, 0}, {"ARLRDBD.TTF", 0, 0},
+      // lessons
+      {"Computer_Bg.png", 0, 0}, {"Computer_Main.png", 0, 0},
+      {"Alpha_Object_%d.png", 1, 26}, {"Alpha_Main_%d.png", 1, 26}, {"Alpha_Press_%d.png", 1, 26},
+      {"Alpha_sound_%d.mp3", 1, 26}, {"Alphabet_%d.mp3", 1, 26},
+      {"Number_%d.png", 1, 26}, {"Number_Main_%d.png", 1, 26}, {"Number_Press_%d.png", 1, 26},
+      {"Number_%d.mp3", 1, 26},
+      {"shape_main_%d.png", 1, 12}, {"Shape_Main_Btn_%d.png", 1, 12}, {"Shape_Press_Btn_%d.png", 1, 12},
+      {"Shape%d.mp3", 1, 12},
+      {"Color_Main_%d.png", 1, 12}, {"Color_Main_Btn_%d.png", 1, 12}, {"Color_Press_Btn_%d.png", 1, 12},
+      {"Color_%d.mp3", 1, 12},
+      {"Vehicles_Main_%d.png", 1, 10}, {"Vehicle_Main_Btn_%d.png", 1, 10},
+      {"Vehicle_Press_Btn_%d.png", 1, 10}, {"Vehicle%d.mp3", 1, 10},
+      {"Fruite_img_%d.png", 1, 10}, {"Fruits_Main_Btn_%d.png", 1, 10}, {"Fruits_Press_Btn_%d.png", 1, 10},
+      {"Fruit_%d.mp3", 1, 10},
+      {"Main_Animal_%d.png", 1, 10}, {"Animal_Main_Btn_%d.png", 1, 10}, {"Animal_Press_Btn_%d.png", 1, 10},
+      {"Animal_%d.mp3", 1, 10},
+      // body parts
+      {"Bg.png", 0, 0}, {"Body.png", 0, 0}, {"Body_eye_On.png", 0, 0}, {"Body_eye_Off.png", 0, 0},
+      {"bodypart_%d.png", 1, 12}, {"BodyParts_%d.mp3", 1, 12},
+      // instruments
+      {"Piano_Bg.png", 0, 0}, {"Drum_Btn.png", 0, 0}, {"Xylo_Btn.png", 0, 0}, {"Piano_Btn.png", 0, 0},
+      {"Main_Piano.png", 0, 0}, {"Piano_Btn_%d.png", 1, 8}, {"Black_Main_Btn.png", 0, 0},
+      {"Piano_Top.png", 0, 0}, {"Music_Btn_%d.png", 1, 4}, {"Music_Nota%d.png", 1, 8},
+      {"Piano_Key_%d.mp3", 1, 8}, {"Piono_Key_%d.mp3", 1, 4}, {"gitar_Rhm_%d.mp3", 1, 7},
+      {"Entersnd.mp3", 0, 0}, {"Xylo_Bg.png", 0, 0}, {"Xylo_Stand.png", 0, 0},
+      {"Xylo_Btn_%d.png", 1, 7}, {"Xilofon_Key_%d.mp3", 1, 7}, {"Tap_particle.plist", 0, 0},
+      {"Drum_Bg.png", 0, 0}, {"Drum_Btn_%d.png", 1, 10}, {"Drum_Key_%d.mp3", 1, 10},
+      // colouring
+      {"Draw_Level_Bg.png", 0, 0}, {"Color_Thumb_%d.png", 1, 22}, {"DrawBg_Back.png", 0, 0},
+      {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
+      {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
+      {"Brush_1.png", 0, 0},
+  };
+  for (const Names& n : names)
+    for (int k = n.first; k <= n.last; ++k) {
+      char name[128];
+      std::snprintf(name, sizeof name, n.pattern, k);
+      EXPECT_TRUE(fs::exists(kPack / name)) << name;
+    }
+}
+
+// The drum pieces overlap, so the pixel test must decide: each piece's
+// bounding-box corners are transparent and its centre is drawn. A colouring
+// page and the canvas frame let the paint show through their middle.
+TEST(Pack, TransparencyWhereTheScreensNeedIt) {
+  for (int k = 1; k <= 10; ++k) {
+    Rgba img;
+    std::string name = "Drum_Btn_" + std::to_string(k) + ".png";
+    ASSERT_TRUE(read_png(kPack / name, img)) << name;
+    for (auto [x, y] : {std::pair{0, 0}, {img.w - 1, 0}, {0, img.h - 1}, {img.w - 1, img.h - 1}})
+      EXPECT_EQ(img.alpha(x, y), 0) << name << " corner " << x << "," << y;
+    EXPECT_EQ(img.alpha(img.w / 2, img.h / 2), 255) << name << " centre";
+  }
+  for (const char* name : {"Draw_Bg.png", "Draw_Bg_iphone.png"}) {
+    Rgba img;
+    ASSERT_TRUE(read_png(kPack / name, img)) << name;
+    EXPECT_EQ(img.alpha(img.w / 2, img.h / 2), 0) << name;
+    EXPECT_GT(img.alpha(2, 2), 0) << name;
+  }
+  Rgba page;
+  ASSERT_TRUE(read_png(kPack / "Colur_Page_1.png", page));
+  EXPECT_EQ(page.alpha(4, 4), 0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "font.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pg {
+
+namespace {
+
+struct ThreadFont {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  cairo_font_face_t* cairo_face = nullptr;
+
+  ThreadFont() {
+    if (FT_Init_FreeType(&library) || FT_New_Face(library, kFontPath, 0, &face)) {
+      std::fprintf(stderr, "packgen: cannot load the font %s\n", kFontPath);
+      std::exit(1);
+    }
+    cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
+  }
+  // Deliberately kept until the process ends: cairo may still hold the face in
+  // its font caches after the thread is gone.
+};
+
+}  // namespace
+
+cairo_font_face_t* game_font() {
+  thread_local ThreadFont* font = new ThreadFont();
+  return font->cairo_face;
+}
+
+}  // namespace pg

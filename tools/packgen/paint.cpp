@@ -1,0 +1,295 @@
+#include "paint.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "font.h"
+
+namespace pg {
+
+Rgb mix(Rgb a, Rgb b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb rainbow(int i) {
+  static const Rgb colours[] = {rgb(0xe53935), rgb(0xfb8c00), rgb(0xfdd835), rgb(0x43a047),
+                                rgb(0x1e88e5), rgb(0x8e24aa), rgb(0xec407a), rgb(0x00acc1),
+                                rgb(0x7cb342), rgb(0xf4511e), rgb(0x3949ab), rgb(0xffb300)};
+  constexpr int n = sizeof(colours) / sizeof(colours[0]);
+  return colours[((i % n) + n) % n];
+}
+
+static void set(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+Art& Art::circle(double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_close_path(cr);
+  return *this;
+}
+
+Art& Art::ellipse(double x, double y, double rx, double ry, double angle_deg) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle_deg * M_PI / 180);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  return *this;
+}
+
+Art& Art::rrect(double x, double y, double w, double h, double r) {
+  r = std::min({r, w / 2, h / 2});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr);
+  return *this;
+}
+
+Art& Art::poly(std::initializer_list<Pt> pts) { return poly(std::vector<Pt>(pts)); }
+
+Art& Art::poly(const std::vector<Pt>& pts) {
+  cairo_new_sub_path(cr);
+  for (const Pt& p : pts) cairo_line_to(cr, p.x, p.y);
+  cairo_close_path(cr);
+  return *this;
+}
+
+Art& Art::star(double cx, double cy, double r_out, double r_in, int points, double rot_deg) {
+  std::vector<Pt> pts;
+  for (int i = 0; i < 2 * points; ++i) {
+    double a = (rot_deg + i * 180.0 / points) * M_PI / 180;
+    double r = i % 2 ? r_in : r_out;
+    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  return poly(pts);
+}
+
+Art& Art::heart(double cx, double cy, double s) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cx, cy + 0.42 * s);
+  cairo_curve_to(cr, cx - 0.1 * s, cy + 0.3 * s, cx - 0.5 * s, cy + 0.05 * s, cx - 0.5 * s, cy - 0.18 * s);
+  cairo_curve_to(cr, cx - 0.5 * s, cy - 0.42 * s, cx - 0.18 * s, cy - 0.52 * s, cx, cy - 0.28 * s);
+  cairo_curve_to(cr, cx + 0.18 * s, cy - 0.52 * s, cx + 0.5 * s, cy - 0.42 * s, cx + 0.5 * s, cy - 0.18 * s);
+  cairo_curve_to(cr, cx + 0.5 * s, cy + 0.05 * s, cx + 0.1 * s, cy + 0.3 * s, cx, cy + 0.42 * s);
+  cairo_close_path(cr);
+  return *this;
+}
+
+Art& Art::path(std::function<void(cairo_t*)> build) {
+  cairo_new_sub_path(cr);
+  build(cr);
+  return *this;
+}
+
+Art& Art::svg(const char* d) {
+  const char* s = d;
+  char cmd = 'M';
+  double lx = 0, ly = 0;  // last point, for Q
+  auto number = [&]() {
+    while (*s == ' ' || *s == ',') ++s;
+    char* end;
+    double v = std::strtod(s, &end);
+    if (end == s) {
+      std::fprintf(stderr, "packgen: bad path \"%s\"\n", d);
+      std::exit(1);
+    }
+    s = end;
+    return v;
+  };
+  cairo_new_sub_path(cr);
+  while (true) {
+    while (*s == ' ' || *s == ',') ++s;
+    if (!*s) break;
+    if (std::isalpha(static_cast<unsigned char>(*s))) cmd = *s++;
+    switch (cmd) {
+      case 'M': lx = number(); ly = number(); cairo_move_to(cr, lx, ly); cmd = 'L'; break;
+      case 'L': lx = number(); ly = number(); cairo_line_to(cr, lx, ly); break;
+      case 'C': {
+        double x1 = number(), y1 = number(), x2 = number(), y2 = number();
+        lx = number(); ly = number();
+        cairo_curve_to(cr, x1, y1, x2, y2, lx, ly);
+        break;
+      }
+      case 'Q': {
+        double qx = number(), qy = number(), x = number(), y = number();
+        cairo_curve_to(cr, lx + 2.0 / 3 * (qx - lx), ly + 2.0 / 3 * (qy - ly), x + 2.0 / 3 * (qx - x),
+                       y + 2.0 / 3 * (qy - y), x, y);
+        lx = x; ly = y;
+        break;
+      }
+      case 'Z': cairo_close_path(cr); cmd = 'M'; break;
+      default:
+        std::fprintf(stderr, "packgen: bad path command in \"%s\"\n", d);
+        std::exit(1);
+    }
+  }
+  return *this;
+}
+
+static void stroke_ink(Art& a, Rgb c, double width) {
+  set(a.cr, c);
+  cairo_set_line_width(a.cr, width);
+  cairo_set_line_join(a.cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(a.cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(a.cr);
+}
+
+void Art::fill(Rgb c) {
+  if (line_art) return stroke_ink(*this, kBlack, outline);
+  set(cr, c);
+  cairo_fill_preserve(cr);
+  stroke_ink(*this, kInk, outline);
+}
+
+void Art::fill_flat(Rgb c) {
+  if (line_art) return stroke_ink(*this, kBlack, outline);
+  set(cr, c);
+  cairo_fill(cr);
+}
+
+void Art::shade(Rgb c, double alpha) {
+  if (line_art) return cairo_new_path(cr);
+  set(cr, c, alpha);
+  cairo_fill(cr);
+}
+
+void Art::ink(Rgb c) {
+  set(cr, line_art ? kBlack : c);
+  cairo_fill(cr);
+}
+
+void Art::stroke(Rgb c, double width) {
+  if (line_art) width = std::max(width, outline * 0.8);
+  stroke_ink(*this, line_art ? kBlack : c, width);
+}
+
+void Art::line(double x1, double y1, double x2, double y2, Rgb c, double width) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  stroke(c, width);
+}
+
+void Art::place(double cx, double cy, double size) {
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, size / 100, size / 100);
+}
+
+void gradient_rect(cairo_t* cr, Rect r, Rgb top, Rgb bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, r.y, 0, r.y + r.h);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+double text_width(cairo_t* cr, std::string_view s, double size) {
+  std::string str(s);
+  cairo_save(cr);
+  cairo_set_font_face(cr, game_font());
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, str.c_str(), &e);
+  cairo_restore(cr);
+  return e.width;
+}
+
+void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st) {
+  cairo_t* cr = a.cr;
+  std::string str(s);
+  double size = st.size;
+  if (st.max_w > 0) {
+    double w = text_width(cr, s, size);
+    if (w > st.max_w) size *= st.max_w / w;
+  }
+  cairo_save(cr);
+  cairo_set_font_face(cr, game_font());
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, str.c_str(), &e);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - (e.x_bearing + e.width / 2), cy - (e.y_bearing + e.height / 2));
+  cairo_text_path(cr, str.c_str());
+  if (a.line_art) {
+    set(cr, kBlack);
+    cairo_fill(cr);
+  } else {
+    if (st.outline_w > 0) {
+      set(cr, st.outline);
+      cairo_set_line_width(cr, st.outline_w * 2);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+    }
+    set(cr, st.fill);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+Rect tile(Art& a, double w, double h, Rgb face, bool pressed, double radius) {
+  cairo_t* cr = a.cr;
+  double d = std::max(3.0, std::round(std::min(w, h) * 0.08));
+  double lw = std::max(2.0, std::min(w, h) * 0.035);
+  if (radius < 0) radius = std::min(w, h) * 0.22;
+  double m = lw / 2 + 0.5;
+  Rect f{m, m, w - 2 * m, h - 2 * m - d};
+  Art::Saved saved(a);
+  a.outline = lw;
+  if (!pressed) {
+    a.rrect(f.x, f.y + d, f.w, f.h, radius).fill(darker(face, 0.55));
+    a.rrect(f, radius);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, f.y, 0, f.y + f.h);
+    Rgb top = lighter(face, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, face.r, face.g, face.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    stroke_ink(a, kInk, lw);
+    // gloss along the top
+    a.rrect(f.x + f.w * 0.08, f.y + f.h * 0.07, f.w * 0.84, f.h * 0.3, radius * 0.6).shade(kWhite, 0.28);
+    return f;
+  }
+  f.y += d;
+  Rgb sunk = darker(face, 0.7);
+  a.rrect(f, radius).fill_flat(sunk);
+  // inner shadow along the top and left edges: the face sits below the rim
+  cairo_save(cr);
+  a.rrect(f, radius);
+  cairo_clip(cr);
+  a.rrect(f.x + d * 0.8, f.y + d * 1.1, f.w + d * 2, f.h + d * 2, radius);
+  set(cr, kBlack, 0.35);
+  cairo_set_line_width(cr, d * 2.4);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  a.rrect(f, radius);
+  stroke_ink(a, kInk, lw);
+  return f;
+}
+
+Rect disc(Art& a, double size, Rgb face, bool pressed) {
+  return tile(a, size, size, face, pressed, size / 2);
+}
+
+std::string fmt(const char* pattern, int n) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
+}
+
+}  // namespace pg

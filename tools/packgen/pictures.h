@@ -1,0 +1,57 @@
+// The picture tables: one per screen group. Each entry is a file name, its
+// size in pixels (= design units at scale 1), how it is drawn, and what its
+// size has to fit in the screen's layout.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "paint.h"
+
+namespace pg {
+
+struct Picture {
+  std::string name;
+  int w = 0, h = 0;
+  std::function<void(Art&)> draw;  // draws into (0, 0, w, h), y down
+  std::string fits;                // the layout constraint its size meets
+};
+using Pictures = std::vector<Picture>;
+
+Pictures menu_pictures();      // title screen, hub, settings panel, particles
+Pictures lesson_pictures();    // the seven lessons and body parts
+Pictures music_pictures();     // piano, xylophone, drum kit
+Pictures drawing_pictures();   // page picker and colouring canvas
+
+Pictures all_pictures();
+
+// Renders one picture to dir/name as PNG; returns false (with a message) on failure.
+bool render(const Picture& p, const std::string& dir);
+
+// Design y (up, origin bottom left) to picture y (down) for a full-screen
+// picture centred on the window, displaced vertically by `dy` design units.
+inline double screen_y(double design_y, double dy = 0) { return 768 - (design_y - dy); }
+
+// Shared picture kinds.
+// A drawn object with nothing around it (transparent), fitted into w x h.
+Picture object_picture(std::string name, int w, int h, std::string art, std::string fits);
+// A tile button showing an object, normal or pressed.
+Picture object_button(std::string name, int w, int h, Rgb face, std::string art, bool pressed,
+                      std::string fits);
+// A round icon button; the icon is drawn into a 100-unit box at its centre.
+Picture icon_disc(std::string name, int size, Rgb face, std::function<void(Art&)> icon,
+                  std::string fits);
+
+// Icons shared by several screens (drawn into the 100-unit object box).
+void icon_speaker(Art& a, bool on);
+void icon_home(Art& a);
+void icon_grid(Art& a);
+void icon_share(Art& a);
+void icon_gear(Art& a);
+void icon_arrow(Art& a, bool right);
+void icon_piano(Art& a);
+void icon_drum(Art& a);
+void icon_xylophone(Art& a);
+
+}  // namespace pg

@@ -1,0 +1,7 @@
+#include "pictures.h"
+
+namespace pg {
+
+Pictures lesson_pictures() { return {}; }
+
+}  // namespace pg

@@ -1,0 +1,97 @@
+// Every sound of the pack. Spoken names come from the same item lists as the
+// pictures (items.h), so each sound says what its picture shows.
+#include "sounds.h"
+
+#include <cstdio>
+
+#include "items.h"
+#include "process.h"
+
+namespace pg {
+
+namespace {
+
+// A child-friendly voice: female, a little high, clear and slow.
+const std::vector<std::string> kVoice = {"-v", "en-us+f3", "-s", "130", "-p", "60"};
+// Small, mono, fixed options: the same bytes on every run.
+const std::vector<std::string> kLame = {"--silent", "--noreplaygain", "-b", "64", "-m", "m", "--resample", "22.05"};
+
+Sound spoken(std::string name, std::string words) { return {std::move(name), std::move(words), {}}; }
+// Each synthesised sound is scaled to its own peak level.
+Sound synthesised(std::string name, std::function<Samples()> f, double peak = 0.85) {
+  return {std::move(name), "", [f = std::move(f), peak] {
+            Samples x = f();
+            normalise(x, peak);
+            return x;
+          }};
+}
+
+template <typename List>
+void speak_list(std::vector<Sound>& out, const char* pattern, const List& items) {
+  int k = 1;
+  for (const auto& item : items) out.push_back(spoken(fmt(pattern, k++), item.spoken));
+}
+
+}  // namespace
+
+std::vector<Sound> all_sounds() {
+  std::vector<Sound> s;
+  // Menus and shared effects
+  s.push_back(spoken("TitleSound.mp3", "Play desk!"));
+  s.push_back(synthesised("btn_tap.mp3", tap_click, 0.6));
+  s.push_back(synthesised("2_menu_toggle_click.mp3", chime));
+  s.push_back(synthesised("Entersnd.mp3", pop));
+  s.push_back(synthesised("BG.mp3", [] { return background_tune(1); }, 0.6));
+  s.push_back(synthesised("bg_dark cartoon.mp3", [] { return background_tune(2); }, 0.6));
+  // Lessons
+  for (int k = 1; k <= 26; ++k) {
+    s.push_back(spoken(fmt("Alpha_sound_%d.mp3", k), kLetterNames[k - 1]));
+    s.push_back(spoken(fmt("Alphabet_%d.mp3", k),
+                       std::string(kLetterNames[k - 1]) + ", for " + kAbc[k - 1].spoken));
+  }
+  for (int k = 1; k <= kNumbers; ++k) s.push_back(spoken(fmt("Number_%d.mp3", k), std::to_string(k)));
+  speak_list(s, "Shape%d.mp3", kShapes);
+  {
+    int k = 1;
+    for (const Colour& c : kColours) s.push_back(spoken(fmt("Color_%d.mp3", k++), c.name));
+  }
+  speak_list(s, "Vehicle%d.mp3", kVehicles);
+  speak_list(s, "Fruit_%d.mp3", kFruits);
+  speak_list(s, "Animal_%d.mp3", kAnimals);
+  speak_list(s, "BodyParts_%d.mp3", kBodyParts);
+  // Instruments: white keys C4..C5, xylophone bars C5..B5
+  const char* piano_keys[] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
+  for (int k = 1; k <= 8; ++k)
+    s.push_back(synthesised(fmt("Piano_Key_%d.mp3", k), [n = piano_keys[k - 1]] { return piano(note_freq(n)); }));
+  const char* bars[] = {"C5", "D5", "E5", "F5", "G5", "A5", "B5"};
+  for (int k = 1; k <= 7; ++k)
+    s.push_back(synthesised(fmt("Xilofon_Key_%d.mp3", k), [n = bars[k - 1]] { return bell(note_freq(n)); }));
+  for (int k = 1; k <= 10; ++k) s.push_back(synthesised(fmt("Drum_Key_%d.mp3", k), [k] { return drum(k); }));
+  for (int k = 1; k <= 4; ++k) s.push_back(synthesised(fmt("Piono_Key_%d.mp3", k), [k] { return nursery_tune(k); }));
+  for (int k = 1; k <= 7; ++k) s.push_back(synthesised(fmt("gitar_Rhm_%d.mp3", k), [k] { return rhythm_loop(k); }));
+  return s;
+}
+
+bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_dir) {
+  std::string wav = tmp_dir + "/" + s.name + ".wav";
+  bool ok;
+  if (!s.say.empty()) {
+    std::vector<std::string> argv = {"espeak-ng"};
+    argv.insert(argv.end(), kVoice.begin(), kVoice.end());
+    argv.insert(argv.end(), {"-w", wav, s.say});
+    ok = run(argv);
+  } else {
+    ok = write_wav(wav, s.synth());
+  }
+  if (ok) {
+    std::vector<std::string> argv = {"lame"};
+    argv.insert(argv.end(), kLame.begin(), kLame.end());
+    argv.insert(argv.end(), {wav, dir + "/" + s.name});
+    ok = run(argv);
+  }
+  std::remove(wav.c_str());
+  if (!ok) std::fprintf(stderr, "packgen: cannot make %s\n", s.name.c_str());
+  return ok;
+}
+
+}  // namespace pg
