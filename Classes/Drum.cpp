@@ -1,0 +1,78 @@
+#include "Drum.h"
+
+#include "HitDetectHelper.h"
+#include "Main_Level.h"
+#include "Piano.h"
+#include "SoundAction.h"
+#include "Xylophone.h"
+#include "mHelper.h"
+
+using namespace eng;
+
+namespace {
+constexpr Vec2 kPiecePos[Drum::kPieces] = {{216, 303}, {808, 303}, {514, 262}, {100, 115}, {329, 138},
+                                           {694, 138}, {931, 115}, {522, 45},  {393, 498}, {631, 498}};
+}  // namespace
+
+std::shared_ptr<Scene> Drum::createScene() { return makeScene<Drum>("Drum"); }
+
+void Drum::beforePanel() { mHelper::showFullScreenAd(); }
+
+void Drum::build() {
+  mBg = addBackground("Drum_Bg.png");
+  for (int k = 1; k <= kPieces; ++k) {
+    Sprite* s = addSprite("Drum_Btn_" + std::to_string(k) + ".png", kPiecePos[k - 1]);
+    // Anchored at the base, so a bounce squashes the piece towards the floor.
+    s->setAnchor({0.5f, 0.0f});
+    s->setScale(0);
+    mPieces[k - 1] = s;
+  }
+  mPianoBtn = addSprite("Piano_Btn.png", {783.55f, 702.48f});
+  stretch(mPianoBtn);
+  mXyloBtn = addSprite("Xylo_Btn.png", {920.31f, 702.48f});
+  stretch(mXyloBtn);
+
+  for (int k = 1; k <= kPieces; ++k) {
+    double d = 0.1 + 0.12 * (k - 1);
+    piece(k)->runAction(sequence(delay(d), backOut(scaleTo(0.12, 1.0f))));
+    piece(k)->runAction(sequence(delay(d), SoundAction::create("Entersnd.mp3", 0.24)));
+  }
+}
+
+bool Drum::onTouchBegan(const Touch& touch) {
+  Vec2 p = mLastTouch;
+  if (hit(mPianoBtn, p)) {
+    audio().stopAllEffects();
+    playTap();
+    fadeTo(Piano::createScene(), 0.3);
+    return true;
+  }
+  if (hit(mXyloBtn, p)) {
+    audio().stopAllEffects();
+    playTap();
+    fadeTo(Xylophone::createScene(), 0.3);
+    return true;
+  }
+  int k = pieceAt(touch.location);
+  // A piece still entering or bouncing swallows the touch silently.
+  if (k != 0 && !busy(piece(k))) Play(k);
+  return true;
+}
+
+int Drum::pieceAt(Vec2 windowPoint) const {
+  for (int k = 1; k <= kPieces; ++k) {
+    Sprite* s = piece(k);
+    // A piece at scale 0 has no pixels, and no inverse to map the point.
+    if (s->nodeToWorld().determinant() == 0) continue;
+    if (HitDetectHelper::hitTest(s, s->toNodeSpace(windowPoint))) return k;
+  }
+  return 0;
+}
+
+void Drum::Play(int k) {
+  audio().playEffect("Drum_Key_" + std::to_string(k) + ".mp3");
+  piece(k)->setScale(0.92f);
+  piece(k)->runAction(scaleTo(0.13, 1.0f));
+}
+
+std::shared_ptr<Scene> Drum::parentScene() { return Main_Level::createScene(); }

@@ -1,0 +1,197 @@
+#include "Piano.h"
+
+#include "Drum.h"
+#include "Main_Level.h"
+#include "SoundAction.h"
+#include "Xylophone.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kSongX[Piano::kSongs] = {275.44f, 425.44f, 575.44f, 725.44f};
+constexpr int kSongOn = 5;
+std::string numbered(const char* stem, int n, const char* ext) { return stem + std::to_string(n) + ext; }
+}  // namespace
+
+std::shared_ptr<Scene> Piano::createScene() { return makeScene<Piano>("Piano"); }
+
+void Piano::build() {
+  mBg = addBackground("Piano_Bg.png");
+  mDrumBtn = addSprite("Drum_Btn.png", {783.55f + iphonePos, 702.48f});
+  stretch(mDrumBtn);
+  mXyloBtn = addSprite("Xylo_Btn.png", {920.31f + iphonePos, 702.48f});
+  stretch(mXyloBtn);
+  mBody = addSprite("Main_Piano.png", {W() / 2, 330});
+  stretch(mBody);
+  for (int k = 1; k <= kWhite; ++k) {
+    mWhite[k - 1] = addSprite(numbered("Piano_Btn_", k, ".png"), {110.0f + 115 * (k - 1), 350});
+    mWhite[k - 1]->setScale(0);
+  }
+  for (int k = 1; k <= kBlack; ++k) {
+    mBlack[k - 1] = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
+    mBlack[k - 1]->setScale(0);
+  }
+  mTop = addSprite("Piano_Top.png", {W() / 2, 330});
+  stretch(mTop);
+  for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_", b, ".png"), {kSongX[b - 1], 532.81f});
+  // Never shown: the part of each white key below the black keys, full size
+  // from the start, so white keys answer during the entry already.
+  for (int k = 1; k <= kWhite; ++k) {
+    Vec2 key = whiteKey(k)->position();
+    Sprite* area = addSprite(numbered("Piano_Btn_", k, ".png"), {key.x, key.y - 63}, 5);
+    area->setScale(1.0f, 0.67f);
+    area->setVisible(false);
+    mWhiteArea[k - 1] = area;
+  }
+
+  for (int k = 1; k <= kWhite; ++k) {
+    double d = 0.1 + 0.12 * (k - 1);
+    whiteKey(k)->runAction(sequence(delay(d), scaleTo(0.12, 1.0f)));
+    whiteKey(k)->runAction(sequence(delay(d), SoundAction::create("Entersnd.mp3", 0.24)));
+    if (k <= kBlack) blackKey(k)->runAction(sequence(delay(d), scaleTo(0.12, 1.0f)));
+  }
+}
+
+// --- touches ------------------------------------------------------------------
+
+bool Piano::onTouchBegan(const Touch&) {
+  Vec2 p = mLastTouch;
+  if (hit(mDrumBtn, p)) {
+    Leave(Drum::createScene());
+    return true;
+  }
+  if (hit(mXyloBtn, p)) {
+    Leave(Xylophone::createScene());
+    return true;
+  }
+  for (int b = 1; b <= kSongs; ++b)
+    if (hit(songButton(b), p)) SongTapped(b);
+  for (int k = 1; k <= kBlack; ++k) {
+    if (!hit(blackKey(k), p) || !isFree(blackKey(k))) continue;
+    mPressedBlack = k;
+    // The black keys share the white keys' sounds 1..7.
+    Press(blackKey(k), k, 491.32f);
+    return true;
+  }
+  for (int k = 1; k <= kWhite; ++k) {
+    if (!hit(whiteArea(k), p) || !isFree(whiteKey(k))) continue;
+    mPressedWhite = k;
+    Press(whiteKey(k), k, 491.32f);
+    return true;
+  }
+  return true;
+}
+
+void Piano::onTouchMoved(const Touch&) {
+  // A glissando runs over the white keys only.
+  Vec2 p = mLastTouch;
+  int k = 1;
+  while (k <= kWhite && !(hit(whiteArea(k), p) && k != mPressedWhite && isFree(whiteKey(k)))) ++k;
+  if (k > kWhite) return;
+  for (int j = 1; j <= kWhite; ++j)
+    if (j != k) Restore(whiteKey(j));
+  mPressedWhite = k;
+  Press(whiteKey(k), k, 500);
+}
+
+void Piano::onTouchEnded(const Touch&) {
+  Vec2 p = mLastTouch;
+  if (mPressedWhite != 0) {
+    Restore(whiteKey(mPressedWhite));
+    mPressedWhite = 0;
+  }
+  if (mPressedBlack != 0) {
+    Restore(blackKey(mPressedBlack));
+    mPressedBlack = 0;
+    return;
+  }
+  // A touch that pressed no black key but ends on one starts its rhythm.
+  for (int k = 1; k <= kBlack; ++k) {
+    if (!hit(blackKey(k), p) || k == mRhythmKey || busy(blackKey(k))) continue;
+    StartRhythm(k);
+    return;
+  }
+}
+
+// --- steps --------------------------------------------------------------------
+
+void Piano::Leave(std::shared_ptr<Scene> next) {
+  audio().stopAllEffects();
+  playTap();
+  // A song took over the music: give the other instruments the usual one back.
+  // A rhythm loop alone plays on into the next scene.
+  if (IsbgChange) {
+    IsbgChange = 0;
+    audio().playMusic("BG.mp3", true);
+  }
+  fadeTo(std::move(next), 0.3);
+}
+
+void Piano::SongTapped(int b) {
+  Sprite* button = songButton(b);
+  if (button->tag() == kSongOn) {
+    audio().stopMusic();
+    button->setColor(Color3::white());
+    button->setTag(0);
+    mActiveSong = 0;
+    return;
+  }
+  if (mActiveSong != 0) {
+    audio().stopMusic();
+    songButton(mActiveSong)->setColor(Color3::white());
+    songButton(mActiveSong)->setTag(0);
+  }
+  mActiveSong = b;
+  button->setColor(Color3::gray());
+  button->setTag(kSongOn);
+  IsbgChange = 1;
+  audio().playMusic(numbered("Piono_Key_", b, ".mp3"), false);
+}
+
+void Piano::StartRhythm(int k) {
+  if (mRhythmKey != 0) {
+    blackKey(mRhythmKey)->stopAllActions();
+    Restore(blackKey(mRhythmKey));
+    audio().stopMusic();
+  }
+  mRhythmKey = k;
+  audio().playMusic(numbered("gitar_Rhm_", k, ".mp3"), true);
+  blackKey(k)->runAction(repeatForever(sequence(eng::fadeTo(0.2, 200), delay(0.1), eng::fadeTo(0.2, 255))));
+  blackKey(k)->runAction(repeatForever(sequence(tintTo(0.2, Color3::gray()), delay(0.1), tintTo(0.2, Color3::white()))));
+}
+
+void Piano::Press(Sprite* key, int sound, float noteHeight) {
+  key->setOpacity(200);
+  key->setColor(Color3::gray());
+  audio().playEffect(numbered("Piano_Key_", sound, ".mp3"));
+  NoteBurst(noteHeight);
+}
+
+void Piano::NoteBurst(float h) {
+  Random& rnd = engine().random();
+  auto u = [&rnd] { return rnd.fraction(); };
+  float angle = 1 + 359 * u();
+  struct Flight { Vec2 from, to; };
+  float leftX = 158 + 33.03f * u();
+  float leftTo = 161.03f + 180 * u();
+  float rightFrom = 850 + 50 * u();
+  float rightTo = 850 + 50 * u();
+  const Flight flights[2] = {{{leftX, h}, {leftTo, 646.32f}}, {{rightFrom, h}, {rightTo, 646.32f}}};
+  for (const Flight& f : flights) {
+    Sprite* note = addSprite(numbered("Music_Nota", rnd.range(1, 8), ".png"), f.from, 100);
+    note->setAnchor({0.5f, 0.1f});
+    note->setScale(0.7f);
+    // A small drift up while the note shrinks away.
+    float drift = static_cast<float>(rnd.range(0, 30));
+    note->runAction(rotateTo(angle / 150, angle));
+    note->runAction(sequence(scaleTo(0.9, 0.15f), eng::fadeTo(0.2, 0)));
+    note->runAction(sequence(jumpTo(1.0, f.to, 150, 1), spawn(scaleTo(0.21, 0.08f), moveBy(0.21, {0, drift})), removeSelf()));
+  }
+}
+
+void Piano::Restore(Sprite* s) {
+  s->setOpacity(255);
+  s->setColor(Color3::white());
+}
+
+std::shared_ptr<Scene> Piano::parentScene() { return Main_Level::createScene(); }

@@ -1,0 +1,38 @@
+#pragma once
+// The xylophone: seven bars on a stand. A touch plays a bar; sliding across
+// the bars plays each newly reached one with a small burst of sparks. Two
+// buttons switch to the drum kit and the piano.
+#include <array>
+
+#include "ScreenLayer.h"
+
+class Xylophone : public ScreenLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+  Xylophone() : ScreenLayer(true) {}
+
+  static constexpr int kBars = 7;
+  eng::Sprite* bar(int k) const { return mBars[k - 1]; }  // k = 1..7
+  int currentBar() const { return mCurrentBar; }
+
+ protected:
+  void beforePanel() override;
+  void build() override;
+  bool onTouchBegan(const eng::Touch&) override;
+  void onTouchMoved(const eng::Touch&) override;
+  void onTouchEnded(const eng::Touch&) override;
+  std::shared_ptr<eng::Scene> parentScene() override;
+
+ private:
+  void Hold(int k);
+  void Release(int k);
+  static bool isFree(const eng::Sprite* s) { return s->opacity() == 255; }
+
+  eng::Sprite* mBg = nullptr;
+  eng::Sprite* mStand = nullptr;
+  eng::Sprite* mDrumBtn = nullptr;
+  eng::Sprite* mPianoBtn = nullptr;
+  std::array<eng::Sprite*, kBars> mBars{};
+  // Bar 1 counts as held until the first touch ends.
+  int mCurrentBar = 1;
+};
