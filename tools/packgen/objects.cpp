@@ -36,11 +36,13 @@ void apple(Art& a) {
 }
 
 void mango(Art& a) {
-  a.line(-8, -36, -12, -46, kBrown, 4);
-  a.svg("M-10,-38 C25,-46 46,-10 36,20 C26,46 -16,48 -33,25 C-46,6 -36,-30 -10,-38 Z").fill(rgb(0xffb300));
-  a.ellipse(16, -14, 18, 12, 30).shade(rgb(0xf4511e), 0.45);
-  a.ellipse(-22, 4, 5, 10, 10).shade(kWhite, 0.45);
-  a.ellipse(4, -44, 12, 5, -15).fill(kLeaf);
+  a.line(-14, -34, -18, -46, kBrown, 4);
+  a.svg("M-14,-36 C16,-48 48,-24 40,10 C34,38 6,48 -18,38 C-40,28 -30,8 -34,-8 C-38,-24 -28,-32 -14,-36 Z")
+      .fill(rgb(0xffd23f));
+  a.svg("M-30,0 C-36,20 -26,34 -10,40 C-26,40 -40,26 -34,6 Z").shade(rgb(0x8bc34a), 0.9);
+  a.ellipse(18, -16, 18, 13, 30).shade(rgb(0xff7043), 0.55);
+  a.ellipse(-16, -14, 5, 9, 20).shade(kWhite, 0.5);
+  a.ellipse(-2, -44, 13, 5, -10).fill(kGreen);
 }
 
 void orange(Art& a) {
@@ -363,20 +365,21 @@ void zebra(Art& a) {
 
 void kangaroo(Art& a) {
   const Rgb fur = rgb(0xc68642);
-  a.poly({{-10, 20}, {-48, 44}, {-44, 47}, {-4, 36}}).fill(fur);
-  a.ellipse(-2, 10, 21, 30, -15).fill(fur);
-  a.ellipse(-4, 34, 16, 10).fill(fur);
-  a.ellipse(10, 44, 18, 4.5).fill(darker(fur, 0.8));
-  a.ellipse(8, 14, 11, 12).fill(lighter(fur, 0.4));
-  a.circle(9, 6, 6.5).fill(fur);
-  a.ellipse(6, -1, 2.5, 5, -15).fill(fur);
-  a.circle(11, 5, 1.3).ink();
-  a.line(10, -6, 22, 4, fur, 4.5);
-  a.ellipse(17, -29, 14, 10, 15).fill(fur);
-  a.ellipse(6, -43, 4, 11, -20).fill(fur);
-  a.ellipse(12, -44, 4, 11, 5).fill(fur);
-  a.circle(30, -25, 2.5).ink();
-  dot_eye(a, 19, -32, 3);
+  a.svg("M-8,28 C-28,32 -42,40 -50,47 C-36,48 -18,44 -2,38 Z").fill(fur);
+  a.ellipse(12, 45, 20, 4.5).fill(darker(fur, 0.85));
+  a.ellipse(-4, 30, 16, 14).fill(fur);
+  a.ellipse(2, 6, 19, 29, 8).fill(fur);
+  a.ellipse(8, 14, 11, 13).fill(lighter(fur, 0.45));
+  a.circle(9, 5, 6).fill(fur);
+  a.ellipse(5, -2, 2.5, 5, -15).fill(fur);
+  a.circle(11, 4, 1.3).ink();
+  a.line(14, -12, 24, -2, fur, 5);
+  a.ellipse(9, -42, 3.5, 10, -12).fill(fur);
+  a.ellipse(15, -42, 3.5, 10, 10).fill(fur);
+  a.ellipse(12, -27, 11, 10).fill(fur);
+  a.ellipse(21, -23, 9, 6, 15).fill(fur);
+  a.circle(29, -22, 2.5).ink();
+  dot_eye(a, 13, -30, 2.8);
 }
 
 void owl(Art& a) {
@@ -605,15 +608,14 @@ void airplane(Art& a) {
 
 void auto_rickshaw(Art& a) {
   const Rgb green = rgb(0x2e7d32), canopy = rgb(0xffca28);
-  a.svg("M-42,-6 L-38,-38 L24,-38 C28,-38 31,-35 31,-31 L31,-6 Z").fill(canopy);
-  a.rrect(-32, -32, 26, 22, 3).fill(rgb(0xfff8e1));
-  a.poly({{24, -32}, {30, -9}, {14, -9}, {14, -32}}).fill(kGlass);
-  a.rrect(-42, -8, 74, 26, 6).fill(green);
-  a.svg("M30,-8 L40,-8 C44,-8 46,-4 46,0 L46,18 L30,18 Z").fill(green);
-  a.rrect(-30, -12, 22, 5, 2).fill(kNearBlack);
-  a.circle(44, 2, 3).fill(kYellow);
-  wheel(a, -26, 22, 9);
-  wheel(a, 36, 22, 9);
+  a.svg("M-40,-4 C-42,-30 -30,-40 -4,-40 C18,-40 30,-32 34,-10 L34,-4 Z").fill(canopy);
+  a.svg("M-31,-6 C-31,-24 -22,-31 -8,-31 L8,-31 L8,-6 Z").fill(rgb(0xfff8e1));
+  a.rrect(-26, -16, 18, 8, 3).fill(rgb(0x8d6e63));
+  a.poly({{13, -31}, {24, -27}, {30, -8}, {13, -8}}).fill(kGlass);
+  a.svg("M-44,-6 L34,-6 C42,-6 47,0 47,8 L47,14 L-44,14 Z").fill(green);
+  a.circle(44, 0, 3).fill(kYellow);
+  wheel(a, -28, 20, 9);
+  wheel(a, 36, 20, 8);
 }
 
 void scooter(Art& a) {
