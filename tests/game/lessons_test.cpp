@@ -64,6 +64,7 @@ struct Lessons : ::testing::Test {
     harness::Options o;
     o.frame = frame;
     o.resourceDirs = {stubPictures()};
+    h.reset();  // one engine at a time: nodes leave through the current one
     h = std::make_unique<Harness>(o);
     h->launch(std::make_unique<GameApplication>());
   }
