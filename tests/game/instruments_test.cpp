@@ -66,6 +66,7 @@ struct Instruments : ::testing::Test {
     isSoundOnOff = 0;
     Currnat_Level = 9;
     IsbgChange = 0;
+    h.reset();  // one engine at a time
     harness::Options o;
     o.frame = frame;
     o.resourceDirs = {dir.string()};
