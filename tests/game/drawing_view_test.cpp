@@ -69,7 +69,12 @@ struct Drawing : ::testing::Test {
   std::unique_ptr<Harness> h;
   Drawing_View* view = nullptr;
 
-  void SetUp() override {
+  void SetUp() override { start({1024, 768}); }
+  void TearDown() override {
+    isIphone5 = 0;
+    isphonePos = 0;
+  }
+  void start(Size frame) {
     isIphone5 = 0;
     isphonePos = 0;
     isSoundOnOff = 0;
@@ -77,6 +82,7 @@ struct Drawing : ::testing::Test {
     Currnat_Level = 10;
     PageNo = 1;
     harness::Options o;
+    o.frame = frame;
     o.draw = true;
     o.resourceDirs = {stubPictures()};
     h = std::make_unique<Harness>(o);
@@ -119,6 +125,18 @@ TEST_F(Drawing, ATapPaintsNothingADragPaintsItsPathInThePencilColour) {
   EXPECT_EQ(paint(530, 300).a, 0);
   EXPECT_TRUE(near(onScreen(400, 300), kPencil1));
   EXPECT_EQ(nodeCount(), nodes);  // the stamps never join the scene
+}
+
+TEST_F(Drawing, OnAWideScreenPaintLandsUnderTheFinger) {
+  start({1920, 1080});
+  ASSERT_EQ(isIphone5, 1);
+  stroke(300, 500, 300);
+  // The squeezed layer maps its x to 128 + 0.75 x on the window.
+  for (float wx : {310.0f, 400.0f, 490.0f}) {
+    EXPECT_TRUE(near(paint(int((wx - 128) / 0.75f), 300), kPencil1)) << wx;
+    EXPECT_TRUE(near(onScreen(int(wx), 300), kPencil1)) << wx;
+  }
+  EXPECT_EQ(paint(int((530 - 128) / 0.75f), 300).a, 0);
 }
 
 TEST_F(Drawing, TheEraserRemovesPaintButNeverThePage) {
