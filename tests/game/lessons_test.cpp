@@ -157,12 +157,18 @@ TEST_F(Lessons, EachScreenOpensFromTheHubWithItsTable) {
   }
 }
 
+// The odd spellings are the game's own; nobody "fixes" them by accident.
 TEST_F(Lessons, NamesAreShownLetterForLetter) {
-  LessonScreen* s = open(number_view::createScene());
-  EXPECT_EQ(s->table().names.at(18), "Ninetwen");
-  s = open(Vehicle_view::createScene());
-  EXPECT_EQ(s->table().names.at(4), "Scoter");
-  EXPECT_EQ(s->table().names.size(), 10u);
+  struct Row { std::function<std::shared_ptr<Scene>()> make; int item; const char* name; };
+  const Row rows[] = {{number_view::createScene, 19, "Ninetwen"},
+                      {Vehicle_view::createScene, 5, "Scoter"},
+                      {Fruit_view::createScene, 9, "Pipneaple"}};
+  for (const auto& r : rows) {
+    LessonScreen* s = open(r.make());
+    h->advance(0.6);
+    h->tapNode(s->button(r.item));
+    EXPECT_EQ(s->nameLabel()->text(), r.name);
+  }
 }
 
 TEST_F(Lessons, PressSaysTheItemAndReleasePutsItOnTheMonitor) {
