@@ -85,6 +85,8 @@ struct Drawing : ::testing::Test {
     o.frame = frame;
     o.draw = true;
     o.resourceDirs = {stubPictures()};
+    view = nullptr;
+    h.reset();  // one engine at a time: nodes leave through the current one
     h = std::make_unique<Harness>(o);
     h->launch(std::make_unique<GameApplication>());
     h->engine().replaceScene(Drawing_View::createScene());
