@@ -35,9 +35,9 @@ struct DrawStyle {
   Color3 tint = Color3::white();
   CompositeOp op = CompositeOp::Over;
   bool flippedY = false;
-  // The tint changes from draw to draw (particles): multiply on the fly
-  // instead of keeping a tinted copy of the picture.
-  bool changingTint = false;
+  // Tint and transform change from draw to draw (particles): composite
+  // directly, keeping no tinted or transformed copy of the picture.
+  bool changing = false;
 };
 
 class Renderer {
@@ -86,7 +86,7 @@ class Renderer {
   void pushTarget(const TexturePtr& target, const Affine& view);
   void popTarget();
   // The design-to-pixel map of the bound target.
-  const Affine& view() const { return bindings_.back().view; }
+  const Affine& view() const { return bound().view; }
   // Clips later draws to the box of `rect` (node space under `world`).
   void pushClip(const Affine& world, const Rect& rect);
   void popClip();
@@ -103,9 +103,13 @@ class Renderer {
   void runTriangles(const Command& c);
   void runFill(const Command& c);
   Command& queue(int kind);
+  Binding& bound() { return bindings_[depth_]; }
+  const Binding& bound() const { return bindings_[depth_]; }
 
   TexturePtr frame_;
+  // A stack that never shrinks, so binding a target allocates nothing.
   std::vector<Binding> bindings_;
+  size_t depth_ = 0;
   std::vector<Command> commands_;
   std::vector<std::function<void()>> customs_;
   std::vector<Vec2> points_;  // triangle corners in target pixels

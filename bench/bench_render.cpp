@@ -1,0 +1,382 @@
+// Renderer figures. Workload (a): one 1024 x 768 frame of an opaque
+// background, a full-screen frame picture with a transparent middle, 40
+// sprites of 120 x 120 (a third turned, a third tinted) and two labels, drawn
+// by our engine, by the same composites issued straight to pixman (the floor
+// of this design) and by SDL2's own software renderer (the usual alternative).
+// (b) the same with the layer squeezed to 0.75; (c) a 1 x 1 read-back of a
+// sprite, as the pixel hit test does it; (d) 1,000 brush stamps of 40 x 40
+// into a render target.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <new>
+
+#include "engine/scene/render_target.h"
+#include "harness.h"
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+// Counts heap allocations, for "no allocation after the first call".
+static std::atomic<long> gAllocations{0};
+void* operator new(size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int W = 1024, H = 768, kSprites = 40;
+constexpr Color3 kTint{255, 140, 60};
+
+uint32_t argb(int r, int g, int b, int a) {
+  auto m = [a](int c) { return uint32_t((c * a + 127) / 255); };
+  return (uint32_t(a) << 24) | (m(r) << 16) | (m(g) << 8) | m(b);
+}
+
+template <class F>
+Texture picture(int w, int h, F pixel) {
+  Texture t;
+  t.width = w;
+  t.height = h;
+  t.pixels.reserve(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t.pixels.push_back(pixel(x, y));
+  return t;
+}
+
+// A soft disc filling a square picture.
+uint32_t disc(int x, int y, int size, int r, int g, int b) {
+  float c = size / 2.0f, d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+  float a = std::clamp(c - d, 0.0f, 1.0f);
+  return argb(r, g, b, int(a * 255 + 0.5f));
+}
+
+// The pictures of the workloads in a folder of their own, and the placement
+// of the 40 sprites.
+struct Assets {
+  fs::path dir = fs::temp_directory_path() / ("playdesk-bench-" + std::to_string(::getpid()));
+  bool font = false;
+  Assets() {
+    fs::create_directories(dir);
+    auto save = [&](const char* name, const Texture& t) { writePngFile((dir / name).string(), t, nullptr); };
+    save("bg.png", picture(W, H, [](int x, int y) { return argb(x / 4, y / 3, 128, 255); }));
+    save("frame.png", picture(W, H, [](int x, int y) {
+      bool border = x < 90 || y < 90 || x >= W - 90 || y >= H - 90;
+      return border ? argb(200, 120, 40, 255) : 0u;
+    }));
+    save("ball.png", picture(120, 120, [](int x, int y) { return disc(x, y, 120, 60, 160, 250); }));
+    save("brush.png", picture(40, 40, [](int x, int y) { return disc(x, y, 40, 255, 255, 255); }));
+    std::error_code ec;
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir / "font.ttf",
+                  fs::copy_options::overwrite_existing, ec);
+    font = !ec;
+  }
+  ~Assets() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  static Vec2 spot(int i) { return {100.0f + (i % 8) * 118.0f, 130.0f + (i / 8) * 125.0f}; }
+  static bool turned(int i) { return i % 3 == 0; }
+  static bool tinted(int i) { return i % 3 == 1; }
+  static float angle(int i) { return 15.0f + 7.0f * i; }
+};
+
+Assets& assets() {
+  static Assets a;
+  return a;
+}
+
+std::unique_ptr<harness::Harness> makeHarness() {
+  harness::Options o;
+  o.resourceDirs = {assets().dir.string()};
+  return std::make_unique<harness::Harness>(o);
+}
+
+// ---- our engine --------------------------------------------------------------
+
+struct EngineFrame {
+  std::unique_ptr<harness::Harness> h = makeHarness();
+  std::vector<TexturePtr> labels;
+  explicit EngineFrame(bool squeezed) {
+    auto scene = Scene::create("Bench");
+    Layer* layer = scene->addChild(Layer::create());
+    layer->addChild(Sprite::create("bg.png"))->setPosition(W / 2, H / 2);
+    layer->addChild(Sprite::create("frame.png"))->setPosition(W / 2, H / 2);
+    for (int i = 0; i < kSprites; ++i) {
+      Sprite* s = layer->addChild(Sprite::create("ball.png"));
+      s->setPosition(Assets::spot(i));
+      if (Assets::turned(i)) s->setRotation(Assets::angle(i));
+      if (Assets::tinted(i)) s->setColor(kTint);
+    }
+    if (assets().font) {
+      Label* a = layer->addChild(Label::create("Playdesk", "font.ttf", 48));
+      a->setPosition(W / 2, H - 45);
+      Label* b = layer->addChild(Label::create("Tap a picture to play", "font.ttf", 32));
+      b->setPosition(W / 2, 45);
+      labels = {a->texture(), b->texture()};
+    }
+    if (squeezed) layer->setScaleX(0.75f);
+    h->engine().runScene(scene);
+    h->frame();
+    h->engine().drawFrame();
+  }
+  void draw() { h->engine().drawFrame(); }
+};
+
+// ---- the same composites straight to pixman -----------------------------------
+
+struct PixmanFrame {
+  std::vector<uint32_t> fbPixels = std::vector<uint32_t>(size_t(W) * H);
+  std::vector<TexturePtr> keep;
+  std::vector<uint32_t> tintedPixels;
+  pixman_image_t *fb, *bg, *frame, *ball, *ballTinted;
+  std::vector<std::pair<pixman_image_t*, Vec2>> labels;  // image, top-left in pixels
+  float squeeze;
+
+  pixman_image_t* load(const char* name, pixman_format_code_t format) {
+    auto t = decodePngFile((assets().dir / name).string(), nullptr);
+    keep.push_back(t);
+    return pixman_image_create_bits(format, t->width, t->height, t->pixels.data(), t->width * 4);
+  }
+  PixmanFrame(bool squeezed, const std::vector<TexturePtr>& labelTextures) : squeeze(squeezed ? 0.75f : 1) {
+    fb = pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, fbPixels.data(), W * 4);
+    bg = load("bg.png", PIXMAN_x8r8g8b8);
+    frame = load("frame.png", PIXMAN_a8r8g8b8);
+    ball = load("ball.png", PIXMAN_a8r8g8b8);
+    const Texture& b = *keep.back();
+    for (uint32_t p : b.pixels) {
+      auto m = [](uint32_t c, uint32_t k) { return (c * k + 127) / 255; };
+      tintedPixels.push_back((p & 0xff000000u) | (m((p >> 16) & 255, kTint.r) << 16) |
+                             (m((p >> 8) & 255, kTint.g) << 8) | m(p & 255, kTint.b));
+    }
+    ballTinted = pixman_image_create_bits(PIXMAN_a8r8g8b8, 120, 120, tintedPixels.data(), 120 * 4);
+    float y = H - 45;
+    for (auto& t : labelTextures) {
+      keep.push_back(t);
+      auto* img = pixman_image_create_bits(PIXMAN_a8r8g8b8, t->width, t->height, t->pixels.data(), t->width * 4);
+      labels.push_back({img, {W / 2 - t->width / 2.0f, H - y - t->height / 2.0f}});
+      y = 45;
+    }
+  }
+  ~PixmanFrame() {
+    for (auto* i : {fb, bg, frame, ball, ballTinted}) pixman_image_unref(i);
+    for (auto& l : labels) pixman_image_unref(l.first);
+  }
+  // Texel to frame pixel: centre at `c` (pixels, rows top first), turned
+  // clockwise by `deg`, then the layer's squeeze about the window centre.
+  void put(pixman_image_t* img, int w, int h, Vec2 c, float deg) {
+    float r = deg * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+    Affine m{cs, sn, -sn, cs, c.x, c.y};
+    m = m * Affine::translation(-w / 2.0f, -h / 2.0f);
+    m = Affine{squeeze, 0, 0, 1, W / 2.0f * (1 - squeeze), 0} * m;
+    if (deg == 0 && squeeze == 1) {
+      int x = int(std::floor(m.tx + 0.5f)), y = int(std::floor(m.ty + 0.5f));
+      pixman_image_set_transform(img, nullptr);
+      pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
+      pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, fb, 0, 0, 0, 0, x, y, w, h);
+      return;
+    }
+    Rect box = m.applyRect({0, 0, float(w), float(h)});
+    int x0 = std::max(0, int(std::floor(box.minX())) - 1), y0 = std::max(0, int(std::floor(box.minY())) - 1);
+    int x1 = std::min(W, int(std::ceil(box.maxX())) + 1), y1 = std::min(H, int(std::ceil(box.maxY())) + 1);
+    Affine inv = m.inverse();
+    pixman_f_transform ft{};
+    ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
+    ft.m[1][0] = inv.b; ft.m[1][1] = inv.d; ft.m[1][2] = inv.ty;
+    ft.m[2][2] = 1;
+    pixman_transform t;
+    pixman_transform_from_pixman_f_transform(&t, &ft);
+    pixman_image_set_transform(img, &t);
+    pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, fb, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+  }
+  void draw() {
+    pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_rectangle16_t all{0, 0, W, H};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, fb, &black, 1, &all);
+    put(bg, W, H, {W / 2, H / 2}, 0);
+    put(frame, W, H, {W / 2, H / 2}, 0);
+    for (int i = 0; i < kSprites; ++i) {
+      Vec2 s = Assets::spot(i);
+      put(Assets::tinted(i) ? ballTinted : ball, 120, 120, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Texture& t = *keep[keep.size() - labels.size() + i];
+      put(labels[i].first, t.width, t.height, {labels[i].second.x + t.width / 2.0f, labels[i].second.y + t.height / 2.0f}, 0);
+    }
+  }
+};
+
+// ---- SDL2's software renderer -----------------------------------------------
+
+struct SdlFrame {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* ren = SDL_CreateSoftwareRenderer(target);
+  SDL_Texture *bg, *frame, *ball;
+  std::vector<std::pair<SDL_Texture*, SDL_Rect>> labels;
+  float squeeze;
+
+  SDL_Texture* upload(const Texture& t, bool opaque) {
+    // SDL blends straight alpha: undo the premultiplication.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (size_t i = 0; i < t.pixels.size(); ++i) {
+      uint32_t p = t.pixels[i], a = p >> 24;
+      auto u = [a](uint32_t c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
+      px[i] = (a << 24) | (u((p >> 16) & 255) << 16) | (u((p >> 8) & 255) << 8) | u(p & 255);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(ren, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+  }
+  SDL_Texture* load(const char* name, bool opaque) {
+    auto t = decodePngFile((assets().dir / name).string(), nullptr);
+    return upload(*t, opaque);
+  }
+  SdlFrame(bool squeezed, const std::vector<TexturePtr>& labelTextures) : squeeze(squeezed ? 0.75f : 1) {
+    bg = load("bg.png", true);
+    frame = load("frame.png", false);
+    ball = load("ball.png", false);
+    int y = 45;
+    for (auto& t : labelTextures) {
+      labels.push_back({upload(*t, false), {W / 2 - t->width / 2, y - t->height / 2, t->width, t->height}});
+      y = H - 45;
+    }
+  }
+  ~SdlFrame() {
+    SDL_DestroyRenderer(ren);
+    SDL_FreeSurface(target);
+  }
+  SDL_Rect squeezed(SDL_Rect r) const {
+    float x = W / 2.0f + squeeze * (r.x - W / 2.0f);
+    return {int(std::lround(x)), r.y, int(std::lround(r.w * squeeze)), r.h};
+  }
+  void draw() {
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_RenderClear(ren);
+    SDL_Rect all = squeezed({0, 0, W, H});
+    SDL_RenderCopy(ren, bg, nullptr, &all);
+    SDL_RenderCopy(ren, frame, nullptr, &all);
+    for (int i = 0; i < kSprites; ++i) {
+      Vec2 s = Assets::spot(i);
+      SDL_Rect r = squeezed({int(s.x) - 60, H - int(s.y) - 60, 120, 120});
+      if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, kTint.r, kTint.g, kTint.b);
+      if (Assets::turned(i)) SDL_RenderCopyEx(ren, ball, nullptr, &r, Assets::angle(i), nullptr, SDL_FLIP_NONE);
+      else SDL_RenderCopy(ren, ball, nullptr, &r);
+      if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, 255, 255, 255);
+    }
+    for (auto& [tex, r] : labels) {
+      SDL_Rect d = squeezed(r);
+      SDL_RenderCopy(ren, tex, nullptr, &d);
+    }
+    SDL_RenderFlush(ren);
+  }
+};
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+// (a) and (b): all three in one run, timed side by side, with the ratios.
+void BM_Frame(benchmark::State& state) {
+  bool squeezed = state.range(0) != 0;
+  EngineFrame ours(squeezed);
+  PixmanFrame floor(squeezed, ours.labels);
+  SdlFrame peer(squeezed, ours.labels);
+  if (!peer.ren) {
+    state.SkipWithError("no SDL software renderer");
+    return;
+  }
+  double tOurs = 0, tFloor = 0, tPeer = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    ours.draw();
+    auto t1 = std::chrono::steady_clock::now();
+    floor.draw();
+    auto t2 = std::chrono::steady_clock::now();
+    peer.draw();
+    auto t3 = std::chrono::steady_clock::now();
+    tOurs += seconds(t0, t1);
+    tFloor += seconds(t1, t2);
+    tPeer += seconds(t2, t3);
+    state.SetIterationTime(seconds(t0, t1));
+  }
+  double n = double(state.iterations());
+  state.counters["engine_ms"] = tOurs / n * 1e3;
+  state.counters["pixman_floor_ms"] = tFloor / n * 1e3;
+  state.counters["sdl_soft_ms"] = tPeer / n * 1e3;
+  state.counters["engine_vs_sdl"] = tOurs / tPeer;
+  state.counters["engine_vs_floor"] = tOurs / tFloor;
+}
+BENCHMARK(BM_Frame)->ArgName("squeezed")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// (c) The pixel hit test: clear a shared 1 x 1 target, draw the sprite shifted
+// so the point falls on the window's bottom-left pixel, read it back.
+void BM_ReadBack(benchmark::State& state) {
+  auto h = makeHarness();
+  Renderer& r = h->engine().renderer();
+  auto target = RenderTarget::create(1, 1);
+  target->setKeepMatrix(true);
+  target->setVirtualViewport({0, 0}, {0, 0, W, H}, {0, 0, W, H});
+  auto sprite = Sprite::create("ball.png");
+  sprite->setAnchor({0, 0});
+  Color4 got;
+  int hits = 0;
+  auto once = [&](float x, float y) {
+    target->beginWithClear({0, 0, 0, 0});
+    sprite->setPosition(-x, -y);
+    sprite->visit(r, Affine::identity());
+    r.addCustom([&got, &r] { got = r.readPixel(0, 0); });
+    target->end();
+    r.flush();
+    hits += got.a != 0;
+  };
+  once(60, 60);
+  long before = gAllocations.load();
+  int i = 0;
+  for (auto _ : state) {
+    once(float(i % 120), float((i * 7) % 120));
+    ++i;
+  }
+  state.counters["allocations_per_call"] = double(gAllocations.load() - before) / double(state.iterations());
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_ReadBack)->Unit(benchmark::kMicrosecond);
+
+// (d) One finger move on the canvas: 1,000 throw-away tinted brush sprites
+// drawn into a window-sized render target, then a flush.
+void BM_BrushStamps(benchmark::State& state) {
+  auto h = makeHarness();
+  Renderer& r = h->engine().renderer();
+  auto canvas = RenderTarget::create(W, H);
+  canvas->clear({0, 0, 0, 0});
+  bool erase = state.range(0) != 0;
+  for (auto _ : state) {
+    canvas->begin();
+    for (int i = 0; i < 1000; ++i) {
+      auto brush = Sprite::create("brush.png");
+      brush->setPosition(100 + 0.8f * i, 100 + 0.55f * i);
+      brush->setColor({186, 0, 120});
+      if (erase) brush->setBlend(Blend::Erase);
+      brush->visit(r, Affine::identity());
+    }
+    canvas->end();
+    r.flush();
+  }
+}
+BENCHMARK(BM_BrushStamps)->ArgName("erase")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
