@@ -1080,6 +1080,23 @@ void draw_object(Art& a, std::string_view name) {
 
 bool has_object(std::string_view name) { return registry().find(name) != registry().end(); }
 
+void line_drawing_at(Art& a, std::string_view name, double cx, double cy, double size, double width) {
+  // Drawn in a group: the line art clears the inside of its shapes, which must
+  // not punch through what lies below.
+  cairo_push_group(a.cr);
+  {
+    Art::Saved s(a);
+    bool was = a.line_art;
+    a.line_art = true;
+    a.place(cx, cy, size);
+    a.outline = width * 100 / size;
+    draw_object(a, name);
+    a.line_art = was;
+  }
+  cairo_pop_group_to_source(a.cr);
+  cairo_paint(a.cr);
+}
+
 void object_at(Art& a, std::string_view name, double cx, double cy, double size) {
   Art::Saved s(a);
   a.place(cx, cy, size);

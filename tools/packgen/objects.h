@@ -16,6 +16,11 @@ bool has_object(std::string_view name);
 // Draws `name` fitted into a square of `size` centred at (cx, cy).
 void object_at(Art& a, std::string_view name, double cx, double cy, double size);
 
+// The object as a colouring-page line drawing (bold black lines, transparent
+// inside), composited over whatever is already drawn. `width` is the line width
+// in pixels.
+void line_drawing_at(Art& a, std::string_view name, double cx, double cy, double size, double width);
+
 // Small shared pieces.
 void eye(Art& a, double x, double y, double r);
 void dot_eye(Art& a, double x, double y, double r);

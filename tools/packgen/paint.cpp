@@ -147,15 +147,30 @@ static void stroke_ink(Art& a, Rgb c, double width) {
   cairo_stroke(a.cr);
 }
 
+// Line art: a shape hides the lines beneath it and stays transparent inside.
+// Stroking at double width and then clearing the inside leaves the outer half
+// of the stroke, also around unions of several sub-paths.
+static void line_art_shape(Art& a) {
+  cairo_t* cr = a.cr;
+  cairo_save(cr);
+  set(cr, kBlack);
+  cairo_set_line_width(cr, a.outline * 2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void Art::fill(Rgb c) {
-  if (line_art) return stroke_ink(*this, kBlack, outline);
+  if (line_art) return line_art_shape(*this);
   set(cr, c);
   cairo_fill_preserve(cr);
   stroke_ink(*this, kInk, outline);
 }
 
 void Art::fill_flat(Rgb c) {
-  if (line_art) return stroke_ink(*this, kBlack, outline);
+  if (line_art) return line_art_shape(*this);
   set(cr, c);
   cairo_fill(cr);
 }

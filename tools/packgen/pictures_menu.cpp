@@ -230,13 +230,7 @@ std::vector<Thumb> thumbs() {
       {"Drawing", rgb(0xec407a),
        [](Art& a) {
          a.rrect(-42, -36, 64, 72, 4).fill(kWhite);
-         {
-           Art::Saved s(a);
-           a.line_art = true;
-           a.outline = 2.5;
-           a.place(-10, 0, 56);
-           draw_object(a, "flower");
-         }
+         line_drawing_at(a, "flower", -10, 0, 56, 2.5);
          Art::Saved s(a);
          cairo_translate(a.cr, 26, 4);
          cairo_rotate(a.cr, 0.6);
