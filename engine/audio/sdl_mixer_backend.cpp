@@ -1,0 +1,164 @@
+#include "engine/audio/sdl_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace eng {
+namespace {
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    warn(std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    warn(std::string("no sound device (") + Mix_GetError() + "); playing silently");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  ready_ = true;
+  // The mixer marks a paused channel with the tick count, and tick 0 reads
+  // as "not paused": a pause in SDL's first millisecond would be lost.
+  if (SDL_GetTicks() == 0) SDL_Delay(1);
+  channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  if (!ready_) return;
+  // Nothing may still play a chunk or the music when it is freed.
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [path, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixerBackend::mixVolume(float v) const {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
+  if (!ready_) return;
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = Mix_LoadMUS(path.c_str());
+  if (!music_) {
+    warnOnce("mixer-music:" + path, "cannot play the music \"" + path + "\": " + Mix_GetError());
+    return;
+  }
+  Mix_VolumeMusic(mixVolume(musicVolume_));
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlMixerBackend::stopMusic() {
+  if (ready_) Mix_HaltMusic();
+}
+
+void SdlMixerBackend::pauseMusic() {
+  if (ready_) Mix_PauseMusic();
+}
+
+void SdlMixerBackend::resumeMusic() {
+  if (ready_) Mix_ResumeMusic();
+}
+
+void SdlMixerBackend::setMusicVolume(float v) {
+  musicVolume_ = v;
+  if (ready_) Mix_VolumeMusic(mixVolume(v));
+}
+
+Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
+  auto it = chunks_.find(path);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) warn("cannot play the sound \"" + path + "\": " + Mix_GetError());
+  chunks_[path] = c;  // a broken file is not retried on every play
+  return c;
+}
+
+void SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop, float, float pan, float gain) {
+  // SDL_mixer has no pitch control; the game plays everything at pitch 1.
+  if (!ready_) return;
+  Mix_Chunk* c = chunk(path);
+  if (!c) return;
+  int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (ch < 0 && static_cast<int>(channels_.size()) < kMaxChannels) {
+    // Every channel is busy: overlapping effects are allowed, so grow.
+    channels_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2)));
+    ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  }
+  if (ch < 0 || ch >= static_cast<int>(channels_.size())) return;
+  channels_[static_cast<size_t>(ch)] = {id, gain};
+  effects_[id] = ch;
+  Mix_Volume(ch, mixVolume(gain * effectsVolume_));
+  float p = std::clamp(pan, -1.0f, 1.0f);
+  Mix_SetPanning(ch, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p))),
+                 static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p))));
+  // Forget ids whose channels went to later effects.
+  for (auto it = effects_.begin(); it != effects_.end();)
+    it = channels_[static_cast<size_t>(it->second)].id != it->first ? effects_.erase(it) : std::next(it);
+}
+
+int SdlMixerBackend::channelOf(unsigned id) const {
+  auto it = effects_.find(id);
+  if (it == effects_.end()) return -1;
+  int ch = it->second;
+  if (channels_[static_cast<size_t>(ch)].id != id || !Mix_Playing(ch)) return -1;
+  return ch;
+}
+
+void SdlMixerBackend::stopEffect(unsigned id) {
+  if (!ready_) return;
+  if (int ch = channelOf(id); ch >= 0) Mix_HaltChannel(ch);
+  effects_.erase(id);
+}
+
+void SdlMixerBackend::stopAllEffects() {
+  if (!ready_) return;
+  Mix_HaltChannel(-1);
+  effects_.clear();
+}
+
+void SdlMixerBackend::pauseAllEffects() {
+  if (ready_) Mix_Pause(-1);
+}
+
+void SdlMixerBackend::resumeAllEffects() {
+  if (ready_) Mix_Resume(-1);
+}
+
+void SdlMixerBackend::setEffectsVolume(float v) {
+  effectsVolume_ = v;
+  if (!ready_) return;
+  for (size_t ch = 0; ch < channels_.size(); ++ch)
+    Mix_Volume(static_cast<int>(ch), mixVolume(channels_[ch].gain * v));
+}
+
+bool SdlMixerBackend::effectSounding(unsigned id) const { return ready_ && channelOf(id) >= 0; }
+
+bool SdlMixerBackend::effectPaused(unsigned id) const {
+  int ch = ready_ ? channelOf(id) : -1;
+  return ch >= 0 && Mix_Paused(ch);
+}
+
+int SdlMixerBackend::effectVolume(unsigned id) const {
+  int ch = ready_ ? channelOf(id) : -1;
+  return ch >= 0 ? Mix_Volume(ch, -1) : -1;
+}
+
+bool SdlMixerBackend::musicSounding() const { return ready_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+}  // namespace eng

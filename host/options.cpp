@@ -1,0 +1,125 @@
+#include "host/options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace host {
+namespace {
+
+template <class T>
+bool parseInt(const std::string& s, T& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseFrame(const std::string& s, eng::Size& out) {
+  auto x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
+  constexpr int kMax = 16384;
+  if (w <= 0 || h <= 0 || w > kMax || h > kMax) return false;
+  out = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // Options that take a value read the next argument.
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " expects a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--frame") {
+      if (!value(v)) return std::nullopt;
+      if (!parseFrame(v, o.frame)) {
+        error = "--frame expects WIDTHxHEIGHT in pixels (such as 1024x768), got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.frameGiven = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
+    } else if (a == "--tour") {
+      if (!value(o.tour)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(o.resources)) return std::nullopt;
+    } else if (a == "--data") {
+      if (!value(o.data)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, o.seed)) {
+        error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      long n = 0;
+      if (!parseInt(v, n) || n < 0) {
+        error = "--frames expects a whole number of frames, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (!o.script.empty() && !o.tour.empty()) {
+    error = "--script and --tour cannot be combined";
+    return std::nullopt;
+  }
+  return o;
+}
+
+std::string usage() {
+  return R"(Usage: playdesk [options]
+
+Plays Playdesk in a window. Tests and tours run it headless.
+
+  --frame WxH        frame size at launch in pixels (default 1024x768); it
+                     decides orientation and the wide-screen layout
+  --fullscreen       start full screen (F11 toggles it); without --frame the
+                     screen's own size is the frame size
+  --mute             start with the sound switched off
+  --resources DIR    look for pictures and sounds in DIR first
+  --data DIR         keep saved data in DIR (default: the user's data folder)
+  --seed N           fix the random source (same N, same game)
+  --headless         no window and no sound device; fixed 1/60 s frames as
+                     fast as possible
+  --script FILE      run the commands of FILE headless, then quit
+  --trace FILE       write what the game does as JSON Lines (also in a window)
+  --tour DIR         visit every screen headless and save a screenshot of each
+                     into DIR, with an index.html
+  --frames N         stop after N frames (smoke tests)
+  --help             show this text
+
+Keys in the window: Escape or Backspace is the back key, F11 full screen.
+
+Script commands, one a line (# starts a comment):
+  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S
+  key back | key N | background | foreground | banner H
+  shot FILE | dump FILE | quit
+Coordinates are design units, origin bottom left.
+)";
+}
+
+}  // namespace host

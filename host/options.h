@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the program: what the player or tester asked for.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace host {
+
+struct Options {
+  eng::Size frame{1024, 768};
+  bool frameGiven = false;  // --fullscreen without --frame uses the screen's size
+  bool headless = false;
+  bool fullscreen = false;
+  bool mute = false;
+  bool help = false;
+  std::string script;
+  std::string trace;
+  std::string tour;
+  std::string resources;
+  std::string data;
+  uint32_t seed = 0;  // 0: from the system
+  std::optional<long> frames;  // stop after this many frames
+};
+
+// Parses argv (without the program name). On a bad argument returns nullopt
+// and puts a one-line reason into `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+// The --help text.
+std::string usage();
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#include "host/playdesk.h"
+
+#include <cstdio>
+
+#include "host/driver.h"
+#include "host/options.h"
+#include "host/session.h"
+#include "host/tour.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+int runHeadless(const Options& o) {
+  // No sound device; the game cannot show a dialog, so leaving is only recorded.
+  Session session(o, o.frame, nullptr, [] {});
+  session.launch();
+  Driver driver(session);
+  driver.frame();
+  if (!o.tour.empty()) return runTour(session, o.tour);
+  if (!o.script.empty()) return runScript(session, o.script);
+  driver.frames(o.frames.value_or(0));
+  return 0;
+}
+
+}  // namespace
+
+int runPlaydesk(const std::vector<std::string>& args) {
+  std::string error;
+  auto options = parseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "playdesk: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(usage().c_str(), stdout);
+    return 0;
+  }
+  // A script or a tour is a headless run of its own, window or not.
+  if (options->headless || !options->script.empty() || !options->tour.empty()) return runHeadless(*options);
+  return runWindow(*options);
+}
+
+}  // namespace host

@@ -1,0 +1,106 @@
+#include "host/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/input.h"
+
+namespace host {
+namespace {
+
+struct Shape {
+  const char* name;
+  Command::Kind kind;
+  int numbers;        // how many numbers follow (-1: a file name, -2: a key)
+  const char* usage;  // shown when the line does not fit
+};
+
+constexpr Shape kShapes[] = {
+    {"wait", Command::Kind::Wait, 1, "wait S (seconds, 0 or more)"},
+    {"down", Command::Kind::Down, 2, "down X Y"},
+    {"move", Command::Kind::Move, 2, "move X Y"},
+    {"up", Command::Kind::Up, 2, "up X Y"},
+    {"tap", Command::Kind::Tap, 2, "tap X Y"},
+    {"drag", Command::Kind::Drag, 5, "drag X1 Y1 X2 Y2 S"},
+    {"key", Command::Kind::Key, -2, "key back or key N (a whole number)"},
+    {"background", Command::Kind::Background, 0, "background (nothing after it)"},
+    {"foreground", Command::Kind::Foreground, 0, "foreground (nothing after it)"},
+    {"banner", Command::Kind::Banner, 1, "banner H"},
+    {"shot", Command::Kind::Shot, -1, "shot FILE"},
+    {"dump", Command::Kind::Dump, -1, "dump FILE"},
+    {"quit", Command::Kind::Quit, 0, "quit (nothing after it)"},
+};
+
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+ParsedLine parseLine(const std::string& raw) {
+  std::string line = raw;
+  if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  line = trim(line);
+  if (line.empty()) return {};
+
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  const Shape* shape = nullptr;
+  for (auto& s : kShapes)
+    if (word == s.name) shape = &s;
+  if (!shape) {
+    std::string names;
+    for (auto& s : kShapes) names += std::string(names.empty() ? "" : ", ") + s.name;
+    return {std::nullopt, "expected a command (" + names + "), got \"" + word + "\""};
+  }
+
+  Command c;
+  c.kind = shape->kind;
+  std::string rest;
+  std::getline(in, rest);
+  rest = trim(rest);
+  auto bad = [&] { return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + line + "\""}; };
+
+  if (shape->numbers == -1) {  // the file name is the rest of the line, spaces and all
+    if (rest.empty()) return bad();
+    c.file = rest;
+    return {c, ""};
+  }
+  std::istringstream args(rest);
+  std::vector<std::string> words;
+  for (std::string w; args >> w;) words.push_back(w);
+  if (shape->numbers == -2) {
+    if (words.size() != 1) return bad();
+    if (words[0] == "back") {
+      c.code = eng::kKeyBack;
+      return {c, ""};
+    }
+    double v = 0;
+    if (!toNumber(words[0], v) || v != std::floor(v) || std::fabs(v) > 1e9) return bad();
+    c.code = static_cast<int>(v);
+    return {c, ""};
+  }
+  if (static_cast<int>(words.size()) != shape->numbers) return bad();
+  for (auto& w : words) {
+    double v = 0;
+    if (!toNumber(w, v)) return bad();
+    c.numbers.push_back(v);
+  }
+  bool timed = c.kind == Command::Kind::Wait || c.kind == Command::Kind::Drag;
+  if (timed && c.numbers.back() < 0) return bad();
+  return {c, ""};
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+// Script lines: one command a line, '#' starts a comment. Parsing is kept
+// apart from running so that a bad line can be reported precisely.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Command {
+  enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Background, Foreground, Banner, Shot, Dump, Quit };
+  Kind kind = Kind::Quit;
+  std::vector<double> numbers;  // coordinates, seconds, the banner size
+  int code = 0;                 // key code
+  std::string file;             // shot and dump
+};
+
+struct ParsedLine {
+  std::optional<Command> command;  // empty for blank and comment lines
+  std::string error;               // set when the line is malformed: what was expected
+};
+
+ParsedLine parseLine(const std::string& line);
+
+}  // namespace host

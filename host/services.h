@@ -1,0 +1,27 @@
+#pragma once
+// What a desktop offers for the game's host methods: no ads and no page of
+// other apps; share and save put the picture into the user's pictures
+// folder; the exit dialog is the caller's (a window asks, headless records).
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace host {
+
+// `exitDialog` runs for "showExitDialog"; it must return promptly.
+void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog);
+
+// The user's pictures folder: XDG_PICTURES_DIR from the environment or from
+// user-dirs.dirs, else ~/Pictures.
+std::string picturesDir();
+// Copies `source` into `dir` as Playdesk-YYYYMMDD-HHMMSS.png (local time of
+// `when`), adding -2, -3 ... rather than overwriting. Returns the new path,
+// or nullopt with one warning.
+std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when);
+
+}  // namespace host

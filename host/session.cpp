@@ -1,0 +1,76 @@
+#include "host/session.h"
+
+#include "Globals.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "host/app_instance.h"
+#include "host/services.h"
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+// Every launch starts from the globals' initial values, also when a test
+// runs several sessions in one process.
+void resetGlobals() {
+  isIphone5 = 0;
+  isphonePos = 0;
+  iphonePos = 0;
+  isSoundOnOff = 0;
+  Currnat_Level = 1;
+  LevelNo = 1;
+  PageNo = 1;
+  Jig_No = 1;
+  Memory_Count = 4;
+  IsbgChange = 0;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::AudioBackend> audio,
+                 std::function<void()> exitDialog)
+    : options_(options) {
+  if (!options.trace.empty()) trace_ = std::make_unique<Trace>(options.trace);
+
+  eng::EngineConfig config;
+  config.frameSize = frame;
+  config.seed = options.seed;
+  config.writableDir = options.data;
+  if (!options.resources.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec))
+      eng::warn("the resource folder \"" + options.resources + "\" does not exist; using the pack alone");
+    config.resourceDirs.push_back(options.resources);
+  }
+  config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
+  config.audio = std::move(audio);
+  engine_ = std::make_unique<eng::Engine>(std::move(config));
+  if (trace_ && trace_->ok()) {
+    Trace* t = trace_.get();
+    engine_->events().setSink([t](const eng::Event& e) { t->write(e); });
+  }
+  defineHostServices(*engine_, std::move(exitDialog));
+  resetGlobals();
+  app_ = &initApplication();
+}
+
+Session::~Session() {
+  // The engine still calls into the application while it tears down its
+  // scenes, so it goes first; the trace goes last and keeps every event.
+  engine_.reset();
+  releaseApplication();
+}
+
+void Session::launch() {
+  // Muted as if the title screen's sound switch had been pressed: the
+  // title screen reads the flag in its set-up, the music follows here.
+  if (options_.mute) isSoundOnOff = 1;
+  engine_->launch(*app_);
+  if (options_.mute) {
+    engine_->audio().setEffectsVolume(0);
+    engine_->audio().setMusicVolume(0);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+// One run of the game: the engine configured from the command line, the
+// trace, the host services and the application object, launched. Both the
+// window and the headless host drive a session.
+#include <functional>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "host/options.h"
+#include "host/trace.h"
+
+class GameApplication;
+
+namespace host {
+
+class Session {
+ public:
+  // `audio` is the sound device (null: silent). `exitDialog` answers the
+  // game's "showExitDialog".
+  Session(const Options& options, eng::Size frame, std::unique_ptr<eng::AudioBackend> audio,
+          std::function<void()> exitDialog);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Launches the game (title screen) and applies --mute.
+  void launch();
+  eng::Engine& engine() { return *engine_; }
+  GameApplication& app() { return *app_; }
+
+ private:
+  Options options_;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<eng::Engine> engine_;
+  GameApplication* app_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,255 @@
+#include "host/tour.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "Main_Level.h"
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "host/driver.h"
+#include "host/session.h"
+
+namespace fs = std::filesystem;
+using eng::Vec2;
+
+namespace host {
+namespace {
+
+// Screens opened from another screen: the parent, then where to tap on it
+// (a picture to find, else a point in the parent's layer).
+struct Branch {
+  const char* parent;
+  const char* picture;
+  Vec2 point;
+};
+
+constexpr Branch kBranches[] = {
+    {"Piano", nullptr, {783.55f, 702.48f}},  // to the drums
+    {"Piano", nullptr, {920.31f, 702.48f}},  // to the xylophone
+    {"Draw_Level", nullptr, {160, 585}},     // the first colouring page
+    {"Puzzle_level", "Puzzle_Thumb_1.png", {195, 594}},
+    {"Math_View", "Math_Thumb_1.png", {262, 550}},
+    {"Math_View", "Math_Thumb_3.png", {762, 550}},
+    {"Math_View", "Math_Thumb_5.png", {512, 280}},
+};
+
+constexpr int kActivities = 19;  // 20 is the host's page of other apps
+constexpr double kSettle = 1.6;  // long enough for every entry animation
+
+struct Picture {
+  std::string file;
+  std::string caption;
+};
+
+class Tour {
+ public:
+  Tour(Session& s, fs::path dir) : s_(s), d_(s), dir_(std::move(dir)) {}
+
+  void run() {
+    d_.wait(kSettle);
+    capture("Main_Screen", "Main_Screen", [this] { return toTitle(); },
+            [this] { tapPicture("Learning_Title.png", {W() / 2, H() / 2 + 100}); });
+    capture("Main_Level", "Main_Level (page 1)", [this] { return toHub(1); },
+            [this] { tapPicture("Button_Previous_y.png", {120, 204}); });  // dimmed: nothing happens
+    capture("Main_Level", "Main_Level (page 2)", [this] { return toHub(1); },
+            [this] { tapPicture("Button_Next_y.png", {884, 204}); });
+
+    for (int n = 1; n <= kActivities; ++n) {
+      std::string name = openActivity(n);
+      if (name.empty()) continue;
+      if (!seen_.count(name)) capture(name, name, [this, n] { return openActivity(n); }, touches(name));
+      for (auto& b : kBranches) {
+        if (name != b.parent) continue;
+        auto reach = [this, n, &b] { return openBranch(n, b); };
+        std::string child = reach();
+        if (!child.empty() && !seen_.count(child)) capture(child, child, reach, touches(child));
+      }
+    }
+    writeIndex();
+  }
+
+  size_t count() const { return pictures_.size(); }
+
+ private:
+  float W() const { return s_.engine().winSize().width; }
+  float H() const { return s_.engine().winSize().height; }
+
+  // A point of the running screen's layer in window coordinates (the layer
+  // may be squeezed on a wide screen).
+  Vec2 toWindow(Vec2 p) const {
+    auto* scene = s_.engine().runningScene();
+    if (!scene || scene->children().empty()) return p;
+    return scene->children().front()->toWorldSpace(p);
+  }
+
+  eng::Sprite* find(const std::string& picture) const {
+    std::function<eng::Sprite*(eng::Node*)> walk = [&](eng::Node* n) -> eng::Sprite* {
+      if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture() == picture) return s;
+      for (auto* c : n->sortedChildren())
+        if (auto* f = walk(c)) return f;
+      return nullptr;
+    };
+    auto* scene = s_.engine().runningScene();
+    return scene ? walk(scene) : nullptr;
+  }
+
+  Vec2 centreOf(const eng::Node* n) const {
+    eng::Size c = n->contentSize();
+    return n->toWorldSpace({c.width / 2, c.height / 2});
+  }
+
+  void tapPicture(const std::string& picture, Vec2 fallback) {
+    auto* s = find(picture);
+    d_.tap(s ? centreOf(s) : toWindow(fallback));
+  }
+
+  // Runs frames until the screen is no longer `from` (or a second and a
+  // half passed), then lets the new one settle. Returns the screen shown.
+  std::string leave(const std::string& from) {
+    for (int i = 0; i < 90 && d_.sceneName() == from; ++i) d_.frame();
+    if (d_.sceneName() != from) d_.wait(kSettle);
+    return d_.sceneName();
+  }
+
+  std::string toTitle() {
+    for (int i = 0; i < 4 && d_.sceneName() != "Main_Screen"; ++i) {
+      std::string from = d_.sceneName();
+      d_.key(eng::kKeyBack);
+      leave(from);
+    }
+    return d_.sceneName();
+  }
+
+  // Back to the hub on the given page (0: whichever it opens on).
+  std::string toHub(int page) {
+    for (int i = 0; i < 4 && d_.sceneName() != "Main_Level"; ++i) {
+      std::string from = d_.sceneName();
+      if (from == "Main_Screen") tapPicture("Button_Play.png", {W() / 2, H() / 2 - 150});
+      else d_.key(eng::kKeyBack);
+      leave(from);
+    }
+    if (d_.sceneName() != "Main_Level") {
+      // A screen without a back key (the colour lesson ignores it): the
+      // tour still has to go on.
+      s_.engine().replaceScene(Main_Level::createScene());
+      d_.frame();
+      d_.wait(kSettle);
+    }
+    if (page == 1) showThumb(1);
+    return d_.sceneName();
+  }
+
+  // Slides the hub to the page where thumbnail n is on screen.
+  void showThumb(int n) {
+    for (int tries = 0; tries < 2; ++tries) {
+      auto* thumb = find("Level_Main_Thumb_" + std::to_string(n) + ".png");
+      if (!thumb) return;
+      float x = centreOf(thumb).x;
+      if (x >= 0 && x <= W()) return;
+      if (x > W()) tapPicture("Button_Next_y.png", {884, 204});
+      else tapPicture("Button_Previous_y.png", {120, 204});
+      d_.wait(0.8);
+    }
+  }
+
+  // The screen that thumbnail n of the hub opens, or "" when it opens none.
+  std::string openActivity(int n) {
+    if (toHub(0) != "Main_Level") return "";
+    showThumb(n);
+    auto* thumb = find("Level_Main_Thumb_" + std::to_string(n) + ".png");
+    if (!thumb) return "";
+    d_.tap(centreOf(thumb));
+    std::string name = leave("Main_Level");
+    return name == "Main_Level" ? "" : name;
+  }
+
+  std::string openBranch(int n, const Branch& b) {
+    if (openActivity(n) != b.parent) return "";
+    if (b.picture) tapPicture(b.picture, b.point);
+    else d_.tap(toWindow(b.point));
+    std::string name = leave(b.parent);
+    return name == b.parent ? "" : name;
+  }
+
+  std::function<void()> touches(const std::string& name) {
+    if (name == "Drawing_View" || name == "Fruit_Cut")
+      return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
+    return [this] { d_.tap({W() / 2, H() / 2}); };
+  }
+
+  // Touches the screen; if a touch leads away, comes back fresh and shows
+  // it untouched instead.
+  void capture(const std::string& name, const std::string& caption, const std::function<std::string()>& reach,
+               const std::function<void()>& touch) {
+    if (d_.sceneName() != name && reach() != name) return;
+    touch();
+    d_.wait(0.8);
+    if (d_.sceneName() != name && reach() != name) return;
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02zu-", pictures_.size() + 1);
+    std::string file = prefix + name + ".png";
+    if (!d_.shot((dir_ / file).string())) return;
+    pictures_.push_back({file, caption});
+    seen_.insert(name);
+  }
+
+  static std::string escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c == '<') out += "&lt;";
+      else if (c == '>') out += "&gt;";
+      else if (c == '&') out += "&amp;";
+      else if (c == '"') out += "&quot;";
+      else out += c;
+    }
+    return out;
+  }
+
+  void writeIndex() {
+    std::ofstream f(dir_ / "index.html", std::ios::trunc);
+    f << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Playdesk tour</title>\n"
+         "<style>body{font-family:sans-serif;background:#f4f1ea;margin:24px}"
+         "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(340px,1fr));gap:20px}"
+         "figure{margin:0;background:#fff;padding:8px;border-radius:8px;box-shadow:0 1px 4px #0003}"
+         "img{width:100%;display:block}figcaption{padding-top:6px}</style></head>\n"
+         "<body><h1>Playdesk tour</h1>\n<main>\n";
+    for (auto& p : pictures_)
+      f << "<figure><a href=\"" << escape(p.file) << "\"><img src=\"" << escape(p.file) << "\" alt=\""
+        << escape(p.caption) << "\"></a><figcaption>" << escape(p.file.substr(0, 2)) << " " << escape(p.caption)
+        << "</figcaption></figure>\n";
+    f << "</main></body></html>\n";
+    if (!f) eng::warn("cannot write \"" + (dir_ / "index.html").string() + "\"");
+  }
+
+  Session& s_;
+  Driver d_;
+  fs::path dir_;
+  std::vector<Picture> pictures_;
+  std::set<std::string> seen_;
+};
+
+}  // namespace
+
+int runTour(Session& session, const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    std::fprintf(stderr, "playdesk: cannot write the tour into \"%s\"\n", dir.c_str());
+    return 1;
+  }
+  fs::path abs = fs::absolute(dir, ec);
+  Tour tour(session, abs);
+  tour.run();
+  std::printf("playdesk: tour of %zu screens in %s (open %s)\n", tour.count(), abs.string().c_str(),
+              (abs / "index.html").string().c_str());
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace host

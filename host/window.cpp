@@ -1,0 +1,301 @@
+#include "host/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "GameApplication.h"
+#include "engine/audio/sdl_mixer_backend.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "host/session.h"
+
+namespace host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// SDL's video subsystem for the lifetime of the window host.
+struct SdlVideo {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+class Window {
+ public:
+  Window(const Options& o, SDL_Window* win, SDL_Renderer* ren, Session& s)
+      : options_(o), win_(win), ren_(ren), s_(s) {}
+
+  void askToLeave() { exitAsked_ = true; }
+
+  int run() {
+    const auto interval = std::chrono::duration<double>(s_.engine().frameInterval());
+    auto last = Clock::now();
+    auto next = last;
+    long frames = 0;
+    while (running_) {
+      // Sleep in the event wait until the next frame is due: no busy loop.
+      auto now = Clock::now();
+      int waitMs = background_ ? 250
+                               : static_cast<int>(std::max<long long>(
+                                     0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, waitMs)) {
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+      }
+      if (!running_) break;
+      now = Clock::now();
+      if (background_) {
+        last = next = now;
+        if (exposed_) present();
+        continue;
+      }
+      if (now < next) continue;
+      // A stall (a dragged window, a dialog) must not fast-forward the game.
+      double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+      last = now;
+      s_.engine().frame(dt);
+      present();
+      if (exitAsked_) leaveDialog();
+      next += std::chrono::duration_cast<Clock::duration>(interval);
+      if (next < now) next = now + std::chrono::duration_cast<Clock::duration>(interval);
+      if (options_.frames && ++frames >= *options_.frames) running_ = false;
+    }
+    return 0;
+  }
+
+ private:
+  void present() {
+    exposed_ = false;
+    const eng::Texture& fb = s_.engine().renderer().frameBuffer();
+    if (fb.width <= 0 || fb.height <= 0 || fb.pixels.empty()) return;
+    if (!tex_ || texW_ != fb.width || texH_ != fb.height) {
+      tex_.reset(SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height));
+      texW_ = fb.width;
+      texH_ = fb.height;
+      if (!tex_) {
+        eng::warnOnce("window-texture", std::string("cannot show the frame: ") + SDL_GetError());
+        return;
+      }
+    }
+    if (shownFrame_ != s_.engine().frameCount()) {
+      shownFrame_ = s_.engine().frameCount();
+      SDL_UpdateTexture(tex_.get(), nullptr, fb.pixels.data(), fb.width * 4);
+    }
+    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+    SDL_RenderClear(ren_);
+    SDL_RenderCopy(ren_, tex_.get(), nullptr, nullptr);  // exact fit: the frame covers the window
+    SDL_RenderPresent(ren_);
+  }
+
+  eng::Vec2 design(float x, float y) const { return s_.engine().frameToDesign({x, y}); }
+
+  void touch(eng::TouchPhase phase, float x, float y) {
+    lastTouch_ = design(x, y);
+    s_.engine().input().queueTouch(phase, lastTouch_);
+  }
+
+  void endTouch() {
+    if (owner_ == Owner::None) return;
+    owner_ = Owner::None;
+    s_.engine().input().queueTouch(eng::TouchPhase::Ended, lastTouch_);
+  }
+
+  void windowSize(int& w, int& h) const { SDL_GetWindowSize(win_, &w, &h); }
+
+  // Background while minimised or unfocused; the callbacks run on changes only.
+  void updateForeground() {
+    bool want = minimised_ || !focused_;
+    if (want == background_) return;
+    background_ = want;
+    if (want) {
+      endTouch();
+      s_.app().onEnterBackground();
+    } else {
+      s_.app().onEnterForeground();
+    }
+  }
+
+  void leaveDialog() {
+    exitAsked_ = false;
+    endTouch();
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, win_, "Playdesk", "Leave Playdesk?", 2, buttons, nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+      eng::warn(std::string("cannot ask whether to leave: ") + SDL_GetError() + "; playing on");
+      return;
+    }
+    if (answer == 1) running_ = false;
+  }
+
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  static bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: running_ = false; break;
+      case SDL_WINDOWEVENT: windowEvent(e.window); break;
+      case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; updateForeground(); break;
+      case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; updateForeground(); break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        break;
+      case SDL_KEYUP:
+        if (isBackKey(e.key.keysym.sym)) s_.engine().input().queueKey(eng::kKeyBack);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None) {
+          owner_ = Owner::Mouse;
+          touch(eng::TouchPhase::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (owner_ == Owner::Mouse && e.motion.which != SDL_TOUCH_MOUSEID)
+          touch(eng::TouchPhase::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && owner_ == Owner::Mouse) {
+          owner_ = Owner::None;
+          touch(eng::TouchPhase::Ended, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: finger(e.tfinger); break;
+      default: break;
+    }
+  }
+
+  // One finger at a time: the first one down is the touch, others are ignored.
+  void finger(const SDL_TouchFingerEvent& f) {
+    int w = 0, h = 0;
+    windowSize(w, h);
+    float x = f.x * static_cast<float>(w), y = f.y * static_cast<float>(h);
+    if (f.type == SDL_FINGERDOWN && owner_ == Owner::None) {
+      owner_ = Owner::Finger;
+      finger_ = f.fingerId;
+      touch(eng::TouchPhase::Began, x, y);
+      return;
+    }
+    if (owner_ != Owner::Finger || f.fingerId != finger_) return;
+    if (f.type == SDL_FINGERMOTION) {
+      touch(eng::TouchPhase::Moved, x, y);
+    } else if (f.type == SDL_FINGERUP) {
+      owner_ = Owner::None;
+      touch(eng::TouchPhase::Ended, x, y);
+    }
+  }
+
+  void windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int ww = 0, hh = 0;
+        windowSize(ww, hh);
+        // Touches map through the new size; the design area stays the same.
+        if (ww > 0 && hh > 0) s_.engine().setFrameSize({static_cast<float>(ww), static_cast<float>(hh)});
+        exposed_ = true;
+        break;
+      }
+      case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; updateForeground(); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; updateForeground(); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; updateForeground(); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; updateForeground(); break;
+      case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+      default: break;
+    }
+  }
+
+  enum class Owner { None, Mouse, Finger };
+
+  const Options& options_;
+  SDL_Window* win_;
+  SDL_Renderer* ren_;
+  Session& s_;
+  SdlPtr<SDL_Texture> tex_;
+  int texW_ = 0, texH_ = 0;
+  uint64_t shownFrame_ = ~0ull;
+  bool running_ = true;
+  bool background_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool exposed_ = false;
+  bool exitAsked_ = false;
+  Owner owner_ = Owner::None;
+  SDL_FingerID finger_ = 0;
+  eng::Vec2 lastTouch_;
+};
+
+}  // namespace
+
+int runWindow(const Options& options) {
+  // Touch fingers are handled as fingers; SDL must not also fake a mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SdlVideo video;
+  if (!video.ok) {
+    std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
+    return 1;
+  }
+
+  eng::Size frame = options.frame;
+  if (options.fullscreen && !options.frameGiven) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
+      frame = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(frame.width), static_cast<int>(frame.height), flags));
+  if (!win) {
+    std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
+    return 1;
+  }
+  SdlPtr<SDL_Renderer> ren(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!ren) ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!ren) {
+    std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", SDL_GetError());
+    return 1;
+  }
+
+  Window* self = nullptr;
+  {
+    auto sound = std::make_unique<eng::SdlMixerBackend>();
+    std::unique_ptr<eng::AudioBackend> audio;
+    if (sound->ready()) audio = std::move(sound);
+    Session session(options, frame, std::move(audio), [&self] {
+      if (self) self->askToLeave();  // asked after the frame, so the game's call returns at once
+    });
+    Window window(options, win.get(), ren.get(), session);
+    self = &window;
+    session.launch();
+    int code = window.run();
+    self = nullptr;
+    return code;
+  }
+}
+
+}  // namespace host

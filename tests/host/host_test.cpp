@@ -1,0 +1,214 @@
+// The desktop host: the window, the tour, the host services, the sound
+// device and the command line.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "engine/all.h"
+#include "engine/audio/sdl_mixer_backend.h"
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "host/app_instance.h"
+#include "host/options.h"
+#include "host/services.h"
+#include "host_support.h"
+
+using namespace hosttest;
+namespace fs = std::filesystem;
+
+namespace {
+// Restores an environment variable when the test ends.
+struct EnvVar {
+  EnvVar(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvVar() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+}  // namespace
+
+TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
+  TempDir tmp;
+  Outcome r = runInProcess({"--headless", "--data", tmp / "data", "--tour", tmp / "tour"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find((tmp.path / "tour").string()), std::string::npos) << "prints the folder: " << r.out;
+
+  std::vector<std::string> pngs;
+  for (auto& e : fs::directory_iterator(tmp.path / "tour"))
+    if (e.path().extension() == ".png") pngs.push_back(e.path().filename().string());
+  std::sort(pngs.begin(), pngs.end());
+  ASSERT_GE(pngs.size(), 3u) << "title and both hub pages at least";
+  EXPECT_EQ(pngs[0], "01-Main_Screen.png");
+  EXPECT_EQ(pngs[1], "02-Main_Level.png");
+  EXPECT_EQ(pngs[2], "03-Main_Level.png");
+
+  std::string index = readFile(tmp / "tour/index.html");
+  std::set<std::string> classes;
+  const std::regex name(R"((\d\d)-([A-Za-z_]+)\.png)");
+  for (size_t i = 0; i < pngs.size(); ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(pngs[i], m, name)) << pngs[i];
+    EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i + 1)) << "numbered without gaps";
+    if (m[2] != "Main_Level") {
+      EXPECT_TRUE(classes.insert(m[2]).second) << "one picture per screen: " << pngs[i];
+    }
+    EXPECT_NE(index.find("src=\"" + pngs[i] + "\""), std::string::npos) << pngs[i] << " is shown in the index";
+    std::string error;
+    auto tex = eng::decodePngFile((tmp.path / "tour" / pngs[i]).string(), &error);
+    ASSERT_TRUE(tex) << error;
+    EXPECT_EQ(tex->width, 1024);
+    EXPECT_EQ(tex->height, 768);
+  }
+}
+
+TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
+  EnvVar video("SDL_VIDEODRIVER", "dummy");
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  TempDir tmp;
+  Outcome r = runInProcess({"--frames", "5", "--frame", "800x600", "--data", tmp / "data", "--trace", tmp / "t.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string trace = readFile(tmp / "t.jsonl");
+  EXPECT_NE(trace.find(R"("ev":"scene","name":"Main_Screen")"), std::string::npos) << "the trace works in a window";
+}
+
+TEST(Services, PicturesAreCopiedUnderFreshNamesAndNeverOverwritten) {
+  TempDir tmp;
+  writeFile(tmp / "Image_Save.png", "picture bytes");
+  std::time_t when = 1790000000;
+  std::vector<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    auto saved = host::savePicture(tmp / "Image_Save.png", tmp / "Pictures", when);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(readFile(*saved), "picture bytes");
+    names.push_back(fs::path(*saved).filename().string());
+  }
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "Playdesk-%Y%m%d-%H%M%S", &local);
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(stamp) + ".png", std::string(stamp) + "-2.png",
+                                              std::string(stamp) + "-3.png"}));
+
+  int before = eng::warningCount();
+  EXPECT_FALSE(host::savePicture(tmp / "missing.png", tmp / "Pictures", when));
+  EXPECT_EQ(eng::warningCount(), before + 1);
+}
+
+TEST(Services, PicturesFolderFollowsTheUserDirectories) {
+  TempDir tmp;
+  EnvVar home("HOME", tmp.path.string());
+  EnvVar config("XDG_CONFIG_HOME", tmp / "config");
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(host::picturesDir(), tmp / "Pictures") << "no user-dirs.dirs: ~/Pictures";
+  fs::create_directories(tmp.path / "config");
+  writeFile(tmp / "config/user-dirs.dirs", "# written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  EXPECT_EQ(host::picturesDir(), tmp / "Bilder");
+  EnvVar direct("XDG_PICTURES_DIR", tmp / "Direct");
+  EXPECT_EQ(host::picturesDir(), tmp / "Direct");
+}
+
+TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
+  TempDir tmp;
+  EnvVar pictures("XDG_PICTURES_DIR", tmp / "Pictures");
+  fs::create_directories(tmp.path / "data");
+  writeFile(tmp / "data/Image_Save.png", "png");
+  // Called the way the game calls them, after writing the picture.
+  eng::EngineConfig config;
+  config.writableDir = tmp / "data";
+  eng::Engine engine(std::move(config));
+  host::defineHostServices(engine, [] {});
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(engine.hostMethods().call("SaveImageToAlbum", "()V"));
+  EXPECT_TRUE(engine.hostMethods().call("ShowShareDailog", "()V"));
+  std::string out = testing::internal::GetCapturedStdout();
+  size_t copies = 0;
+  for (auto& e : fs::directory_iterator(tmp.path / "Pictures")) copies += readFile(e.path().string()) == "png";
+  EXPECT_EQ(copies, 2u);
+  EXPECT_NE(out.find((tmp.path / "Pictures").string()), std::string::npos) << "says where: " << out;
+  for (const char* m : {"showFullAd", "showBanner", "moreApps", "showExitDialog"})
+    EXPECT_TRUE(engine.hostMethods().call(m, "()V")) << m;
+}
+
+TEST(Host, InitialisingAgainReplacesTheApplication) {
+  GameApplication& first = host::initApplication();
+  EXPECT_EQ(host::application(), &first);
+  GameApplication& second = host::initApplication();
+  EXPECT_EQ(host::application(), &second);
+  host::releaseApplication();
+  EXPECT_EQ(host::application(), nullptr);
+}
+
+TEST(Options, CommandLineIsCheckedAndExplained) {
+  std::string error;
+  auto o = host::parseOptions({"--frame", "1920x1080", "--seed", "7", "--mute", "--resources", "art"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->frame.width, 1920);
+  EXPECT_EQ(o->frame.height, 1080);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_TRUE(o->mute);
+  EXPECT_EQ(o->resources, "art");
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--frame", "wide"}, {"--frame", "0x10"},
+                                       {"--seed", "-1"}, {"--script"}, {"--colour"},
+                                       {"--script", "a", "--tour", "b"}}) {
+    EXPECT_FALSE(host::parseOptions(bad, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+  Outcome help = runInProcess({"--help"});
+  EXPECT_EQ(help.code, 0);
+  for (const char* name : {"--frame", "--headless", "--script", "--trace", "--tour", "--seed", "--resources", "--data",
+                           "--fullscreen", "--mute", "--help"})
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  EXPECT_EQ(runInProcess({"--nonsense"}).code, 2);
+}
+
+TEST(SoundDevice, EffectsMapToChannelsAndFollowVolumeAndPause) {
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  eng::SdlMixerBackend mixer;
+  ASSERT_TRUE(mixer.ready());
+  std::string tap = std::string(PLAYDESK_PACK_DIR) + "/btn_tap.mp3";
+  mixer.playEffect(1, tap, true, 1, 0, 1);
+  mixer.playEffect(2, tap, true, 1, 0, 0.5f);
+  EXPECT_TRUE(mixer.effectSounding(1));
+  EXPECT_TRUE(mixer.effectSounding(2));
+  mixer.setEffectsVolume(0.5f);
+  EXPECT_EQ(mixer.effectVolume(1), 64);
+  EXPECT_EQ(mixer.effectVolume(2), 32) << "gain and the effects volume multiply";
+  mixer.stopEffect(1);
+  EXPECT_FALSE(mixer.effectSounding(1));
+  EXPECT_TRUE(mixer.effectSounding(2));
+  mixer.pauseAllEffects();
+  EXPECT_TRUE(mixer.effectPaused(2));
+  mixer.resumeAllEffects();
+  EXPECT_FALSE(mixer.effectPaused(2));
+  mixer.stopAllEffects();
+  EXPECT_FALSE(mixer.effectSounding(2));
+
+  mixer.playMusic(std::string(PLAYDESK_PACK_DIR) + "/BG.mp3", true);
+  EXPECT_TRUE(mixer.musicSounding());
+  mixer.pauseMusic();
+  EXPECT_FALSE(mixer.musicSounding());
+  mixer.resumeMusic();
+  EXPECT_TRUE(mixer.musicSounding());
+  mixer.stopMusic();
+  EXPECT_FALSE(mixer.musicSounding());
+}
+
+TEST(SoundDevice, NoDeviceIsSilentWithOneWarning) {
+  EnvVar audio("SDL_AUDIODRIVER", "no-such-driver");
+  int before = eng::warningCount();
+  eng::SdlMixerBackend mixer;
+  EXPECT_FALSE(mixer.ready());
+  mixer.playMusic("x.mp3", true);
+  mixer.playEffect(1, "x.mp3", false, 1, 0, 1);
+  mixer.setEffectsVolume(0.3f);
+  EXPECT_FALSE(mixer.effectSounding(1));
+  EXPECT_EQ(eng::warningCount(), before + 1);
+}

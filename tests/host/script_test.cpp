@@ -1,0 +1,212 @@
+// The script, trace and dump interface as testers outside the repository use
+// it: through the real program.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "host/script.h"
+#include "host_support.h"
+
+using namespace hosttest;
+
+namespace {
+
+struct Step {
+  std::string ev;
+  std::string field;
+  std::string value;  // as written in the trace line
+};
+
+// Index of the first line at or after `from` that holds the event.
+size_t findFrom(const std::vector<Json>& events, size_t from, const Step& s) {
+  for (size_t i = from; i < events.size(); ++i) {
+    const Json& e = events[i];
+    if (e["ev"].s != s.ev) continue;
+    if (s.field.empty()) return i;
+    const Json& v = e[s.field];
+    std::string shown = v.kind == Json::Kind::String ? v.s
+                        : v.kind == Json::Kind::Bool ? (v.b ? "true" : "false")
+                                                     : std::to_string(v.n);
+    if (v.kind == Json::Kind::Number) {
+      if (std::abs(v.n - std::stod(s.value)) < 1e-6) return i;
+    } else if (shown == s.value) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
+std::vector<Json> readTrace(const std::string& path) {
+  std::vector<Json> out;
+  for (auto& line : readLines(path)) out.push_back(parseJson(line));
+  return out;
+}
+
+}  // namespace
+
+TEST(Script, TitleHubAndBackLeaveTheDocumentedTraceInOrder) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt",
+            "# title, hub, back\n"
+            "wait 1.5\n"
+            "tap 512 234   # Play\n"
+            "wait 1.5\n"
+            "banner 0.1\n"
+            "background\n"
+            "foreground\n"
+            "key back\n"
+            "wait 0.2\n"
+            "quit\n"
+            "tap 1 1\n");  // after quit: never run
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--seed", "3", "--script", tmp / "s.txt", "--trace",
+                      tmp / "trace.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+
+  std::vector<Json> events = readTrace(tmp / "trace.jsonl");
+  ASSERT_FALSE(events.empty());
+  double t = 0;
+  for (auto& e : events) {
+    ASSERT_EQ(e.order.size() >= 2 ? e.order[0] + "," + e.order[1] : "", "t,ev") << "every line starts with t and ev";
+    EXPECT_GE(e["t"].n, t) << "game time never runs backwards";
+    t = e["t"].n;
+  }
+  const std::vector<Step> expected = {
+      {"music", "file", "bg_dark cartoon.mp3"},
+      {"music_volume", "v", "0.01"},
+      {"effect", "file", "TitleSound.mp3"},  // set-up runs when the scene is made
+      {"scene", "name", "Main_Screen"},
+      {"effect", "file", "btn_tap.mp3"},
+      {"host", "method", "showBanner"},
+      {"scene", "name", "Main_Level"},
+      {"store", "key", "AdScale"},
+      {"store_flush", "", ""},
+      {"store", "key", "AdScaleRatio"},
+      {"music_pause", "", ""},
+      {"effects_pause_all", "", ""},
+      {"music_resume", "", ""},
+      {"effects_resume_all", "", ""},
+      {"effects_stop_all", "", ""},
+      {"music_stop", "", ""},
+      {"effect", "file", "btn_tap.mp3"},
+      {"scene", "name", "Main_Screen"},
+  };
+  size_t at = 0;
+  for (auto& step : expected) {
+    size_t found = findFrom(events, at, step);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step.ev << " " << step.value;
+    at = found + 1;
+  }
+  EXPECT_EQ(events.back()["ev"].s, "scene") << "nothing ran after quit";
+  const Json& ratio = events[findFrom(events, 0, {"store", "key", "AdScaleRatio"})]["value"];
+  EXPECT_NEAR(ratio.kind == Json::Kind::String ? std::stod(ratio.s) : ratio.n, 0.9, 1e-6) << "1 - h on a 4:3 frame";
+}
+
+TEST(Script, MalformedLineStopsWithItsNumberAndKeepsTheTrace) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt", "wait 0.1\n\n# fine so far\ntap 10\ntap 512 234\n");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt", "--trace", tmp / "t.jsonl"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("s.txt:4:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("tap X Y"), std::string::npos) << r.err;
+  std::vector<Json> events = readTrace(tmp / "t.jsonl");
+  EXPECT_NE(findFrom(events, 0, {"scene", "name", "Main_Screen"}), std::string::npos) << "the trace so far is kept";
+  EXPECT_EQ(findFrom(events, 0, {"effect", "file", "btn_tap.mp3"}), std::string::npos) << "line 5 never ran";
+}
+
+TEST(Script, ParserNamesWhatItExpected) {
+  struct Case {
+    const char* line;
+    const char* expected;  // "" when the line is fine
+  };
+  const Case cases[] = {
+      {"tap 1 2", ""},
+      {"  drag 1 2 3 4 0.5  # comment", ""},
+      {"key back", ""},
+      {"key 4", ""},
+      {"shot out dir/a b.png", ""},
+      {"# only a comment", ""},
+      {"wait", "wait S"},
+      {"wait -1", "wait S"},
+      {"wait soon", "wait S"},
+      {"tap 1", "tap X Y"},
+      {"tap 1 2 3", "tap X Y"},
+      {"move 1 nan", "move X Y"},
+      {"drag 1 2 3 4", "drag X1 Y1 X2 Y2 S"},
+      {"key", "key back"},
+      {"key 1.5", "key back"},
+      {"shot", "shot FILE"},
+      {"background now", "background"},
+      {"jump 1 2", "expected a command"},
+  };
+  for (auto& c : cases) {
+    host::ParsedLine p = host::parseLine(c.line);
+    if (*c.expected == 0) {
+      EXPECT_TRUE(p.error.empty()) << c.line << ": " << p.error;
+    } else {
+      EXPECT_FALSE(p.command) << c.line;
+      EXPECT_NE(p.error.find(c.expected), std::string::npos) << c.line << ": " << p.error;
+    }
+  }
+  EXPECT_EQ(host::parseLine("shot out dir/a b.png").command->file, "out dir/a b.png");
+  EXPECT_EQ(host::parseLine("key back").command->code, 6);
+}
+
+TEST(Script, DumpHasTheDocumentedFieldsOnEveryNode) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt", "wait 1.5\ndump " + (tmp / "scene.json") + "\nshot " + (tmp / "title.png") + "\n");
+  Outcome r = runInProcess({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  Json root = parseJson(readFile(tmp / "scene.json"));
+  EXPECT_EQ(root["type"].s, "scene");
+
+  const std::set<std::string> always = {"type", "tag", "x", "y", "box", "scale", "rotation", "opacity",
+                                        "color", "visible", "z", "actions", "children"};
+  int sprites = 0;
+  bool background = false;
+  std::function<void(const Json&)> check = [&](const Json& n) {
+    std::set<std::string> keys(n.order.begin(), n.order.end());
+    std::set<std::string> extra;
+    for (auto& k : keys)
+      if (!always.count(k)) extra.insert(k);
+    for (auto& k : always) EXPECT_TRUE(keys.count(k)) << n["type"].s << " lacks " << k;
+    if (n["type"].s == "sprite") {
+      ++sprites;
+      EXPECT_EQ(extra, std::set<std::string>{"picture"});
+      if (n["picture"].s == "Main_Bg.png") {
+        background = true;
+        EXPECT_NEAR(n["x"].n, 512, 1e-3);
+        EXPECT_NEAR(n["y"].n, 384, 1e-3);
+        EXPECT_EQ(n["box"].items.size(), 4u);
+        EXPECT_NEAR(n["box"].items[2].n, 1024, 1) << "the background covers the window";
+      }
+    } else if (n["type"].s == "label") {
+      EXPECT_EQ(extra, std::set<std::string>{"text"});
+    } else {
+      EXPECT_TRUE(extra.empty()) << n["type"].s;
+    }
+    EXPECT_EQ(n["scale"].items.size(), 2u);
+    EXPECT_EQ(n["color"].items.size(), 3u);
+    EXPECT_EQ(n["visible"].kind, Json::Kind::Bool);
+    for (auto& c : n["children"].items) check(c);
+  };
+  check(root);
+  EXPECT_TRUE(background);
+  EXPECT_GE(sprites, 5);
+  ASSERT_EQ(root["children"].items.size(), 1u);
+  EXPECT_EQ(root["children"].items[0]["type"].s, "layer");
+  EXPECT_GT(readFile(tmp / "title.png").size(), 1000u) << "shot wrote the frame";
+}
+
+TEST(Script, MuteStartsWithTheSoundSwitchOff) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt", "wait 0.5\ndump " + (tmp / "scene.json") + "\n");
+  Outcome r = runInProcess(
+      {"--headless", "--mute", "--data", tmp / "data", "--script", tmp / "s.txt", "--trace", tmp / "t.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<Json> events = readTrace(tmp / "t.jsonl");
+  size_t scene = findFrom(events, 0, {"scene", "name", "Main_Screen"});
+  ASSERT_NE(scene, std::string::npos);
+  EXPECT_NE(findFrom(events, scene, {"music_volume", "v", "0"}), std::string::npos);
+  EXPECT_NE(findFrom(events, scene, {"effects_volume", "v", "0"}), std::string::npos);
+  EXPECT_NE(readFile(tmp / "scene.json").find("Button_Sound_OFF.png"), std::string::npos);
+}
