@@ -16,11 +16,24 @@ using harness::Harness;
 
 namespace {
 
+// A folder of test pictures, gone when the test program ends.
+struct StubFolder {
+  std::filesystem::path path;
+  explicit StubFolder(const std::string& stem)
+      : path(std::filesystem::temp_directory_path() / (stem + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~StubFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 // Part buttons of a known size (100 x 80), whatever the pack draws.
 const std::string& stubParts() {
+  static const StubFolder folder("body_part_stubs_");
   static const std::string dir = [] {
-    auto path = std::filesystem::temp_directory_path() / ("body_part_stubs_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
+    const auto& path = folder.path;
     Texture t;
     t.width = 100;
     t.height = 80;

@@ -25,12 +25,25 @@ using harness::Harness;
 
 namespace {
 
+// A folder of test pictures, gone when the test program ends.
+struct StubFolder {
+  std::filesystem::path path;
+  explicit StubFolder(const std::string& stem)
+      : path(std::filesystem::temp_directory_path() / (stem + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~StubFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 // Hit areas come from picture sizes, so the tests bring their own plain
 // pictures of known sizes: buttons 90 x 50, monitor pictures 300 x 200.
 const std::string& stubPictures() {
+  static const StubFolder folder("lesson_stubs_");
   static const std::string dir = [] {
-    auto path = std::filesystem::temp_directory_path() / ("lesson_stubs_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
+    const auto& path = folder.path;
     auto write = [&](const std::string& name, int w, int h) {
       Texture t;
       t.width = w;
