@@ -38,6 +38,10 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  // While a second engine exists (tests replace one harness with another),
+  // our nodes must unregister from our services, not the other one's.
+  Engine* outer = gCurrent;
+  gCurrent = this;
   // Scenes go first: their nodes unregister from the services below.
   pending_.reset();
   transition_.reset();
@@ -47,7 +51,7 @@ Engine::~Engine() {
   scheduler_.clear();
   renderer_.reset();
   textures_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
+  gCurrent = outer == this ? nullptr : outer;
 }
 
 void Engine::launch(Application& app) {

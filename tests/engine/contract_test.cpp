@@ -289,3 +289,15 @@ TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
   EXPECT_GT(next, missing);
   EXPECT_TRUE(h.events("effect_stop").empty());
 }
+
+TEST(EngineLife, ASecondEngineDoesNotDisturbTheFirstOnesTeardown) {
+  auto first = std::make_unique<Stage>();
+  first->add()->runAction(delay(5));
+  auto second = std::make_unique<Stage>();
+  second->add()->runAction(delay(5));
+  first.reset();
+  EXPECT_EQ(Engine::current(), &second->h.engine());
+  second->h.frame();
+  second.reset();
+  EXPECT_EQ(Engine::current(), nullptr);
+}
