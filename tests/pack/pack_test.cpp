@@ -4,6 +4,7 @@
 #include <mpg123.h>
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -40,24 +41,30 @@ bool read_png(const fs::path& path, Rgba& out) {
   return png_image_finish_read(&img, nullptr, out.px.data(), 0, nullptr) != 0;
 }
 
-long decoded_samples(const fs::path& path) {
+// Decodes a whole MP3 to 16-bit samples (gapless: encoder delay and padding
+// removed); empty when it does not decode to the end.
+std::vector<short> decode(const fs::path& path) {
+  std::vector<short> out;
+#if MPG123_API_VERSION < 46
+  static const bool initialised = (mpg123_init(), true);
+  (void)initialised;
+#endif
   mpg123_handle* h = mpg123_new(nullptr, nullptr);
-  if (!h) return -1;
-  long total = -1;
+  if (!h) return out;
   if (mpg123_open(h, path.c_str()) == MPG123_OK) {
     unsigned char buf[16384];
     size_t done = 0;
-    total = 0;
     int r;
     do {
       r = mpg123_read(h, buf, sizeof buf, &done);
-      total += static_cast<long>(done / 2);
+      const short* s = reinterpret_cast<const short*>(buf);
+      out.insert(out.end(), s, s + done / 2);
     } while (r == MPG123_OK || r == MPG123_NEW_FORMAT);
-    if (r != MPG123_DONE) total = -1;
+    if (r != MPG123_DONE) out.clear();
     mpg123_close(h);
   }
   mpg123_delete(h);
-  return total;
+  return out;
 }
 
 TEST(Pack, EveryPictureDecodes) {
@@ -72,12 +79,25 @@ TEST(Pack, EveryPictureDecodes) {
 }
 
 TEST(Pack, EverySoundDecodes) {
-#if MPG123_API_VERSION < 46
-  mpg123_init();
-#endif
   auto mp3s = files_with(".mp3");
   ASSERT_GT(mp3s.size(), 150u);
-  for (const auto& p : mp3s) EXPECT_GT(decoded_samples(p), 1000) << p;
+  for (const auto& p : mp3s) EXPECT_GT(decode(p).size(), 1000u) << p;
+}
+
+// Looped music joins without a click: the jump from the last sample back to the
+// first is of the size of an average step within the tune (a cut would jump by
+// many times that; the encoder blurs the edges a little).
+TEST(Pack, LoopsJoinWithoutAJump) {
+  std::vector<std::string> loops = {"BG.mp3", "bg_dark cartoon.mp3"};
+  for (int k = 1; k <= 7; ++k) loops.push_back("gitar_Rhm_" + std::to_string(k) + ".mp3");
+  for (const auto& name : loops) {
+    std::vector<short> s = decode(kPack / name);
+    ASSERT_GT(s.size(), 22050u) << name;
+    double mean_step = 0;
+    for (size_t i = 1; i < s.size(); ++i) mean_step += std::abs(s[i] - s[i - 1]);
+    mean_step /= static_cast<double>(s.size() - 1);
+    EXPECT_LE(std::abs(s.back() - s.front()), 2 * mean_step) << name;
+  }
 }
 
 TEST(Pack, EveryParticleDescriptionParsesAndNamesItsTexture) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "paint.h"
 
@@ -15,11 +16,8 @@ struct Item {
   const char* spoken;  // what the voice says
 };
 
-// Letter names spelt out, so the voice says the letter and not a word.
-inline constexpr std::array<const char*, 26> kLetterNames = {
-    "Ay",  "Bee", "See", "Dee", "Ee",  "Eff", "Jee", "Aitch", "Eye", "Jay", "Kay", "El", "Em",
-    "En",  "Oh",  "Pee", "Cue", "Are", "Ess", "Tee", "You",   "Vee", "Double you",  "Ex",
-    "Why", "Zee"};
+// A capital letter on its own is spoken as the letter's name ("A" says "ay").
+inline std::string letter(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
 
 inline constexpr std::array<Item, 26> kAbc = {{
     {"Apple", "apple", "Apple"},        {"Bus", "bus", "Bus"},

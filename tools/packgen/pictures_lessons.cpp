@@ -193,8 +193,8 @@ Pictures lesson_pictures() {
       "26-key grid: 115 apart in x, rows 57 apart and offset by 51, so keys under 115 x 57 never overlap";
   for (int k = 1; k <= 26; ++k) {
     const Item& it = kAbc[k - 1];
-    const std::string letter(1, static_cast<char>('A' + k - 1));
-    const std::string both = letter + static_cast<char>('a' + k - 1);
+    const std::string capital = letter(k);
+    const std::string both = capital + static_cast<char>('a' + k - 1);
     p.push_back({fmt("Alpha_Object_%d.png", k), 200, 200,
                  [it, both, k](Art& a) {
                    object_at(a, it.art, 104, 110, 178);
@@ -203,7 +203,7 @@ Pictures lesson_pictures() {
                  },
                  "monitor at (391, 574): x 291..491, y 474..674 (+20 jump), left of the label at x 637"});
     add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
-             [letter](Art& a, Rect f) { label_on(a, f, letter, 38); }, key_colour(k), grid26);
+             [capital](Art& a, Rect f) { label_on(a, f, capital, 38); }, key_colour(k), grid26);
     p.push_back({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },
                  "monitor at (495, 610): y 510..710 (+20 jump), above the label at y 452"});
     add_pair(p, "Number_Main_%d.png", "Number_Press_%d.png", k, 106, 54,

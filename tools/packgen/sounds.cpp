@@ -45,9 +45,8 @@ std::vector<Sound> all_sounds() {
   s.push_back(synthesised("bg_dark cartoon.mp3", [] { return background_tune(2); }, 0.6));
   // Lessons
   for (int k = 1; k <= 26; ++k) {
-    s.push_back(spoken(fmt("Alpha_sound_%d.mp3", k), kLetterNames[k - 1]));
-    s.push_back(spoken(fmt("Alphabet_%d.mp3", k),
-                       std::string(kLetterNames[k - 1]) + ", for " + kAbc[k - 1].spoken));
+    s.push_back(spoken(fmt("Alpha_sound_%d.mp3", k), letter(k)));
+    s.push_back(spoken(fmt("Alphabet_%d.mp3", k), letter(k) + ", for " + kAbc[k - 1].spoken));
   }
   for (int k = 1; k <= kNumbers; ++k) s.push_back(spoken(fmt("Number_%d.mp3", k), std::to_string(k)));
   speak_list(s, "Shape%d.mp3", kShapes);
