@@ -38,7 +38,7 @@ void main_bg(Art& a) {
   for (int i = 0; i < 14; ++i) {
     double x = 40 + i * 73 + (i % 3) * 9, y = 700 + (i % 4) * 14;
     Art::Saved s(a);
-    a.place(x, y, 26);
+    a.place(x, y, 90);
     for (int p = 0; p < 5; ++p) {
       double t = p * 2 * M_PI / 5;
       a.circle(12 * std::cos(t), 12 * std::sin(t), 9).fill_flat(rainbow(i));
@@ -278,7 +278,7 @@ std::vector<Thumb> thumbs() {
        }},
       {"Pairs", rgb(0x039be5),
        [](Art& a) {
-         a.svg("M-22,-8 C0,-40 10,30 24,8").stroke(kWhite, 5);
+         a.svg("M-26,-10 C0,-40 4,30 26,10").stroke(rgb(0xe53935), 4);
          a.rrect(-44, -28, 36, 36, 8).fill(rgb(0xfdd835));
          text(a, "A", -26, -10, {28, rgb(0xe53935)});
          a.rrect(8, -8, 36, 36, 8).fill(rgb(0xfdd835));
@@ -313,7 +313,9 @@ Picture thumbnail(int n, const Thumb& t) {
             a.rrect(f.x + 12, f.y + 10, f.w - 24, f.h - 52, 16).fill(rgb(0xfffdf5));
             {
               Art::Saved s(a);
-              a.place(f.cx(), f.y + 10 + (f.h - 52) / 2, f.h - 60);
+              a.rrect(f.x + 12, f.y + 10, f.w - 24, f.h - 52, 16);
+              cairo_clip(a.cr);
+              a.place(f.cx(), f.y + 10 + (f.h - 52) / 2, (f.h - 52) * 1.08);
               a.outline = 2.5;
               t.icon(a);
             }

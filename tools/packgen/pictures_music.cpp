@@ -173,10 +173,16 @@ void cymbal(Art& a, double cx, double cy, double rx, double ry) {
 
 void pole(Art& a, double x, double top, double bottom) { a.rrect(x - 5, top, 10, bottom - top, 4).fill(kMetal); }
 
+// A leg: a metal rod with the ink outline of the sticker style.
+void rod(Art& a, double x1, double y1, double x2, double y2) {
+  a.line(x1, y1, x2, y2, kInk, 8);
+  a.line(x1, y1, x2, y2, kMetal, 4.5);
+}
+
 void tripod(Art& a, double x, double top, double bottom, double spread) {
-  a.line(x, top, x - spread, bottom - 3, kMetal, 6);
-  a.line(x, top, x + spread, bottom - 3, kMetal, 6);
-  a.line(x, top, x, bottom - 3, kMetal, 6);
+  rod(a, x, top, x - spread, bottom - 5);
+  rod(a, x, top, x + spread, bottom - 5);
+  rod(a, x, top, x, bottom - 5);
 }
 
 const Rgb kShell = rgb(0x1e88e5);
@@ -213,8 +219,8 @@ void snare(Art& a) {  // 200 x 180
 }
 
 void floor_tom(Art& a) {  // 200 x 210
-  a.line(42, 120, 30, 207, kMetal, 6);
-  a.line(158, 120, 170, 207, kMetal, 6);
+  rod(a, 42, 120, 30, 205);
+  rod(a, 158, 120, 170, 205);
   shell(a, 100, 30, 66, 24, 120, kShell, kWhite);
 }
 
@@ -230,8 +236,8 @@ void tambourine(Art& a) {  // 170 x 220
 }
 
 void kick(Art& a) {  // 280 x 290
-  a.line(70, 230, 40, 287, kMetal, 7);
-  a.line(210, 230, 240, 287, kMetal, 7);
+  rod(a, 70, 230, 40, 285);
+  rod(a, 210, 230, 240, 285);
   a.circle(140, 140, 132).fill(kShell);
   a.circle(140, 140, 114).fill(rgb(0xfff8e1));
   for (int i = 0; i < 10; ++i) {
