@@ -89,6 +89,7 @@ struct Drawing : ::testing::Test {
     h.reset();  // one engine at a time: nodes leave through the current one
     h = std::make_unique<Harness>(o);
     h->launch(std::make_unique<GameApplication>());
+    Currnat_Level = 10;  // the title screen reset it; the hub sets it on the way here
     h->engine().replaceScene(Drawing_View::createScene());
     h->frame();
     view = h->screen<Drawing_View>();
@@ -209,7 +210,7 @@ TEST_F(Drawing, ShareAndSaveWriteThePictureWithoutThePencilListThenCallTheHost) 
   }
 }
 
-TEST_F(Drawing, BackKeyAndBackToolReturnToThePicker) {
+TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
   h->back();
   h->frame();
   EXPECT_EQ(h->sceneName(), "Draw_Level");
@@ -218,5 +219,13 @@ TEST_F(Drawing, BackKeyAndBackToolReturnToThePicker) {
   h->frames(2);
   tool(5);
   h->advance(1.0);
+  EXPECT_EQ(h->sceneName(), "Draw_Level");
+
+  h->engine().replaceScene(Drawing_View::createScene());
+  h->frames(2);
+  h->tapNode(h->findByTag(5001));  // the gear unfolds the row
+  h->advance(0.6);
+  h->tapNode(h->findByTag(5002));
+  h->frame();
   EXPECT_EQ(h->sceneName(), "Draw_Level");
 }
