@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/log.h"
 
@@ -12,18 +15,49 @@ namespace eng {
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+
+// The sound libraries below SDL print several lines of their own when there
+// is no device; the player gets our one warning instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    std::FILE* null = std::fopen("/dev/null", "w");
+    if (saved_ >= 0 && null) dup2(fileno(null), STDERR_FILENO);
+    if (null) std::fclose(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    warn(std::string("no sound device (") + SDL_GetError() + "); playing silently");
-    return;
+  std::string error;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+    } else {
+      Mix_Init(MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    warn(std::string("no sound device (") + Mix_GetError() + "); playing silently");
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!error.empty()) {
+    warn("no sound device (" + error + "); playing silently");
     return;
   }
   ready_ = true;
