@@ -4,10 +4,7 @@
 #include "Main_Level.h"
 #include "Piano.h"
 #include "SoundAction.h"
-#if __has_include("engine/scene/particle_system.h")
 #include "engine/scene/particle_system.h"
-#define HAVE_PARTICLES 1
-#endif
 #include "mHelper.h"
 
 using namespace eng;
@@ -72,11 +69,9 @@ void Xylophone::onTouchMoved(const Touch&) {
   Hold(k);
   // Each burst removes itself when its emission is over, so a long slide
   // does not pile them up.
-#ifdef HAVE_PARTICLES
   auto sparks = ParticleSystem::create("Tap_particle.plist");
   sparks->setPosition(bar(k)->position());
   addChild(sparks, 0);
-#endif
 }
 
 void Xylophone::onTouchEnded(const Touch&) {

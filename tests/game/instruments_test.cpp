@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "Drum.h"
@@ -12,6 +13,7 @@
 #include "Main_Level.h"
 #include "Piano.h"
 #include "Xylophone.h"
+#include "engine/scene/particle_system.h"
 #include "harness.h"
 
 using namespace eng;
@@ -53,6 +55,15 @@ struct Instruments : ::testing::Test {
         float dx = x + 0.5f - kDisc / 2.0f, dy = y + 0.5f - kDisc / 2.0f;
         return dx * dx + dy * dy <= kDisc * kDisc / 4.0f;
       });
+    // A short burst: emits for 0.1 s, each spark lives 0.3 s.
+    writeRect(dir / "Spark.png", 8, 8);
+    std::ofstream(dir / "Tap_particle.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><real>10</real><key>duration</key><real>0.1</real>
+<key>particleLifespan</key><real>0.3</real><key>speed</key><real>50</real>
+<key>startParticleSize</key><real>8</real><key>textureFileName</key><string>Spark.png</string>
+</dict></plist>
+)";
     start({1024, 768});
   }
   void TearDown() override {
@@ -303,16 +314,26 @@ TEST_F(Instruments, XylophoneTapRingsABarAndASlideRingsTheNext) {
   h->advance(1.0);
   EXPECT_TRUE(played("Xilofon_Key_").empty());
 
+  auto sparks = [&] { return h->findType<ParticleSystem>(); };
   h->down(kBarX[3], kBarY);
   EXPECT_TRUE(pressed(xylo->bar(3)));
+  EXPECT_TRUE(sparks().empty());  // a tap has none
   h->move(kBarX[3] + 20, kBarY);  // within the held bar
   h->move(kBarX[4], kBarY);
   EXPECT_TRUE(released(xylo->bar(3)));
   EXPECT_TRUE(pressed(xylo->bar(4)));
+  ASSERT_EQ(sparks().size(), 1u);
+  EXPECT_EQ(sparks()[0]->position(), xylo->bar(4)->position());
   h->up(kBarX[4], kBarY);
   EXPECT_TRUE(released(xylo->bar(4)));
   EXPECT_EQ(xylo->currentBar(), 0);
   EXPECT_EQ(played("Xilofon_Key_"), (Strings{"Xilofon_Key_3.mp3", "Xilofon_Key_4.mp3"}));
+
+  // A long slide back and forth leaves no sparks behind once they are over.
+  for (int i = 0; i < 5; ++i) h->drag(kBarX[1], kBarY, kBarX[7], kBarY, 0.4);
+  EXPECT_GE(sparks().size(), 1u);
+  h->advance(2.0);
+  EXPECT_TRUE(sparks().empty());
 }
 
 TEST_F(Instruments, XylophoneFirstTouchCannotSlideOntoBarOne) {
