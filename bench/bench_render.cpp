@@ -5,7 +5,10 @@
 // of this design) and by SDL2's own software renderer (the usual alternative).
 // (b) the same with the layer squeezed to 0.75; (c) a 1 x 1 read-back of a
 // sprite, as the pixel hit test does it; (d) 1,000 brush stamps of 40 x 40
-// into a render target.
+// into a render target. Turned and scaled pictures that keep their transform
+// are resampled once and then placed with plain copies, so (a) is also run
+// with the turned third turning a degree every frame: the cost when every
+// turned sprite is resampled anew.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -106,6 +109,7 @@ std::unique_ptr<harness::Harness> makeHarness() {
 struct EngineFrame {
   std::unique_ptr<harness::Harness> h = makeHarness();
   std::vector<TexturePtr> labels;
+  std::vector<Sprite*> turned;
   explicit EngineFrame(bool squeezed) {
     auto scene = Scene::create("Bench");
     Layer* layer = scene->addChild(Layer::create());
@@ -114,7 +118,10 @@ struct EngineFrame {
     for (int i = 0; i < kSprites; ++i) {
       Sprite* s = layer->addChild(Sprite::create("ball.png"));
       s->setPosition(Assets::spot(i));
-      if (Assets::turned(i)) s->setRotation(Assets::angle(i));
+      if (Assets::turned(i)) {
+        s->setRotation(Assets::angle(i));
+        turned.push_back(s);
+      }
       if (Assets::tinted(i)) s->setColor(kTint);
     }
     if (assets().font) {
@@ -129,7 +136,11 @@ struct EngineFrame {
     h->frame();
     h->engine().drawFrame();
   }
-  void draw() { h->engine().drawFrame(); }
+  void draw(float spin) {
+    if (spin != 0)
+      for (Sprite* s : turned) s->setRotation(s->rotation() + spin);
+    h->engine().drawFrame();
+  }
 };
 
 // ---- the same composites straight to pixman -----------------------------------
@@ -199,7 +210,9 @@ struct PixmanFrame {
     pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, fb, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
   }
-  void draw() {
+  float spun = 0;
+  void draw(float spin) {
+    spun += spin;
     pixman_color_t black{0, 0, 0, 0xffff};
     pixman_rectangle16_t all{0, 0, W, H};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, fb, &black, 1, &all);
@@ -207,7 +220,7 @@ struct PixmanFrame {
     put(frame, W, H, {W / 2, H / 2}, 0);
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
-      put(Assets::tinted(i) ? ballTinted : ball, 120, 120, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0);
+      put(Assets::tinted(i) ? ballTinted : ball, 120, 120, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) + spun : 0);
     }
     for (size_t i = 0; i < labels.size(); ++i) {
       const Texture& t = *keep[keep.size() - labels.size() + i];
@@ -262,7 +275,9 @@ struct SdlFrame {
     float x = W / 2.0f + squeeze * (r.x - W / 2.0f);
     return {int(std::lround(x)), r.y, int(std::lround(r.w * squeeze)), r.h};
   }
-  void draw() {
+  double spun = 0;
+  void draw(float spin) {
+    spun += spin;
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);
     SDL_Rect all = squeezed({0, 0, W, H});
@@ -272,7 +287,7 @@ struct SdlFrame {
       Vec2 s = Assets::spot(i);
       SDL_Rect r = squeezed({int(s.x) - 60, H - int(s.y) - 60, 120, 120});
       if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, kTint.r, kTint.g, kTint.b);
-      if (Assets::turned(i)) SDL_RenderCopyEx(ren, ball, nullptr, &r, Assets::angle(i), nullptr, SDL_FLIP_NONE);
+      if (Assets::turned(i)) SDL_RenderCopyEx(ren, ball, nullptr, &r, Assets::angle(i) + spun, nullptr, SDL_FLIP_NONE);
       else SDL_RenderCopy(ren, ball, nullptr, &r);
       if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, 255, 255, 255);
     }
@@ -289,8 +304,10 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 }
 
 // (a) and (b): all three in one run, timed side by side, with the ratios.
+// Modes: 0 still, 1 squeezed layer, 2 turning.
 void BM_Frame(benchmark::State& state) {
-  bool squeezed = state.range(0) != 0;
+  bool squeezed = state.range(0) == 1;
+  float spin = state.range(0) == 2 ? 1.0f : 0.0f;
   EngineFrame ours(squeezed);
   PixmanFrame floor(squeezed, ours.labels);
   SdlFrame peer(squeezed, ours.labels);
@@ -301,11 +318,11 @@ void BM_Frame(benchmark::State& state) {
   double tOurs = 0, tFloor = 0, tPeer = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    ours.draw();
+    ours.draw(spin);
     auto t1 = std::chrono::steady_clock::now();
-    floor.draw();
+    floor.draw(spin);
     auto t2 = std::chrono::steady_clock::now();
-    peer.draw();
+    peer.draw(spin);
     auto t3 = std::chrono::steady_clock::now();
     tOurs += seconds(t0, t1);
     tFloor += seconds(t1, t2);
@@ -319,7 +336,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["engine_vs_sdl"] = tOurs / tPeer;
   state.counters["engine_vs_floor"] = tOurs / tFloor;
 }
-BENCHMARK(BM_Frame)->ArgName("squeezed")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // (c) The pixel hit test: clear a shared 1 x 1 target, draw the sprite shifted
 // so the point falls on the window's bottom-left pixel, read it back.

@@ -66,7 +66,7 @@ struct Surface {
   int width = 0, height = 0;
   bool opaque = false;
   bool target = false;  // drawn into: its pixels change, so nothing is cached
-  std::array<Tinted, 4> tinted;
+  std::vector<std::unique_ptr<Tinted>> tinted;  // a few copies for big pictures, more for small ones
   unsigned nextTint = 0;
 };
 
@@ -96,8 +96,18 @@ Surface* surfaceOf(Texture& t, bool asTarget) {
 // A copy of the picture multiplied by `color`, kept for the next draws.
 Picture& tintedPicture(Surface& s, const Texture& t, Color3 color) {
   for (auto& k : s.tinted)
-    if (k.picture.plain && k.color == color) return k.picture;
-  auto& k = s.tinted[s.nextTint++ % s.tinted.size()];
+    if (k->color == color) return k->picture;
+  // Twenty pencils share one picture, each in its own colour: keep up to 32
+  // copies, within 8 MB a picture.
+  size_t most = std::clamp<size_t>((8u << 20) / (t.pixels.size() * 4 + 1), 2, 32);
+  Surface::Tinted* slot;
+  if (s.tinted.size() < most) {
+    slot = s.tinted.emplace_back(std::make_unique<Surface::Tinted>()).get();
+  } else {
+    slot = s.tinted[s.nextTint].get();
+    s.nextTint = (s.nextTint + 1) % unsigned(s.tinted.size());
+  }
+  auto& k = *slot;
   k.color = color;
   k.pixels.resize(t.pixels.size());
   uint32_t mr = color.r, mg = color.g, mb = color.b;
@@ -388,7 +398,7 @@ void Renderer::flush() {
       current_ = commands_[i].target.get();
       auto fn = std::move(customs_[commands_[i].first]);
       fn();
-    } else {
+    } else if (!hiddenByNext(i)) {
       runCommand(commands_[i]);
     }
   }
@@ -397,6 +407,20 @@ void Renderer::flush() {
   points_.clear();
   current_ = nullptr;
   flushing_ = false;
+}
+
+// A clear right before an opaque picture that covers the whole target (the
+// frame's clear, then the background) need not run.
+bool Renderer::hiddenByNext(size_t i) {
+  const Command& c = commands_[i];
+  if (c.kind != kClear || i + 1 >= commands_.size() || !c.target) return false;
+  const Command& n = commands_[i + 1];
+  if (n.kind != kQuad || n.target != c.target || !n.plain || n.op != CompositeOp::Over || n.opacity != 255)
+    return false;
+  const PixelRect& b = n.box;
+  if (b.x0 > 0 || b.y0 > 0 || b.x1 < c.target->width || b.y1 < c.target->height) return false;
+  Surface* s = surfaceOf(*n.texture, false);
+  return s && s->opaque;
 }
 
 void Renderer::runCommand(const Command& c) {

@@ -99,6 +99,7 @@ class Renderer {
     std::vector<PixelRect> clips;  // back() applies; the first is the whole target
   };
   void runCommand(const Command& c);
+  bool hiddenByNext(size_t i);
   void runQuad(const Command& c);
   void runTriangles(const Command& c);
   void runFill(const Command& c);

@@ -2,6 +2,8 @@
 // on the spot.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/scene/render_target.h"

@@ -2,6 +2,8 @@
 // streaks and particle systems.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
