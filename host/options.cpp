@@ -66,10 +66,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.data)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
-      if (!parseInt(v, o.seed)) {
+      uint32_t seed = 0;
+      if (!parseInt(v, seed)) {
         error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
         return std::nullopt;
       }
+      o.seed = seed;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       long n = 0;

@@ -21,7 +21,7 @@ struct Options {
   std::string tour;
   std::string resources;
   std::string data;
-  uint32_t seed = 0;  // 0: from the system
+  std::optional<uint32_t> seed;  // none: from the system
   std::optional<long> frames;  // stop after this many frames
 };
 

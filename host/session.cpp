@@ -35,7 +35,6 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
 
   eng::EngineConfig config;
   config.frameSize = frame;
-  config.seed = options.seed;
   config.writableDir = options.data;
   if (!options.resources.empty()) {
     std::error_code ec;
@@ -46,6 +45,9 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
   config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
   config.audio = std::move(audio);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
+  // Seeded here rather than through the config, where 0 means "any": --seed 0
+  // fixes the game like any other number.
+  if (options.seed) engine_->random().seed(*options.seed);
   if (trace_ && trace_->ok()) {
     Trace* t = trace_.get();
     engine_->events().setSink([t](const eng::Event& e) { t->write(e); });

@@ -153,6 +153,7 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
   EXPECT_EQ(o->frame.width, 1920);
   EXPECT_EQ(o->frame.height, 1080);
   EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(host::parseOptions({"--seed", "0"}, error)->seed, 0u) << "0 fixes the seed too";
   EXPECT_TRUE(o->mute);
   EXPECT_EQ(o->resources, "art");
   for (std::vector<std::string> bad : {std::vector<std::string>{"--frame", "wide"}, {"--frame", "0x10"},
