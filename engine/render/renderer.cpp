@@ -242,8 +242,8 @@ Renderer::Renderer() : frame_(std::make_shared<Texture>()), device_(std::make_un
 Renderer::~Renderer() = default;
 
 void Renderer::setFrameBufferSize(int w, int h) {
-  if (w <= 0 || h <= 0) {
-    warn("ignored an empty frame buffer size");
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+    warn("ignored a frame buffer size of " + std::to_string(w) + " x " + std::to_string(h));
     return;
   }
   flush();
@@ -438,9 +438,9 @@ void Renderer::runFill(const Command& c) {
   PixelRect b = c.box;
   if (!d || b.empty()) return;
   pixman_color_t color = pixmanColor(c.argb);
-  pixman_rectangle16_t rect{int16_t(b.x0), int16_t(b.y0), uint16_t(b.x1 - b.x0), uint16_t(b.y1 - b.y0)};
+  pixman_box32_t box{b.x0, b.y0, b.x1, b.y1};
   bool replace = c.kind == kClear || (c.argb >> 24) == 255;
-  pixman_image_fill_rectangles(replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, d->picture.smooth, &color, 1, &rect);
+  pixman_image_fill_boxes(replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, d->picture.smooth, &color, 1, &box);
 }
 
 void Renderer::runQuad(const Command& c) {

@@ -12,7 +12,9 @@ std::shared_ptr<RenderTarget> RenderTarget::create(int widthPx, int heightPx) {
 }
 
 RenderTarget::RenderTarget(int widthPx, int heightPx) : texture_(std::make_shared<Texture>()) {
-  if (widthPx <= 0 || heightPx <= 0) {
+  // Far beyond any screen: refuse rather than ask for gigabytes.
+  constexpr int kLargest = 8192;
+  if (widthPx <= 0 || heightPx <= 0 || widthPx > kLargest || heightPx > kLargest) {
     warn("render target of " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
          " pixels: nothing will be drawn into it");
     widthPx = heightPx = 0;

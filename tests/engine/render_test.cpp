@@ -129,6 +129,26 @@ TEST(Render, FadeTransitionDrawsTheColourOverTheScene) {
   expectColor(st.r().readPixel(500, 500), {128, 128, 128, 255}, 10);
 }
 
+TEST(Render, LabelsDrawTheirTextInsideTheirBoxInTheirColour) {
+  Stage st;
+  auto label = Label::create("W", "ARLRDBD.TTF", 60);
+  if (!label->texture()) GTEST_SKIP() << "no font in the pack";
+  label->setTextColor({255, 0, 0, 255});
+  label->setPosition(300, 300);
+  Rect box = st.layer->addChild(label)->boundingBox();
+  st.h->frame();
+  int red = 0, outside = 0;
+  for (int y = 200; y < 400; ++y)
+    for (int x = 200; x < 400; ++x) {
+      Color4 c = st.r().readPixel(x, y);
+      bool lit = c.r > 128 && c.g < 64;
+      red += lit;
+      outside += lit && !box.contains({x + 0.5f, y + 0.5f});
+    }
+  EXPECT_GT(red, 100);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(Render, OneByOneTargetReadsTheWindowsBottomLeftPixel) {
   // 4 x 4 texels, each with its own colour; the top-right one is transparent.
   auto texel = [](int x, int y) { return x == 3 && y == 0 ? 0u : argb(40 * x + 10, 40 * y + 10, 200, 255); };
