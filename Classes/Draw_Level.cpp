@@ -72,7 +72,7 @@ void Draw_Level::onTouchEnded(const Touch&) {
   if (hit(mHub, p)) {
     audio().stopAllEffects();
     playTap();
-    fadeTo(Main_Level::createScene(), 0.2);
+    fadeToScene(Main_Level::createScene(), 0.2);
     return;
   }
   for (int k = 1; k <= 22; ++k) {
@@ -86,6 +86,6 @@ void Draw_Level::onTouchEnded(const Touch&) {
   }
 }
 
-void Draw_Level::GoToPlay() { fadeTo(Drawing_View::createScene(), 0.3); }
+void Draw_Level::GoToPlay() { fadeToScene(Drawing_View::createScene(), 0.3); }
 
 std::shared_ptr<Scene> Draw_Level::parentScene() { return Main_Level::createScene(); }

@@ -123,7 +123,7 @@ void Drawing_View::useTool(int n) {
       mHelper::saveImageToCameraRoll();
       break;
     case kBack:
-      fadeTo(Draw_Level::createScene(), 0.7);
+      fadeToScene(Draw_Level::createScene(), 0.7);
       break;
   }
 }

@@ -44,13 +44,13 @@ bool Drum::onTouchBegan(const Touch& touch) {
   if (hit(mPianoBtn, p)) {
     audio().stopAllEffects();
     playTap();
-    fadeTo(Piano::createScene(), 0.3);
+    fadeToScene(Piano::createScene(), 0.3);
     return true;
   }
   if (hit(mXyloBtn, p)) {
     audio().stopAllEffects();
     playTap();
-    fadeTo(Xylophone::createScene(), 0.3);
+    fadeToScene(Xylophone::createScene(), 0.3);
     return true;
   }
   int k = pieceAt(touch.location);

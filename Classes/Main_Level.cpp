@@ -74,7 +74,7 @@ void Main_Level::onTouchEnded(const Touch&) {
     audio().stopAllEffects();
     playTap();
     mBg->runAction(delay(0.4));
-    fadeTo(Main_Screen::createScene(), 0.2);
+    fadeToScene(Main_Screen::createScene(), 0.2);
     return;
   }
   for (int n = 1; n <= 20; ++n) {
@@ -95,7 +95,7 @@ void Main_Level::GoToPlay() {
     mHelper::MoreApps();
     return;
   }
-  fadeTo(createActivityScene(Currnat_Level), 0.3);
+  fadeToScene(createActivityScene(Currnat_Level), 0.3);
 }
 
 std::shared_ptr<Scene> Main_Level::parentScene() { return Main_Screen::createScene(); }

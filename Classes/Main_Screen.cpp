@@ -95,6 +95,6 @@ void Main_Screen::onKeyReleased(int code) {
   playTap();
 }
 
-void Main_Screen::GotoPlay() { fadeTo(Main_Level::createScene(), 0.2); }
+void Main_Screen::GotoPlay() { fadeToScene(Main_Level::createScene(), 0.2); }
 
 void Main_Screen::GotoMore() { mHelper::MoreApps(); }

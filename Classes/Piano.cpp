@@ -124,7 +124,7 @@ void Piano::Leave(std::shared_ptr<Scene> next) {
     IsbgChange = 0;
     audio().playMusic("BG.mp3", true);
   }
-  fadeTo(std::move(next), 0.3);
+  fadeToScene(std::move(next), 0.3);
 }
 
 void Piano::SongTapped(int b) {

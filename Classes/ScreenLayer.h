@@ -54,7 +54,8 @@ class ScreenLayer : public eng::Layer {
   static float factorX() { return W() / (W() < H() ? 768.0f : 1024.0f); }
   static float factorY() { return H() / (W() > H() ? 768.0f : 1024.0f); }
   static void playTap() { audio().playEffect("btn_tap.mp3"); }
-  static void fadeTo(std::shared_ptr<eng::Scene> scene, double seconds) {
+  // Replaces the running scene through a fade via white.
+  static void fadeToScene(std::shared_ptr<eng::Scene> scene, double seconds) {
     if (scene) engine().replaceScene(std::move(scene), seconds, eng::Color3::white());
   }
   static void replaceNow(std::shared_ptr<eng::Scene> scene) {

@@ -42,13 +42,13 @@ bool Xylophone::onTouchBegan(const Touch&) {
   if (hit(mDrumBtn, p)) {
     audio().stopAllEffects();
     playTap();
-    fadeTo(Drum::createScene(), 0.3);
+    fadeToScene(Drum::createScene(), 0.3);
     return true;
   }
   if (hit(mPianoBtn, p)) {
     audio().stopAllEffects();
     playTap();
-    fadeTo(Piano::createScene(), 0.3);
+    fadeToScene(Piano::createScene(), 0.3);
     return true;
   }
   for (int k = 1; k <= kBars; ++k) {
