@@ -2,6 +2,7 @@
 
 #include "Drawing_View.h"
 #include "Main_Level.h"
+#include "PageArrows.h"
 #include "mHelper.h"
 
 using namespace eng;
@@ -51,24 +52,9 @@ void Draw_Level::build() {
   }
 }
 
-void Draw_Level::slide(float dx, Sprite* pressed, Sprite* other) {
-  playTap();
-  pressed->runAction(sequence(scaleTo(0.2, 0.8f), bounceOut(scaleTo(0.2, 1.0f))));
-  for (Sprite* t : mThumbs) t->runAction(sequence(delay(0.1), bounceIn(moveBy(0.3, {dx, 0}))));
-  pressed->setOpacity(150);
-  other->setOpacity(255);
-}
-
 void Draw_Level::onTouchEnded(const Touch&) {
   Vec2 p = mLastTouch;
-  if (hit(mNext, p) && !busy(mNext) && enabled(mNext)) {
-    slide(-kPark - iphonePos, mNext, mPrevious);
-    return;
-  }
-  if (hit(mPrevious, p) && !busy(mPrevious) && enabled(mPrevious)) {
-    slide(kPark + iphonePos, mPrevious, mNext);
-    return;
-  }
+  if (PageArrows::tap(p, mNext, mPrevious, mThumbs, kPark + iphonePos)) return;
   if (hit(mHub, p)) {
     audio().stopAllEffects();
     playTap();

@@ -19,9 +19,7 @@ class Draw_Level : public ScreenLayer {
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
-  void slide(float dx, eng::Sprite* pressed, eng::Sprite* other);
   // A page arrow works at full opacity; 150 dims it.
-  static bool enabled(const eng::Sprite* arrow) { return arrow->opacity() == 255; }
 
   eng::Sprite* mHub = nullptr;
   eng::Sprite* mNext = nullptr;

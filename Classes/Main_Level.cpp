@@ -2,6 +2,7 @@
 
 #include "ActivityTable.h"
 #include "Main_Screen.h"
+#include "PageArrows.h"
 #include "mHelper.h"
 
 using namespace eng;
@@ -51,23 +52,10 @@ void Main_Level::afterSqueeze() { mHelper::Show_Banner(); }
 
 bool Main_Level::onTouchBegan(const Touch&) { return !busy(mBg); }
 
-void Main_Level::slide(float dx, Sprite* dimmed, Sprite* live) {
-  playTap();
-  dimmed->runAction(sequence(scaleTo(0.2, 0.8f), bounceOut(scaleTo(0.2, 1.0f))));
-  mBg->runAction(delay(0.4));
-  for (Sprite* t : mThumbs) t->runAction(sequence(delay(0.1), bounceIn(moveBy(0.3, {dx, 0}))));
-  dimmed->setOpacity(150);
-  live->setOpacity(255);
-}
-
 void Main_Level::onTouchEnded(const Touch&) {
   Vec2 p = mLastTouch;
-  if (hit(mNext, p) && !busy(mNext) && enabled(mNext)) {
-    slide(-kPark - iphonePos, mNext, mPrevious);
-    return;
-  }
-  if (hit(mPrevious, p) && !busy(mPrevious) && enabled(mPrevious)) {
-    slide(kPark + iphonePos, mPrevious, mNext);
+  if (PageArrows::tap(p, mNext, mPrevious, mThumbs, kPark + iphonePos)) {
+    mBg->runAction(delay(0.4));
     return;
   }
   if (hit(mHome, p)) {

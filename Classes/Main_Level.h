@@ -21,8 +21,6 @@ class Main_Level : public ScreenLayer {
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
-  void slide(float dx, eng::Sprite* dimmed, eng::Sprite* live);
-  static bool enabled(const eng::Sprite* arrow) { return arrow->opacity() == 255; }
 
   eng::Sprite* mBg = nullptr;
   eng::Sprite* mHome = nullptr;

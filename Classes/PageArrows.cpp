@@ -1,0 +1,36 @@
+#include "PageArrows.h"
+
+#include "engine/all.h"
+
+using namespace eng;
+
+namespace PageArrows {
+namespace {
+void slide(Sprite* pressed, Sprite* other, std::span<Sprite* const> thumbs, float dx) {
+  Engine::current()->audio().playEffect("btn_tap.mp3");
+  pressed->runAction(sequence(scaleTo(0.2, 0.8f), bounceOut(scaleTo(0.2, 1.0f))));
+  for (Sprite* t : thumbs) t->runAction(sequence(delay(0.1), bounceIn(moveBy(0.3, {dx, 0}))));
+  pressed->setOpacity(150);
+  other->setOpacity(255);
+}
+
+bool ready(const Sprite* arrow, Vec2 p) {
+  return arrow->boundingBox().contains(p) && arrow->runningActionCount() == 0 && live(arrow);
+}
+}  // namespace
+
+bool live(const Sprite* arrow) { return arrow->opacity() == 255; }
+
+bool tap(Vec2 p, Sprite* next, Sprite* previous, std::span<Sprite* const> thumbs, float distance) {
+  if (ready(next, p)) {
+    slide(next, previous, thumbs, -distance);
+    return true;
+  }
+  if (ready(previous, p)) {
+    slide(previous, next, thumbs, distance);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace PageArrows
