@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "host/session.h"
+#include "host/window_input.h"
 
 namespace host {
 namespace {
@@ -35,31 +36,36 @@ struct SdlVideo {
 class Window {
  public:
   Window(const Options& o, SDL_Window* win, SDL_Renderer* ren, Session& s)
-      : options_(o), win_(win), ren_(ren), s_(s) {}
+      : options_(o),
+        win_(win),
+        ren_(ren),
+        s_(s),
+        input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(); }, [this] { running_ = false; }}) {}
 
   void askToLeave() { exitAsked_ = true; }
 
   int run() {
-    const auto interval = std::chrono::duration<double>(s_.engine().frameInterval());
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(s_.engine().frameInterval()));
     auto last = Clock::now();
     auto next = last;
     long frames = 0;
     while (running_) {
       // Sleep in the event wait until the next frame is due: no busy loop.
       auto now = Clock::now();
-      int waitMs = background_ ? 250
-                               : static_cast<int>(std::max<long long>(
-                                     0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
+      long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+      int waitMs = input_.background() ? 250 : static_cast<int>(std::clamp(untilNext, 0LL, 1000LL));
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, waitMs)) {
-        handle(e);
-        while (SDL_PollEvent(&e)) handle(e);
+        input_.handle(e);
+        while (SDL_PollEvent(&e)) input_.handle(e);
       }
       if (!running_) break;
       now = Clock::now();
-      if (background_) {
+      if (input_.background()) {
+        // No frames while in the background; only redraw what is shown.
         last = next = now;
-        if (exposed_) present();
+        if (input_.takeExposed()) present();
         continue;
       }
       if (now < next) continue;
@@ -69,8 +75,8 @@ class Window {
       s_.engine().frame(dt);
       present();
       if (exitAsked_) leaveDialog();
-      next += std::chrono::duration_cast<Clock::duration>(interval);
-      if (next < now) next = now + std::chrono::duration_cast<Clock::duration>(interval);
+      next += interval;
+      if (next < now) next = now + interval;
       if (options_.frames && ++frames >= *options_.frames) running_ = false;
     }
     return 0;
@@ -78,13 +84,13 @@ class Window {
 
  private:
   void present() {
-    exposed_ = false;
     const eng::Texture& fb = s_.engine().renderer().frameBuffer();
     if (fb.width <= 0 || fb.height <= 0 || fb.pixels.empty()) return;
     if (!tex_ || texW_ != fb.width || texH_ != fb.height) {
       tex_.reset(SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height));
       texW_ = fb.width;
       texH_ = fb.height;
+      shownFrame_ = ~0ull;
       if (!tex_) {
         eng::warnOnce("window-texture", std::string("cannot show the frame: ") + SDL_GetError());
         return;
@@ -100,37 +106,20 @@ class Window {
     SDL_RenderPresent(ren_);
   }
 
-  eng::Vec2 design(float x, float y) const { return s_.engine().frameToDesign({x, y}); }
-
-  void touch(eng::TouchPhase phase, float x, float y) {
-    lastTouch_ = design(x, y);
-    s_.engine().input().queueTouch(phase, lastTouch_);
+  eng::Size windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(win_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
   }
 
-  void endTouch() {
-    if (owner_ == Owner::None) return;
-    owner_ = Owner::None;
-    s_.engine().input().queueTouch(eng::TouchPhase::Ended, lastTouch_);
-  }
-
-  void windowSize(int& w, int& h) const { SDL_GetWindowSize(win_, &w, &h); }
-
-  // Background while minimised or unfocused; the callbacks run on changes only.
-  void updateForeground() {
-    bool want = minimised_ || !focused_;
-    if (want == background_) return;
-    background_ = want;
-    if (want) {
-      endTouch();
-      s_.app().onEnterBackground();
-    } else {
-      s_.app().onEnterForeground();
-    }
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
   void leaveDialog() {
     exitAsked_ = false;
-    endTouch();
+    input_.endTouch();
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
@@ -144,108 +133,16 @@ class Window {
     if (answer == 1) running_ = false;
   }
 
-  void toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-
-  static bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
-
-  void handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT: running_ = false; break;
-      case SDL_WINDOWEVENT: windowEvent(e.window); break;
-      case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; updateForeground(); break;
-      case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; updateForeground(); break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
-        break;
-      case SDL_KEYUP:
-        if (isBackKey(e.key.keysym.sym)) s_.engine().input().queueKey(eng::kKeyBack);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None) {
-          owner_ = Owner::Mouse;
-          touch(eng::TouchPhase::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (owner_ == Owner::Mouse && e.motion.which != SDL_TOUCH_MOUSEID)
-          touch(eng::TouchPhase::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && owner_ == Owner::Mouse) {
-          owner_ = Owner::None;
-          touch(eng::TouchPhase::Ended, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        }
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: finger(e.tfinger); break;
-      default: break;
-    }
-  }
-
-  // One finger at a time: the first one down is the touch, others are ignored.
-  void finger(const SDL_TouchFingerEvent& f) {
-    int w = 0, h = 0;
-    windowSize(w, h);
-    float x = f.x * static_cast<float>(w), y = f.y * static_cast<float>(h);
-    if (f.type == SDL_FINGERDOWN && owner_ == Owner::None) {
-      owner_ = Owner::Finger;
-      finger_ = f.fingerId;
-      touch(eng::TouchPhase::Began, x, y);
-      return;
-    }
-    if (owner_ != Owner::Finger || f.fingerId != finger_) return;
-    if (f.type == SDL_FINGERMOTION) {
-      touch(eng::TouchPhase::Moved, x, y);
-    } else if (f.type == SDL_FINGERUP) {
-      owner_ = Owner::None;
-      touch(eng::TouchPhase::Ended, x, y);
-    }
-  }
-
-  void windowEvent(const SDL_WindowEvent& w) {
-    switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: {
-        int ww = 0, hh = 0;
-        windowSize(ww, hh);
-        // Touches map through the new size; the design area stays the same.
-        if (ww > 0 && hh > 0) s_.engine().setFrameSize({static_cast<float>(ww), static_cast<float>(hh)});
-        exposed_ = true;
-        break;
-      }
-      case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
-      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; updateForeground(); break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; updateForeground(); break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; updateForeground(); break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; updateForeground(); break;
-      case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
-      default: break;
-    }
-  }
-
-  enum class Owner { None, Mouse, Finger };
-
   const Options& options_;
   SDL_Window* win_;
   SDL_Renderer* ren_;
   Session& s_;
+  WindowInput input_;
   SdlPtr<SDL_Texture> tex_;
   int texW_ = 0, texH_ = 0;
   uint64_t shownFrame_ = ~0ull;
   bool running_ = true;
-  bool background_ = false;
-  bool minimised_ = false;
-  bool focused_ = true;
-  bool exposed_ = false;
   bool exitAsked_ = false;
-  Owner owner_ = Owner::None;
-  SDL_FingerID finger_ = 0;
-  eng::Vec2 lastTouch_;
 };
 
 }  // namespace

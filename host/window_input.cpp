@@ -1,0 +1,116 @@
+#include "host/window_input.h"
+
+#include "GameApplication.h"
+#include "engine/core/engine.h"
+#include "host/session.h"
+
+namespace host {
+namespace {
+bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+}  // namespace
+
+void WindowInput::touch(eng::TouchPhase phase, float x, float y) {
+  lastTouch_ = s_.engine().frameToDesign({x, y});
+  s_.engine().input().queueTouch(phase, lastTouch_);
+}
+
+void WindowInput::endTouch() {
+  if (owner_ == Owner::None) return;
+  owner_ = Owner::None;
+  s_.engine().input().queueTouch(eng::TouchPhase::Ended, lastTouch_);
+}
+
+void WindowInput::updateForeground() {
+  bool want = minimised_ || !focused_;
+  if (want == background_) return;
+  background_ = want;
+  if (want) {
+    endTouch();  // the button may come up elsewhere, unseen
+    s_.app().onEnterBackground();
+  } else {
+    s_.app().onEnterForeground();
+  }
+}
+
+void WindowInput::handle(const SDL_Event& e) {
+  using P = eng::TouchPhase;
+  switch (e.type) {
+    case SDL_QUIT:
+      if (hooks_.quit) hooks_.quit();
+      break;
+    case SDL_WINDOWEVENT: windowEvent(e.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; updateForeground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; updateForeground(); break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && hooks_.toggleFullscreen) hooks_.toggleFullscreen();
+      break;
+    case SDL_KEYUP:
+      if (isBackKey(e.key.keysym.sym)) s_.engine().input().queueKey(eng::kKeyBack);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None) {
+        owner_ = Owner::Mouse;
+        touch(P::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (owner_ == Owner::Mouse && e.motion.which != SDL_TOUCH_MOUSEID)
+        touch(P::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && owner_ == Owner::Mouse) {
+        owner_ = Owner::None;
+        touch(P::Ended, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(e.tfinger); break;
+    default: break;
+  }
+}
+
+// One finger at a time: the first one down is the touch, others are ignored.
+void WindowInput::finger(const SDL_TouchFingerEvent& f) {
+  using P = eng::TouchPhase;
+  eng::Size size = hooks_.windowSize ? hooks_.windowSize() : s_.engine().frameSize();
+  float x = f.x * size.width, y = f.y * size.height;
+  if (f.type == SDL_FINGERDOWN) {
+    if (owner_ != Owner::None) return;
+    owner_ = Owner::Finger;
+    finger_ = f.fingerId;
+    touch(P::Began, x, y);
+    return;
+  }
+  if (owner_ != Owner::Finger || f.fingerId != finger_) return;
+  if (f.type == SDL_FINGERMOTION) {
+    touch(P::Moved, x, y);
+  } else {
+    owner_ = Owner::None;
+    touch(P::Ended, x, y);
+  }
+}
+
+void WindowInput::windowEvent(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Touches map through the new size; the design area stays the same.
+      if (w.data1 > 0 && w.data2 > 0)
+        s_.engine().setFrameSize({static_cast<float>(w.data1), static_cast<float>(w.data2)});
+      exposed_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; updateForeground(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; updateForeground(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; updateForeground(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; updateForeground(); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (hooks_.quit) hooks_.quit();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace host

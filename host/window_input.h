@@ -1,0 +1,55 @@
+#pragma once
+// Window events into the game: the left mouse button or one touch finger
+// is the touch, the back keys are key 6, and the app is in the background
+// while the window is minimised or unfocused. Kept apart from the window so
+// that tests can feed it events.
+#include <SDL_events.h>
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+#include "engine/core/input.h"
+
+namespace host {
+
+class Session;
+
+class WindowInput {
+ public:
+  struct Hooks {
+    std::function<eng::Size()> windowSize;  // in the units of mouse positions
+    std::function<void()> toggleFullscreen;
+    std::function<void()> quit;
+  };
+  WindowInput(Session& session, Hooks hooks) : s_(session), hooks_(std::move(hooks)) {}
+
+  void handle(const SDL_Event& e);
+  // Ends a touch in progress (a dialog is about to take the input).
+  void endTouch();
+  bool background() const { return background_; }
+  // True once after the window needs drawing again.
+  bool takeExposed() {
+    bool e = exposed_;
+    exposed_ = false;
+    return e;
+  }
+
+ private:
+  enum class Owner { None, Mouse, Finger };
+  void touch(eng::TouchPhase phase, float x, float y);
+  void finger(const SDL_TouchFingerEvent& f);
+  void windowEvent(const SDL_WindowEvent& w);
+  void updateForeground();
+
+  Session& s_;
+  Hooks hooks_;
+  Owner owner_ = Owner::None;
+  SDL_FingerID finger_ = 0;
+  eng::Vec2 lastTouch_;
+  bool background_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool exposed_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,177 @@
+// Window events reach the game as the one touch, the back key and the
+// background and foreground callbacks.
+#include <gtest/gtest.h>
+
+#include "engine/all.h"
+#include "host/session.h"
+#include "host/window_input.h"
+#include "host_support.h"
+
+using namespace hosttest;
+using eng::TouchPhase;
+
+namespace {
+
+struct Seen {
+  TouchPhase phase;
+  float x, y;
+};
+
+class WindowInputTest : public ::testing::Test {
+ protected:
+  WindowInputTest() : session_(options(), {1024, 768}, nullptr, [] {}) {
+    session_.engine().events().setRecording(true);
+    session_.launch();
+    frame();
+    // A listener on top of the title screen that sees every touch and key.
+    auto probe = eng::Node::create();
+    auto touch = std::make_shared<eng::TouchListener>();
+    touch->onBegan = [this](const eng::Touch& t) { return record(TouchPhase::Began, t), true; };
+    touch->onMoved = [this](const eng::Touch& t) { record(TouchPhase::Moved, t); };
+    touch->onEnded = [this](const eng::Touch& t) { record(TouchPhase::Ended, t); };
+    probe->addTouchListener(touch);
+    auto keys = std::make_shared<eng::KeyListener>();
+    keys->onReleased = [this](int code) { keys_.push_back(code); };
+    probe->addKeyListener(keys);
+    session_.engine().runningScene()->addChild(probe, 1000);
+  }
+
+  eng::Engine& engine() { return session_.engine(); }
+  void frame() { engine().frame(1.0 / 60.0); }
+  void record(TouchPhase p, const eng::Touch& t) { seen_.push_back({p, t.location.x, t.location.y}); }
+
+  void send(const SDL_Event& e) {
+    input_.handle(e);
+    frame();
+  }
+  static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.which = which;
+    } else {
+      e.button.x = x;
+      e.button.y = y;
+      e.button.button = button;
+      e.button.which = which;
+    }
+    return e;
+  }
+  static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event window(Uint8 what, int w = 0, int h = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = w;
+    e.window.data2 = h;
+    return e;
+  }
+  static SDL_Event key(Uint32 type, SDL_Keycode k, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat;
+    return e;
+  }
+  size_t count(const std::string& ev) { return engine().events().recorded(ev).size(); }
+
+  static host::Options options() {
+    host::Options o;
+    o.data = dir_.path.string();
+    return o;
+  }
+
+  static inline TempDir dir_;
+  host::Session session_;
+  int fullscreenToggles_ = 0;
+  eng::Size windowSize_{1024, 768};
+  host::WindowInput input_{session_, {[this] { return windowSize_; }, [this] { ++fullscreenToggles_; }, [] {}}};
+  std::vector<Seen> seen_;
+  std::vector<int> keys_;
+};
+
+}  // namespace
+
+TEST_F(WindowInputTest, TheLeftButtonIsTheTouchInDesignUnits) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
+  send(mouse(SDL_MOUSEMOTION, 310, 178));
+  send(mouse(SDL_MOUSEBUTTONDOWN, 320, 168, SDL_BUTTON_RIGHT));  // not a touch
+  send(mouse(SDL_MOUSEBUTTONUP, 320, 188));
+  send(mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // a finger's echo
+  ASSERT_EQ(seen_.size(), 3u);
+  EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(seen_[0].x, 300);
+  EXPECT_FLOAT_EQ(seen_[0].y, 600) << "origin bottom left";
+  EXPECT_EQ(seen_[1].phase, TouchPhase::Moved);
+  EXPECT_EQ(seen_[2].phase, TouchPhase::Ended);
+  EXPECT_FLOAT_EQ(seen_[2].y, 580);
+
+  // A bigger window stretches the design area; positions follow.
+  windowSize_ = {2048, 1536};
+  send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 2048, 1536));
+  send(mouse(SDL_MOUSEBUTTONDOWN, 600, 336));
+  ASSERT_EQ(seen_.size(), 4u);
+  EXPECT_FLOAT_EQ(seen_[3].x, 300);
+  EXPECT_FLOAT_EQ(seen_[3].y, 600);
+}
+
+TEST_F(WindowInputTest, OnlyOneTouchAtATime) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
+  send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));  // ignored: the mouse has the touch
+  send(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  send(mouse(SDL_MOUSEBUTTONUP, 300, 168));
+  send(finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f));
+  send(finger(SDL_FINGERDOWN, 9, 0.75f, 0.5f));   // a second finger: ignored
+  send(finger(SDL_FINGERMOTION, 9, 0.8f, 0.5f));
+  send(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));      // the finger has the touch
+  send(finger(SDL_FINGERUP, 8, 0.25f, 0.25f));
+  ASSERT_EQ(seen_.size(), 4u);
+  EXPECT_EQ(seen_[2].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(seen_[2].x, 256);
+  EXPECT_FLOAT_EQ(seen_[2].y, 384);
+  EXPECT_EQ(seen_[3].phase, TouchPhase::Ended);
+  EXPECT_FLOAT_EQ(seen_[3].y, 576);
+}
+
+TEST_F(WindowInputTest, EscapeBackspaceAndThePhoneBackKeyAreTheBackKey) {
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) {
+    send(key(SDL_KEYDOWN, k));
+    send(key(SDL_KEYUP, k));
+  }
+  // Every back key on the title screen also asks to leave; the probe counts.
+  EXPECT_EQ(keys_, (std::vector<int>{6, 6, 6}));
+  send(key(SDL_KEYDOWN, SDLK_F11));
+  send(key(SDL_KEYDOWN, SDLK_F11, 1));  // held down: no second toggle
+  EXPECT_EQ(fullscreenToggles_, 1);
+}
+
+TEST_F(WindowInputTest, MinimisingOrLosingFocusIsTheBackground) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
+  send(window(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_TRUE(input_.background());
+  EXPECT_FALSE(engine().animating());
+  EXPECT_EQ(count("music_pause"), 1u);
+  EXPECT_EQ(count("effects_pause_all"), 1u);
+  send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  send(window(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_TRUE(input_.background()) << "restored but without focus";
+  EXPECT_EQ(count("music_pause"), 1u) << "the callback runs on changes only";
+  send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_FALSE(input_.background());
+  EXPECT_TRUE(engine().animating());
+  EXPECT_EQ(count("music_resume"), 1u);
+  EXPECT_EQ(count("effects_resume_all"), 1u);
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[1].phase, TouchPhase::Ended) << "a touch held while leaving ends";
+  send(mouse(SDL_MOUSEBUTTONUP, 300, 168));
+  EXPECT_EQ(seen_.size(), 2u);
+}
