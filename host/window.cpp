@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "GameApplication.h"
@@ -155,6 +157,15 @@ int runWindow(const Options& options) {
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
+    return 1;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a player
+  // would wait for a window that never comes. Tests ask for them by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && *asked)) {
+    std::fprintf(stderr, "playdesk: cannot open a window (no display found); try --headless or --tour DIR\n");
     return 1;
   }
 
