@@ -145,87 +145,146 @@ struct EngineFrame {
 
 // ---- the same composites straight to pixman -----------------------------------
 
+// The design's floor: the composites our renderer issues, with nothing
+// around them. Pictures under a transform that stays are resampled once
+// beforehand, as the renderer does on their second frame; while turning,
+// every frame resamples them directly.
 struct PixmanFrame {
+  struct Draw {
+    pixman_image_t* img;  // a8r8g8b8 view for filtering
+    pixman_image_t* plain;  // x8r8g8b8 view when opaque
+    int w, h;
+    Vec2 centre;  // pixels, rows top first
+    float deg;
+    bool turning;
+    std::vector<uint32_t> copyPixels;
+    pixman_image_t* copy = nullptr;
+    int cx = 0, cy = 0;
+  };
   std::vector<uint32_t> fbPixels = std::vector<uint32_t>(size_t(W) * H);
   std::vector<TexturePtr> keep;
   std::vector<uint32_t> tintedPixels;
-  pixman_image_t *fb, *bg, *frame, *ball, *ballTinted;
-  std::vector<std::pair<pixman_image_t*, Vec2>> labels;  // image, top-left in pixels
+  std::vector<pixman_image_t*> images;
+  std::vector<Draw> draws;
+  pixman_image_t* fb;
   float squeeze;
+  float spun = 0;
 
-  pixman_image_t* load(const char* name, pixman_format_code_t format) {
+  pixman_image_t* wrap(uint32_t* px, int w, int h, pixman_format_code_t f) {
+    images.push_back(pixman_image_create_bits(f, w, h, px, w * 4));
+    return images.back();
+  }
+  void add(const TexturePtr& t, uint32_t* px, Vec2 centre, float deg, bool opaque, bool turning) {
+    pixman_image_t* smooth = wrap(px, t->width, t->height, PIXMAN_a8r8g8b8);
+    pixman_image_t* plain = opaque ? wrap(px, t->width, t->height, PIXMAN_x8r8g8b8) : smooth;
+    draws.push_back({smooth, plain, t->width, t->height, centre, deg, turning});
+  }
+  TexturePtr load(const char* name) {
     auto t = decodePngFile((assets().dir / name).string(), nullptr);
     keep.push_back(t);
-    return pixman_image_create_bits(format, t->width, t->height, t->pixels.data(), t->width * 4);
+    return t;
   }
-  PixmanFrame(bool squeezed, const std::vector<TexturePtr>& labelTextures) : squeeze(squeezed ? 0.75f : 1) {
+  PixmanFrame(bool squeezed, bool turning, const std::vector<TexturePtr>& labels) : squeeze(squeezed ? 0.75f : 1) {
     fb = pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, fbPixels.data(), W * 4);
-    bg = load("bg.png", PIXMAN_x8r8g8b8);
-    frame = load("frame.png", PIXMAN_a8r8g8b8);
-    ball = load("ball.png", PIXMAN_a8r8g8b8);
-    const Texture& b = *keep.back();
-    for (uint32_t p : b.pixels) {
+    auto bg = load("bg.png"), frame = load("frame.png"), ball = load("ball.png");
+    for (uint32_t p : ball->pixels) {
       auto m = [](uint32_t c, uint32_t k) { return (c * k + 127) / 255; };
       tintedPixels.push_back((p & 0xff000000u) | (m((p >> 16) & 255, kTint.r) << 16) |
                              (m((p >> 8) & 255, kTint.g) << 8) | m(p & 255, kTint.b));
     }
-    ballTinted = pixman_image_create_bits(PIXMAN_a8r8g8b8, 120, 120, tintedPixels.data(), 120 * 4);
-    float y = H - 45;
-    for (auto& t : labelTextures) {
-      keep.push_back(t);
-      auto* img = pixman_image_create_bits(PIXMAN_a8r8g8b8, t->width, t->height, t->pixels.data(), t->width * 4);
-      labels.push_back({img, {W / 2 - t->width / 2.0f, H - y - t->height / 2.0f}});
-      y = 45;
+    add(bg, bg->pixels.data(), {W / 2, H / 2}, 0, true, false);
+    add(frame, frame->pixels.data(), {W / 2, H / 2}, 0, false, false);
+    for (int i = 0; i < kSprites; ++i) {
+      Vec2 s = Assets::spot(i);
+      uint32_t* px = Assets::tinted(i) ? tintedPixels.data() : ball->pixels.data();
+      add(ball, px, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0, false, turning && Assets::turned(i));
     }
+    float y = 45;
+    for (auto& t : labels) {
+      keep.push_back(t);
+      add(t, t->pixels.data(), {W / 2, y}, 0, false, false);
+      y = H - 45;
+    }
+    for (auto& d : draws) prepare(d);
   }
   ~PixmanFrame() {
-    for (auto* i : {fb, bg, frame, ball, ballTinted}) pixman_image_unref(i);
-    for (auto& l : labels) pixman_image_unref(l.first);
+    for (auto* i : images) pixman_image_unref(i);
+    for (auto& d : draws)
+      if (d.copy) pixman_image_unref(d.copy);
+    pixman_image_unref(fb);
   }
-  // Texel to frame pixel: centre at `c` (pixels, rows top first), turned
-  // clockwise by `deg`, then the layer's squeeze about the window centre.
-  void put(pixman_image_t* img, int w, int h, Vec2 c, float deg) {
+  // Texel to frame pixel: centred, turned clockwise, then the layer's squeeze.
+  Affine placement(const Draw& d, float deg) const {
     float r = deg * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
-    Affine m{cs, sn, -sn, cs, c.x, c.y};
-    m = m * Affine::translation(-w / 2.0f, -h / 2.0f);
-    m = Affine{squeeze, 0, 0, 1, W / 2.0f * (1 - squeeze), 0} * m;
-    if (deg == 0 && squeeze == 1) {
-      int x = int(std::floor(m.tx + 0.5f)), y = int(std::floor(m.ty + 0.5f));
-      pixman_image_set_transform(img, nullptr);
-      pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
-      pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, fb, 0, 0, 0, 0, x, y, w, h);
-      return;
-    }
-    Rect box = m.applyRect({0, 0, float(w), float(h)});
-    int x0 = std::max(0, int(std::floor(box.minX())) - 1), y0 = std::max(0, int(std::floor(box.minY())) - 1);
-    int x1 = std::min(W, int(std::ceil(box.maxX())) + 1), y1 = std::min(H, int(std::ceil(box.maxY())) + 1);
+    Affine m = Affine{cs, sn, -sn, cs, d.centre.x, d.centre.y} * Affine::translation(-d.w / 2.0f, -d.h / 2.0f);
+    return Affine{squeeze, 0, 0, 1, W / 2.0f * (1 - squeeze), 0} * m;
+  }
+  static bool setInverse(pixman_image_t* img, const Affine& m) {
     Affine inv = m.inverse();
     pixman_f_transform ft{};
     ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
     ft.m[1][0] = inv.b; ft.m[1][1] = inv.d; ft.m[1][2] = inv.ty;
     ft.m[2][2] = 1;
     pixman_transform t;
-    pixman_transform_from_pixman_f_transform(&t, &ft);
+    if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
     pixman_image_set_transform(img, &t);
     pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_composite32(PIXMAN_OP_OVER, img, nullptr, fb, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    return true;
   }
-  float spun = 0;
+  static void box(const Affine& m, int w, int h, int* x0, int* y0, int* x1, int* y1) {
+    Rect r = m.applyRect({0, 0, float(w), float(h)});
+    *x0 = int(std::floor(r.minX())) - 1;
+    *y0 = int(std::floor(r.minY())) - 1;
+    *x1 = int(std::ceil(r.maxX())) + 1;
+    *y1 = int(std::ceil(r.maxY())) + 1;
+  }
+  void prepare(Draw& d) {
+    if (d.turning || (d.deg == 0 && squeeze == 1)) return;
+    Affine m = placement(d, d.deg);
+    int x0, y0, x1, y1;
+    box(m, d.w, d.h, &x0, &y0, &x1, &y1);
+    d.copyPixels.assign(size_t(x1 - x0) * (y1 - y0), 0);
+    d.copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, x1 - x0, y1 - y0, d.copyPixels.data(), (x1 - x0) * 4);
+    setInverse(d.img, Affine::translation(float(-x0), float(-y0)) * m);
+    pixman_image_composite32(PIXMAN_OP_SRC, d.img, nullptr, d.copy, 0, 0, 0, 0, 0, 0, x1 - x0, y1 - y0);
+    d.cx = x0;
+    d.cy = y0;
+  }
+  void put(const Draw& d) {
+    auto clipped = [](int& x0, int& y0, int& x1, int& y1) {
+      x0 = std::max(x0, 0); y0 = std::max(y0, 0); x1 = std::min(x1, W); y1 = std::min(y1, H);
+      return x1 > x0 && y1 > y0;
+    };
+    if (d.copy) {
+      int x0 = d.cx, y0 = d.cy, x1 = d.cx + pixman_image_get_width(d.copy), y1 = d.cy + pixman_image_get_height(d.copy);
+      if (clipped(x0, y0, x1, y1))
+        pixman_image_composite32(PIXMAN_OP_OVER, d.copy, nullptr, fb, x0 - d.cx, y0 - d.cy, 0, 0, x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    float deg = d.deg + (d.turning ? spun : 0);
+    Affine m = placement(d, deg);
+    if (deg == 0 && squeeze == 1) {
+      int x = int(std::floor(m.tx + 0.5f)), y = int(std::floor(m.ty + 0.5f));
+      int x0 = x, y0 = y, x1 = x + d.w, y1 = y + d.h;
+      pixman_image_set_transform(d.plain, nullptr);
+      if (clipped(x0, y0, x1, y1))
+        pixman_image_composite32(PIXMAN_OP_OVER, d.plain, nullptr, fb, x0 - x, y0 - y, 0, 0, x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    int x0, y0, x1, y1;
+    box(m, d.w, d.h, &x0, &y0, &x1, &y1);
+    if (!clipped(x0, y0, x1, y1) || !setInverse(d.img, m)) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, d.img, nullptr, fb, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+  }
   void draw(float spin) {
     spun += spin;
-    pixman_color_t black{0, 0, 0, 0xffff};
-    pixman_rectangle16_t all{0, 0, W, H};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, fb, &black, 1, &all);
-    put(bg, W, H, {W / 2, H / 2}, 0);
-    put(frame, W, H, {W / 2, H / 2}, 0);
-    for (int i = 0; i < kSprites; ++i) {
-      Vec2 s = Assets::spot(i);
-      put(Assets::tinted(i) ? ballTinted : ball, 120, 120, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) + spun : 0);
+    // The frame's clear is skipped under an opaque full-screen background.
+    if (squeeze != 1) {
+      pixman_color_t black{0, 0, 0, 0xffff};
+      pixman_box32_t all{0, 0, W, H};
+      pixman_image_fill_boxes(PIXMAN_OP_SRC, fb, &black, 1, &all);
     }
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const Texture& t = *keep[keep.size() - labels.size() + i];
-      put(labels[i].first, t.width, t.height, {labels[i].second.x + t.width / 2.0f, labels[i].second.y + t.height / 2.0f}, 0);
-    }
+    for (auto& d : draws) put(d);
   }
 };
 
@@ -309,7 +368,7 @@ void BM_Frame(benchmark::State& state) {
   bool squeezed = state.range(0) == 1;
   float spin = state.range(0) == 2 ? 1.0f : 0.0f;
   EngineFrame ours(squeezed);
-  PixmanFrame floor(squeezed, ours.labels);
+  PixmanFrame floor(squeezed, spin != 0, ours.labels);
   SdlFrame peer(squeezed, ours.labels);
   if (!peer.ren) {
     state.SkipWithError("no SDL software renderer");

@@ -267,6 +267,7 @@ void Renderer::beginFrame() {
     while (depth_ > 0) popTarget();
   }
   bindings_[0].clips.resize(1);
+  device_->newFrame();
   clear({0, 0, 0, 255});
 }
 

@@ -115,6 +115,16 @@ TEST(Render, PixelUnderATransformedSprite) {
     s->setColor(row.tint);
     s->setOpacity(row.opacity);
     st.layer->setScaleX(row.layerScaleX);
+    // The first frame resamples directly, later ones place a resampled copy.
+    for (int frame = 1; frame <= 3; ++frame) {
+      SCOPED_TRACE(frame);
+      st.h->frame();
+      expectColor(st.r().readPixel(int(row.probe.x), int(row.probe.y)), row.want);
+    }
+    // A new transform is resampled anew: half a turn with x mirrored only
+    // flips the picture upside down, which leaves these halves as they were.
+    s->setRotation(row.rotation + 180);
+    s->setScaleX(-row.scale);
     st.h->frame();
     expectColor(st.r().readPixel(int(row.probe.x), int(row.probe.y)), row.want);
   }
