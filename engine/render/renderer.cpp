@@ -495,6 +495,11 @@ Picture* Renderer::Device::copyFor(const Command& c, Picture& source, int* ox, i
   CopyKey key{c.texture.get(), c.tint, c.m.a, c.m.b, c.m.c, c.m.d,
               int(std::lround((c.m.tx - float(ix)) * 64)), int(std::lround((c.m.ty - float(iy)) * 64))};
   if (c.op == CompositeOp::Erase) key.tint = Color3::white();
+  // Without frames (drawing only into targets) nothing ages: keep the count bounded.
+  if (copies.size() > 4096) {
+    copies.clear();
+    copyBytes = 0;
+  }
   auto [it, fresh] = copies.try_emplace(key);
   Copy& k = it->second;
   k.lastUsed = frame;
