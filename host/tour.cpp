@@ -180,7 +180,13 @@ class Tour {
   std::function<void()> touches(const std::string& name) {
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
-    return [this] { d_.tap({W() / 2, H() / 2}); };
+    // The middle and the lower middle: where most screens keep what a child
+    // touches first (the lesson's picture and its keyboard, the instrument).
+    return [this] {
+      d_.tap({W() / 2, H() / 2});
+      d_.wait(1.0);
+      d_.tap({W() / 2, H() * 0.27f});
+    };
   }
 
   // Touches the screen; if a touch leads away, comes back fresh and shows
