@@ -48,12 +48,11 @@ void ScreenLayer::setTouchOff() {
 
 void ScreenLayer::onKeyReleased(int code) {
   if (code != eng::kKeyBack) return;
-  auto parent = parentScene();
-  if (!parent) return;
   audio().stopAllEffects();
   audio().stopMusic();
   playTap();
-  replaceNow(std::move(parent));
+  // Made only now: the parent's set-up may start sounds of its own.
+  replaceNow(parentScene());
 }
 
 eng::Sprite* ScreenLayer::addSprite(const std::string& picture, eng::Vec2 pos, int z) {

@@ -192,6 +192,12 @@ TEST_F(Game, HubBackKeyReturnsToTheTitle) {
   h->frame();
   EXPECT_EQ(h->sceneName(), "Main_Screen");
   EXPECT_FALSE(h->engine().audio().musicPlaying());
+  // The title's own sound, started by its set-up, is not cut by the back key.
+  auto effects = h->effectsPlayed();
+  ASSERT_GE(effects.size(), 2u);
+  EXPECT_EQ(effects[effects.size() - 2], "btn_tap.mp3");
+  EXPECT_EQ(effects.back(), "TitleSound.mp3");
+  EXPECT_EQ(h->engine().audio().effectsPlaying(), 2);
 }
 
 TEST(SoundActionTest, StopsTheEffectWhenItEndsButNotWhenRemovedEarly) {
