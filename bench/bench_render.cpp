@@ -184,7 +184,15 @@ struct PixmanFrame {
   void add(const TexturePtr& t, uint32_t* px, Vec2 centre, float deg, bool opaque, bool turning) {
     pixman_image_t* smooth = wrap(px, t->width, t->height, PIXMAN_a8r8g8b8);
     pixman_image_t* plain = opaque ? wrap(px, t->width, t->height, PIXMAN_x8r8g8b8) : smooth;
-    draws.push_back({smooth, plain, t->width, t->height, centre, deg, turning});
+    Draw d;
+    d.img = smooth;
+    d.plain = plain;
+    d.w = t->width;
+    d.h = t->height;
+    d.centre = centre;
+    d.deg = deg;
+    d.turning = turning;
+    draws.push_back(std::move(d));
   }
   TexturePtr load(const char* name) {
     auto t = decodePngFile((assets().dir / name).string(), nullptr);

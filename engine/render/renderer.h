@@ -100,9 +100,6 @@ class Renderer {
   };
   void runCommand(const Command& c);
   bool hiddenByNext(size_t i);
-  void runQuad(const Command& c);
-  void runTriangles(const Command& c);
-  void runFill(const Command& c);
   Command& queue(int kind);
   Binding& bound() { return bindings_[depth_]; }
   const Binding& bound() const { return bindings_[depth_]; }
@@ -116,8 +113,7 @@ class Renderer {
   std::vector<Vec2> points_;  // triangle corners in target pixels
   const Texture* current_ = nullptr;  // the target of the running command
   bool flushing_ = false;
-  struct Device;
-  std::unique_ptr<Device> device_;
+  std::unique_ptr<class SoftwareDevice> device_;
 };
 
 }  // namespace eng

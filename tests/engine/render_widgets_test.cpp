@@ -113,7 +113,9 @@ TEST(Menu, ClaimsOnlyEnabledVisibleItemsAndCallsBackOverTheSameItem) {
     EXPECT_EQ(item->picture(), "item.png");
     EXPECT_EQ(presses, row.presses);
     EXPECT_EQ(st.under, row.claims ? 0 : 1) << "a claimed touch is swallowed";
-    if (presses) EXPECT_EQ(sender, item);
+    if (presses) {
+      EXPECT_EQ(sender, item);
+    }
   }
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The software device behind the renderer: pixman images for textures, the
+// composites themselves, and the copies kept to make repeated draws cheap
+// (a tinted copy per colour; a turned or scaled picture that keeps its
+// transform is resampled once and then placed with plain copies).
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+struct QuadDraw {
+  Texture* target;
+  const TexturePtr* texture;
+  Affine m;        // texel to target pixel
+  PixelRect box;   // the target pixels touched
+  bool plain;      // m is a whole-pixel translation
+  CompositeOp op;
+  uint8_t opacity;
+  Color3 tint;
+  bool changing;
+};
+
+class SoftwareDevice {
+ public:
+  SoftwareDevice();
+  ~SoftwareDevice();
+  SoftwareDevice(const SoftwareDevice&) = delete;
+  SoftwareDevice& operator=(const SoftwareDevice&) = delete;
+
+  // Ages the kept copies: those unused in the last frame go.
+  void newFrame();
+  // False when the texture has no pixels to draw into.
+  bool canTarget(Texture& t);
+  // Every pixel of the picture is opaque.
+  bool opaque(Texture& t);
+
+  // `argb` premultiplied; `replace` writes it instead of blending it over.
+  void fill(Texture& target, const PixelRect& box, uint32_t argb, bool replace);
+  void quad(const QuadDraw& q);
+  // Triangles in target pixels, clipped to `clip`.
+  void triangles(Texture& target, const Vec2* points, size_t count, const PixelRect& clip, uint32_t argb);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+}  // namespace eng
