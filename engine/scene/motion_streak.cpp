@@ -19,11 +19,6 @@ std::shared_ptr<MotionStreak> MotionStreak::create(float fadeSeconds, float minS
   return s;
 }
 
-void MotionStreak::setStartingPositionInitialized(bool on) {
-  started_ = on;
-  if (!on) points_.clear();
-}
-
 void MotionStreak::reset() { points_.clear(); }
 
 void MotionStreak::update(float dt) {
@@ -32,11 +27,11 @@ void MotionStreak::update(float dt) {
   Vec2 at = position();
   if (!started_) {
     started_ = true;
-    points_.clear();
-    points_.push_back({at, 0});
+    points_.push_back({at, 0, false});
     return;
   }
-  if (points_.empty() || points_.back().at.distance(at) >= minSegment_) points_.push_back({at, 0});
+  if (points_.empty()) points_.push_back({at, 0, false});
+  else if (points_.back().at.distance(at) >= minSegment_) points_.push_back({at, 0, true});
 }
 
 void MotionStreak::draw(Renderer& r, const Affine& world) {
@@ -44,7 +39,8 @@ void MotionStreak::draw(Renderer& r, const Affine& world) {
   // The points are in the parent's space.
   Affine parentWorld = world * nodeToParent().inverse();
   auto strength = [this](float age) { return std::clamp(1 - age / fade_, 0.0f, 1.0f); };
-  for (size_t i = 0; i + 1 <= points_.size(); ++i) {
+  for (size_t i = 0; i < points_.size(); ++i) {
+    if (i + 1 < points_.size() && !points_[i + 1].joined) continue;
     Vec2 a = points_[i].at;
     Vec2 b = i + 1 < points_.size() ? points_[i + 1].at : position();
     float len = a.distance(b);

@@ -17,8 +17,9 @@ class MotionStreak : public Node {
   static std::shared_ptr<MotionStreak> create(float fadeSeconds, float minSegment, float strokeWidth, Color3 color,
                                               const std::string& texture);
 
-  // False: the next position starts a new trail (no stroke from the old one).
-  void setStartingPositionInitialized(bool on);
+  // False: the next position starts a new stroke, not joined to the old one
+  // (which fades out as usual).
+  void setStartingPositionInitialized(bool on) { started_ = on; }
   // Drops the trail.
   void reset();
   size_t pointCount() const { return points_.size(); }
@@ -32,6 +33,7 @@ class MotionStreak : public Node {
   struct Point {
     Vec2 at;
     float age;
+    bool joined;  // a stroke runs to it from the point before
   };
   float fade_ = 0.5f, minSegment_ = 1, stroke_ = 1;
   TexturePtr texture_;

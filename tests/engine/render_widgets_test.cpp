@@ -220,6 +220,12 @@ TEST(MotionStreak, LaysPointsAsItMovesAndFadesThem) {
   }
   EXPECT_EQ(trail->pointCount(), 11u);
   EXPECT_GT(st.pixel(220, 300).r, 100) << "the fresh end of the trail";
+  // A new stroke elsewhere is not joined to the old one.
+  trail->setStartingPositionInitialized(false);
+  trail->setPosition(250, 500);
+  st.h->frame();
+  EXPECT_EQ(st.pixel(250, 400), (Color4{0, 0, 0, 255}));
+  EXPECT_GT(st.pixel(220, 300).r, 50) << "the old one fades on";
   st.h->advance(1.0);
   EXPECT_EQ(trail->pointCount(), 1u) << "only the point it rests on";
   EXPECT_EQ(st.pixel(220, 300), (Color4{0, 0, 0, 255}));
