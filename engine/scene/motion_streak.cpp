@@ -34,10 +34,14 @@ void MotionStreak::update(float dt) {
   else if (points_.back().at.distance(at) >= minSegment_) points_.push_back({at, 0, true});
 }
 
+void MotionStreak::visit(Renderer& r, const Affine& parentWorld) {
+  parentWorld_ = parentWorld;
+  Node::visit(r, parentWorld);
+}
+
 void MotionStreak::draw(Renderer& r, const Affine& world) {
   if (points_.empty() || stroke_ <= 0) return;
-  // The points are in the parent's space.
-  Affine parentWorld = world * nodeToParent().inverse();
+  const Affine& parentWorld = parentWorld_;
   auto strength = [this](float age) { return std::clamp(1 - age / fade_, 0.0f, 1.0f); };
   for (size_t i = 0; i < points_.size(); ++i) {
     if (i + 1 < points_.size() && !points_[i + 1].joined) continue;

@@ -24,6 +24,7 @@ class MotionStreak : public Node {
   void reset();
   size_t pointCount() const { return points_.size(); }
 
+  void visit(Renderer& r, const Affine& parentWorld) override;
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "motion_streak"; }
 
@@ -39,7 +40,7 @@ class MotionStreak : public Node {
   TexturePtr texture_;
   std::vector<Point> points_;
   bool started_ = false;
-  std::vector<Vec2> scratch_;
+  Affine parentWorld_;  // set by visit: the points live in the parent's space
 };
 
 }  // namespace eng

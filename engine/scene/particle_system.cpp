@@ -223,9 +223,14 @@ void ParticleSystem::update(float dt) {
   if (!active_ && particles_.empty() && autoRemove_ && parent()) removeFromParent();
 }
 
+void ParticleSystem::visit(Renderer& r, const Affine& parentWorld) {
+  parentWorld_ = parentWorld;
+  Node::visit(r, parentWorld);
+}
+
 void ParticleSystem::draw(Renderer& r, const Affine& world) {
   if (!texture_ || particles_.empty()) return;
-  Affine parentWorld = world * nodeToParent().inverse();
+  const Affine& parentWorld = parentWorld_;
   float tw = float(texture_->width), th = float(texture_->height);
   DrawStyle style;
   style.changing = true;

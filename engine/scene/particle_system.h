@@ -55,6 +55,7 @@ class ParticleSystem : public Node {
   void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
 
   void update(float dt);
+  void visit(Renderer& r, const Affine& parentWorld) override;
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "particles"; }
 
@@ -78,6 +79,7 @@ class ParticleSystem : public Node {
   float emitCounter_ = 0, elapsed_ = 0;
   bool active_ = false;
   bool autoRemove_ = true;
+  Affine parentWorld_;  // set by visit: the particles live in the parent's space
 };
 
 }  // namespace eng
