@@ -237,8 +237,8 @@ Pictures lesson_pictures() {
       {kFruits, "Fruite_img_%d.png", "Fruits_Main_Btn_%d.png", "Fruits_Press_Btn_%d.png", 210, 190, 150,
        88, "monitor at (495, 610): y 515..705 (+20 jump), above the label at y 452",
        "2 rows of 5: 165 apart in x, rows 97 apart; 150 x 88"},
-      {kAnimals, "Main_Animal_%d.png", "Animal_Main_Btn_%d.png", "Animal_Press_Btn_%d.png", 190, 190, 148,
-       104, "monitor at (425, 560): x 330..520, left of the label at x 627",
+      {kAnimals, "Main_Animal_%d.png", "Animal_Main_Btn_%d.png", "Animal_Press_Btn_%d.png", 136, 160, 148,
+       104, "monitor at (425, 560): x 357..493, clear of the widest name (\"Elephant\" starts near x 490)",
        "2 rows of 5: 161 apart in x, rows 115 apart; 148 x 104"},
   };
   for (const Row& r : rows)
