@@ -19,13 +19,16 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/render/software_device.h"
 #include "engine/scene/render_target.h"
 #include "harness.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
 
-// Counts heap allocations, for "no allocation after the first call".
+// Counts heap allocations, for "no allocation after the first call". The
+// replacements pair malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 static std::atomic<long> gAllocations{0};
 void* operator new(size_t n) {
   ++gAllocations;
@@ -289,7 +292,13 @@ struct PixmanFrame {
     int x0, y0, x1, y1;
     box(m, d.w, d.h, &x0, &y0, &x1, &y1);
     if (!clipped(x0, y0, x1, y1) || !setInverse(d.img, m)) return;
-    pixman_image_composite32(PIXMAN_OP_OVER, d.img, nullptr, fb, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    // The renderer's own split into bands that follow the turned outline.
+    PixelRect bands[16];
+    int n = coverBands(m, d.w, d.h, {x0, y0, x1, y1}, bands, 16);
+    for (int i = 0; i < n; ++i) {
+      const PixelRect& r = bands[i];
+      pixman_image_composite32(PIXMAN_OP_OVER, d.img, nullptr, fb, r.x0, r.y0, 0, 0, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    }
   }
   void draw(float spin) {
     spun += spin;

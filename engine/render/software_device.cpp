@@ -209,6 +209,37 @@ struct SoftwareDevice::State {
   }
 };
 
+int coverBands(const Affine& m, int w, int h, const PixelRect& box, PixelRect* out, int most) {
+  int rows = box.y1 - box.y0;
+  int n = std::clamp(rows / 24, 1, most);
+  bool turned = std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f;
+  if (!turned || n == 1) {
+    out[0] = box;
+    return 1;
+  }
+  Vec2 q[4] = {m.apply({0, 0}), m.apply({float(w), 0}), m.apply({float(w), float(h)}), m.apply({0, float(h)})};
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    int y0 = box.y0 + rows * i / n, y1 = box.y0 + rows * (i + 1) / n;
+    // The quad's extent across this band (one pixel more each way for the filter).
+    float ya = float(y0 - 1), yb = float(y1 + 1), lo = 1e30f, hi = -1e30f;
+    for (int k = 0; k < 4; ++k) {
+      Vec2 a = q[k], b = q[(k + 1) % 4];
+      if (a.y >= ya && a.y <= yb) { lo = std::min(lo, a.x); hi = std::max(hi, a.x); }
+      for (float y : {ya, yb}) {
+        if ((a.y - y) * (b.y - y) >= 0 || a.y == b.y) continue;
+        float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+    if (lo > hi) continue;
+    PixelRect band{std::max(box.x0, int(std::floor(lo)) - 1), y0, std::min(box.x1, int(std::ceil(hi)) + 1), y1};
+    if (!band.empty()) out[count++] = band;
+  }
+  return count;
+}
+
 SoftwareDevice::SoftwareDevice() : s_(std::make_unique<State>()) {}
 SoftwareDevice::~SoftwareDevice() = default;
 
@@ -240,6 +271,9 @@ void SoftwareDevice::quad(const QuadDraw& c) {
   // The source, placed so that source coordinates = target coordinates - (ox, oy).
   pixman_image_t* src = pic.plain;
   int ox = 0, oy = 0;
+  PixelRect bands[16];
+  int bandCount = 1;
+  bands[0] = b;
   if (c.plain) {
     setPlain(src);
     ox = int(c.m.tx);
@@ -249,9 +283,13 @@ void SoftwareDevice::quad(const QuadDraw& c) {
   } else {
     src = pic.smooth;
     if (!setTransform(src, c.m)) return;
+    bandCount = coverBands(c.m, (*c.texture)->width, (*c.texture)->height, b, bands, 16);
   }
   auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
-    pixman_image_composite32(op, src, mask, dst, b.x0 - ox, b.y0 - oy, 0, 0, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    for (int i = 0; i < bandCount; ++i) {
+      const PixelRect& r = bands[i];
+      pixman_image_composite32(op, src, mask, dst, r.x0 - ox, r.y0 - oy, 0, 0, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    }
   };
   if (!onTheFly) {
     composite(pixmanOp(c.op), s_->alphaMask(c.opacity));

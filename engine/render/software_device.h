@@ -25,6 +25,12 @@ struct QuadDraw {
   bool changing;
 };
 
+// Filtering a turned picture costs by the pixel, and its box is up to twice
+// its area: split `box` into at most `most` horizontal bands, each only as
+// wide as the picture (w x h texels under m) is there, plus a pixel for the
+// filter. Returns the number of bands written to `out`.
+int coverBands(const Affine& m, int w, int h, const PixelRect& box, PixelRect* out, int most);
+
 class SoftwareDevice {
  public:
   SoftwareDevice();

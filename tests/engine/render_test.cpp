@@ -130,6 +130,28 @@ TEST(Render, PixelUnderATransformedSprite) {
   }
 }
 
+TEST(Render, TurnedPictureCoversExactlyItsOutline) {
+  Stage st([](Pictures& p) { p.make("square.png", 100, 100, [](int, int) { return argb(255, 255, 255, 255); }); });
+  Sprite* s = st.sprite("square.png", {300, 300});
+  s->setRotation(30);
+  s->setScale(1.5f);
+  // Window point -> the square's own units (centred): inside when both are within 50.
+  Affine toSquare = s->nodeToWorld().inverse();
+  for (int frame = 1; frame <= 2; ++frame) {  // resampled directly, then from the kept copy
+    SCOPED_TRACE(frame);
+    st.h->frame();
+    int wrong = 0;
+    for (int y = 180; y < 420; ++y)
+      for (int x = 180; x < 420; ++x) {
+        Vec2 q = toSquare.apply({x + 0.5f, y + 0.5f}) - Vec2(50, 50);
+        float inside = std::min(50 - std::fabs(q.x), 50 - std::fabs(q.y)) * 1.5f;  // in pixels
+        uint8_t g = st.r().readPixel(x, y).g;
+        if ((inside > 1.5f && g != 255) || (inside < -1.5f && g != 0)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(Render, FadeTransitionDrawsTheColourOverTheScene) {
   Stage st(halves);
   st.sprite("halves.png", {100, 100});
