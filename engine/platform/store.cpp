@@ -117,7 +117,7 @@ bool Store::flush() {
     for (auto& [key, v] : values_) {
       std::string text;
       char type = 's';
-      if (auto* b = std::get_if<bool>(&v)) { type = 'b'; text = *b ? "1" : "0"; }
+      if (auto* b = std::get_if<bool>(&v)) { type = 'b'; text.assign(1, *b ? '1' : '0'); }
       else if (auto* i = std::get_if<int>(&v)) { type = 'i'; text = std::to_string(*i); }
       else if (auto* f = std::get_if<float>(&v)) { type = 'f'; text = num(*f); }
       else if (auto* d = std::get_if<double>(&v)) { type = 'd'; text = num(*d); }
@@ -126,7 +126,8 @@ bool Store::flush() {
     }
   }
   events_.emit("store_flush");
-  std::string tmp = path_ + ".tmp";
+  std::string tmp = path_;
+  tmp += ".tmp";
   std::lock_guard lock(mutex_);  // one writer of the temporary file at a time
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);

@@ -12,7 +12,7 @@ using harness::Harness;
 namespace {
 
 struct Panel : ::testing::Test {
-  Harness h{harness::Options{{1024, 768}}};
+  Harness h;
   SettingPanel* panel = nullptr;
   Sprite* content = nullptr;
 

@@ -25,7 +25,7 @@ struct Game : ::testing::Test {
   std::unique_ptr<Harness> h;
   void start(Size frame = {1024, 768}) {
     resetGlobals();
-    h = std::make_unique<Harness>(harness::Options{frame});
+    h = std::make_unique<Harness>(harness::atFrame(frame));
     h->launch(std::make_unique<GameApplication>());
   }
   void SetUp() override { start(); }
@@ -59,7 +59,7 @@ TEST(Launch, ClassifiesTheFrame) {
   for (auto& r : rows) {
     SCOPED_TRACE(::testing::Message() << r.frame.width << "x" << r.frame.height);
     resetGlobals();
-    Harness h({r.frame});
+    Harness h(harness::atFrame(r.frame));
     h.launch(std::make_unique<GameApplication>());
     EXPECT_EQ(isIphone5, r.wide);
     EXPECT_EQ(isphonePos, r.pos);

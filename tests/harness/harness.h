@@ -19,6 +19,12 @@ struct Options {
   std::vector<std::string> resourceDirs;  // searched before the pack
 };
 
+inline Options atFrame(eng::Size frame) {
+  Options o;
+  o.frame = frame;
+  return o;
+}
+
 class Harness {
  public:
   explicit Harness(Options options = {});
