@@ -2,16 +2,14 @@
 // brush stamps, painting and erasing. The stamps must not stay in the scene:
 // the benchmark fails when the node count grows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "Drawing_View.h"
 #include "GameApplication.h"
 #include "harness.h"
+#include "picture_folder.h"
 
-namespace fs = std::filesystem;
 using namespace eng;
 
 namespace {
@@ -20,11 +18,10 @@ constexpr float kLeft = 12, kRight = kLeft + 1000, kY = 384;
 
 // A soft round brush 30 units across, like the art, for a pack without one.
 struct Canvas {
-  fs::path dir = fs::temp_directory_path() / ("bench-drawing-" + std::to_string(::getpid()));
+  harness::PictureFolder pictures;  // declared first: it outlives the harness
   std::unique_ptr<harness::Harness> h;
 
   Canvas() {
-    fs::create_directories(dir);
     Texture t;
     t.width = t.height = 30;
     for (int y = 0; y < 30; ++y)
@@ -33,18 +30,14 @@ struct Canvas {
         uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>(255 * (1 - r * r));
         t.pixels.push_back(a << 24 | a << 16 | a << 8 | a);
       }
-    writePngFile((dir / "Brush_1.png").string(), t, nullptr);
+    pictures.write("Brush_1.png", t);
     h = std::make_unique<harness::Harness>();
-    if (h->engine().files().fullPath("Brush_1.png").empty()) h->engine().files().addSearchDir(dir.string());
+    if (h->engine().files().fullPath("Brush_1.png").empty()) h->engine().files().addSearchDir(pictures.path());
     h->launch(std::make_unique<GameApplication>());
     PageNo = 1;
     h->engine().replaceScene(Drawing_View::createScene());
     h->frame();
     h->down(kLeft, kY);
-  }
-  ~Canvas() {
-    h.reset();
-    fs::remove_all(dir);
   }
   int nodes() const { return static_cast<int>(h->findAll([](Node*) { return true; }).size()); }
 };

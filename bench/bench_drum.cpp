@@ -2,14 +2,12 @@
 // ten pieces are drawn and read back. Compare with the bare frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "Drum.h"
 #include "GameApplication.h"
 #include "HitDetectHelper.h"
 #include "harness.h"
+#include "picture_folder.h"
 
-namespace fs = std::filesystem;
 using namespace eng;
 
 namespace {
@@ -18,11 +16,10 @@ constexpr int kDisc = 240;
 
 // Ten disc-shaped pieces in square pictures, corners clear, like the art.
 struct DrumKit {
-  fs::path dir = fs::temp_directory_path() / ("bench-drum-" + std::to_string(::getpid()));
+  harness::PictureFolder pictures;  // declared first: it outlives the harness
   std::unique_ptr<harness::Harness> h;
 
   DrumKit() {
-    fs::create_directories(dir);
     Texture t;
     t.width = t.height = kDisc;
     t.pixels.resize(size_t(kDisc) * kDisc);
@@ -32,17 +29,13 @@ struct DrumKit {
         t.pixels[size_t(y) * kDisc + x] = dx * dx + dy * dy <= kDisc * kDisc / 4.0f ? 0xffc04030u : 0;
       }
     for (int k = 1; k <= Drum::kPieces; ++k)
-      writePngFile((dir / ("Drum_Btn_" + std::to_string(k) + ".png")).string(), t, nullptr);
+      pictures.write("Drum_Btn_" + std::to_string(k) + ".png", t);
     harness::Options o;
-    o.resourceDirs = {dir.string()};
+    o.resourceDirs = {pictures.path()};
     h = std::make_unique<harness::Harness>(o);
     h->launch(std::make_unique<GameApplication>());
     h->engine().replaceScene(Drum::createScene());
     h->advance(1.6);  // every piece has entered
-  }
-  ~DrumKit() {
-    h.reset();
-    fs::remove_all(dir);
   }
 };
 

@@ -2,9 +2,6 @@
 // streaks and particle systems.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "engine/scene/button.h"
@@ -14,32 +11,29 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scroll_view.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
-namespace fs = std::filesystem;
 
 namespace {
 
 // A folder of synthetic resources and a drawn, running scene over it.
 struct Stage {
-  fs::path dir;
+  harness::PictureFolder pictures;  // declared first: it outlives the harness
   std::unique_ptr<Harness> h;
   Layer* layer = nullptr;
   int under = 0;  // touches that reached the listener beneath everything
   std::shared_ptr<TouchListener> underListener;
 
   Stage() {
-    dir = fs::temp_directory_path() / ("playdesk-widgets-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    auto solid = [](uint32_t argb) { return [argb](int, int) { return argb; }; };
-    picture("item.png", 80, 40, solid(0xff2050a0));
-    picture("item_down.png", 80, 40, solid(0xffa05020));
-    picture("pencil.png", 60, 40, solid(0xff20a050));
-    picture("dot.png", 8, 8, solid(0xffffffff));
+    pictures.solid("item.png", 80, 40, 0xff2050a0);
+    pictures.solid("item_down.png", 80, 40, 0xffa05020);
+    pictures.solid("pencil.png", 60, 40, 0xff20a050);
+    pictures.solid("dot.png", 8, 8, 0xffffffff);
     harness::Options o;
     o.draw = true;
-    o.resourceDirs = {dir.string()};
+    o.resourceDirs = {pictures.path()};
     h = std::make_unique<Harness>(o);
     auto s = Scene::create("Test");
     layer = s->addChild(Layer::create());
@@ -52,21 +46,7 @@ struct Stage {
     underListener->onBegan = [this](const Touch&) { ++under; return true; };
     f->addTouchListener(underListener);
   }
-  ~Stage() {
-    h.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  template <class F>
-  void picture(const std::string& name, int w, int h, F pixel) {
-    Texture t;
-    t.width = w;
-    t.height = h;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) t.pixels.push_back(pixel(x, y));
-    writePngFile((dir / name).string(), t, nullptr);
-  }
-  void text(const std::string& name, const std::string& body) { std::ofstream(dir / name) << body; }
+  void text(const std::string& name, const std::string& body) { std::ofstream(pictures.path() + "/" + name) << body; }
   Color4 pixel(int x, int y) { return h->engine().renderer().readPixel(x, y); }
 };
 

@@ -3,44 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 
 #include "ActivityTable.h"
 #include "GameApplication.h"
 #include "body_part.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
 
 namespace {
 
-// A folder of test pictures, gone when the test program ends.
-struct StubFolder {
-  std::filesystem::path path;
-  explicit StubFolder(const std::string& stem)
-      : path(std::filesystem::temp_directory_path() / (stem + std::to_string(getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~StubFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 // Part buttons of a known size (100 x 80), whatever the pack draws.
 const std::string& stubParts() {
-  static const StubFolder folder("body_part_stubs_");
+  static const harness::PictureFolder folder;
   static const std::string dir = [] {
-    const auto& path = folder.path;
-    Texture t;
-    t.width = 100;
-    t.height = 80;
-    t.pixels.assign(100 * 80, 0xffc08080u);
-    for (int k = 1; k <= 12; ++k)
-      writePngFile((path / ("bodypart_" + std::to_string(k) + ".png")).string(), t, nullptr);
-    return path.string();
+    for (int k = 1; k <= 12; ++k) folder.solid("bodypart_" + std::to_string(k) + ".png", 100, 80, 0xffc08080u);
+    return folder.path();
   }();
   return dir;
 }

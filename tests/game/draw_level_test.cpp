@@ -1,14 +1,12 @@
 // The colouring page picker: the page it opens on, the page arrows, picking
 // a page and the way back to the hub.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "Draw_Level.h"
 #include "Drawing_View.h"
 #include "GameApplication.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
@@ -17,21 +15,14 @@ namespace {
 
 // Thumbnails and buttons of known sizes, so that taps land where the layout says.
 const std::string& stubPictures() {
+  static const harness::PictureFolder folder;
   static const std::string dir = [] {
-    auto path = std::filesystem::temp_directory_path() / ("picker_stubs_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    auto write = [&](const std::string& name, int w, int h) {
-      Texture t;
-      t.width = w;
-      t.height = h;
-      t.pixels.assign(static_cast<size_t>(w) * h, 0xffc08040u);
-      writePngFile((path / name).string(), t, nullptr);
-    };
+    auto write = [](const std::string& name, int w, int h) { folder.solid(name, w, h, 0xffc08040u); };
     for (int k = 1; k <= 22; ++k) write("Color_Thumb_" + std::to_string(k) + ".png", 200, 150);
     write("Button_Next_y.png", 100, 80);
     write("Button_Previous_y.png", 100, 80);
     write("level.png", 80, 80);
-    return path.string();
+    return folder.path();
   }();
   return dir;
 }

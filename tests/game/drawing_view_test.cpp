@@ -1,17 +1,16 @@
 // The colouring canvas: strokes, eraser, clear, pencils, the shared picture
 // and the way back to the picker.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
 #include "Draw_Level.h"
 #include "Drawing_View.h"
 #include "GameApplication.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
@@ -25,16 +24,15 @@ constexpr uint32_t kGreen = 0xff00ff00u;  // the pencil fronts, and nothing else
 // radius 14, a page whose only line is black and 10 wide at x 600..609, a
 // white background, an empty frame, pure green pencils, grey tools.
 const std::string& stubPictures() {
+  static const harness::PictureFolder folder;
   static const std::string dir = [] {
-    auto path = std::filesystem::temp_directory_path() / ("drawing_stubs_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    auto write = [&](const std::string& name, int w, int h, std::function<uint32_t(int, int)> px) {
+    auto write = [](const std::string& name, int w, int h, std::function<uint32_t(int, int)> px) {
       Texture t;
       t.width = w;
       t.height = h;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) t.pixels.push_back(px(x, y));
-      writePngFile((path / name).string(), t, nullptr);
+      folder.write(name, t);
     };
     write("Brush_1.png", 30, 30, [](int x, int y) {
       return std::hypot(x - 14.5, y - 14.5) <= 14 ? 0xffffffffu : 0u;
@@ -42,13 +40,12 @@ const std::string& stubPictures() {
     for (int k = 1; k <= 22; ++k)
       write("Colur_Page_" + std::to_string(k) + ".png", 1024, 768,
             [](int x, int) { return x >= 600 && x < 610 ? 0xff000000u : 0u; });
-    write("DrawBg_Back.png", 1024, 768, [](int, int) { return 0xffffffffu; });
-    write("Draw_Bg.png", 2, 2, [](int, int) { return 0u; });
-    write("Draw_Pencil_Front.png", 90, 40, [](int, int) { return kGreen; });
-    write("Draw_Pencil_Back.png", 90, 40, [](int, int) { return 0xffffffffu; });
-    for (int n = 1; n <= 5; ++n)
-      write("Draw_Btn_" + std::to_string(n) + ".png", 80, 80, [](int, int) { return 0xff808080u; });
-    return path.string();
+    folder.solid("DrawBg_Back.png", 1024, 768, 0xffffffffu);
+    folder.solid("Draw_Bg.png", 2, 2, 0u);
+    folder.solid("Draw_Pencil_Front.png", 90, 40, kGreen);
+    folder.solid("Draw_Pencil_Back.png", 90, 40, 0xffffffffu);
+    for (int n = 1; n <= 5; ++n) folder.solid("Draw_Btn_" + std::to_string(n) + ".png", 80, 80, 0xff808080u);
+    return folder.path();
   }();
   return dir;
 }

@@ -1,15 +1,14 @@
 // The pixel-precise hit test, on a small picture written for the test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "GameApplication.h"
 #include "HitDetectHelper.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,7 +20,7 @@ Color4 probePixel(int x, int yUp) {
   return yUp < 10 ? Color4{230, 20, 20, 255} : Color4{0, 0, 0, 0};
 }
 
-void writePicture(const fs::path& file, int w, int h, const std::function<Color4(int, int)>& pixel) {
+Texture picture(int w, int h, const std::function<Color4(int, int)>& pixel) {
   Texture t;
   t.width = w;
   t.height = h;
@@ -32,21 +31,18 @@ void writePicture(const fs::path& file, int w, int h, const std::function<Color4
       auto pm = [&](uint8_t v) { return uint32_t(v) * c.a / 255; };
       t.pixels[size_t(row) * w + x] = uint32_t(c.a) << 24 | pm(c.r) << 16 | pm(c.g) << 8 | pm(c.b);
     }
-  std::string error;
-  ASSERT_TRUE(writePngFile(file.string(), t, &error)) << error;
+  return t;
 }
 
 struct HitDetect : ::testing::Test {
-  fs::path dir;
+  harness::PictureFolder pictures;
   std::unique_ptr<harness::Harness> h;
   std::shared_ptr<Sprite> probe;
 
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("hit-detect-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    writePicture(dir / "Probe.png", 40, 20, probePixel);
+    pictures.write("Probe.png", picture(40, 20, probePixel));
     harness::Options o;
-    o.resourceDirs = {dir.string()};
+    o.resourceDirs = {pictures.path()};
     h = std::make_unique<harness::Harness>(o);
     h->launch(std::make_unique<GameApplication>());
     probe = Sprite::create("Probe.png");
@@ -55,7 +51,6 @@ struct HitDetect : ::testing::Test {
   void TearDown() override {
     probe.reset();
     h.reset();
-    fs::remove_all(dir);
   }
 };
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -15,49 +14,46 @@
 #include "Xylophone.h"
 #include "engine/scene/particle_system.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kDisc = 240;  // drum piece pictures: a disc of radius 120
 
-void writePicture(const fs::path& file, int w, int h, const std::function<bool(int, int)>& drawn) {
+constexpr uint32_t kPaint = 0xff3080c0u;
+
+// Painted where drawn says, clear elsewhere.
+Texture paint(int w, int h, const std::function<bool(int, int)>& drawn) {
   Texture t;
   t.width = w;
   t.height = h;
   t.pixels.resize(size_t(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) t.pixels[size_t(y) * w + x] = drawn(x, y) ? 0xff3080c0u : 0;
-  std::string error;
-  ASSERT_TRUE(writePngFile(file.string(), t, &error)) << error;
-}
-
-void writeRect(const fs::path& file, int w, int h) {
-  writePicture(file, w, h, [](int, int) { return true; });
+    for (int x = 0; x < w; ++x) t.pixels[size_t(y) * w + x] = drawn(x, y) ? kPaint : 0;
+  return t;
 }
 
 struct Instruments : ::testing::Test {
-  fs::path dir;
+  harness::PictureFolder pictures;
   std::unique_ptr<harness::Harness> h;
 
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("instruments-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    for (int k = 1; k <= 8; ++k) writeRect(dir / ("Piano_Btn_" + std::to_string(k) + ".png"), 100, 300);
-    writeRect(dir / "Black_Main_Btn.png", 60, 200);
-    for (int b = 1; b <= 4; ++b) writeRect(dir / ("Music_Btn_" + std::to_string(b) + ".png"), 100, 60);
-    for (int k = 1; k <= 7; ++k) writeRect(dir / ("Xylo_Btn_" + std::to_string(k) + ".png"), 100, 300);
-    for (const char* b : {"Drum_Btn.png", "Xylo_Btn.png", "Piano_Btn.png"}) writeRect(dir / b, 80, 80);
+    auto rect = [this](const std::string& name, int w, int h) { pictures.solid(name, w, h, kPaint); };
+    for (int k = 1; k <= 8; ++k) rect("Piano_Btn_" + std::to_string(k) + ".png", 100, 300);
+    rect("Black_Main_Btn.png", 60, 200);
+    for (int b = 1; b <= 4; ++b) rect("Music_Btn_" + std::to_string(b) + ".png", 100, 60);
+    for (int k = 1; k <= 7; ++k) rect("Xylo_Btn_" + std::to_string(k) + ".png", 100, 300);
+    for (const char* b : {"Drum_Btn.png", "Xylo_Btn.png", "Piano_Btn.png"}) rect(b, 80, 80);
     for (int k = 1; k <= 10; ++k)
-      writePicture(dir / ("Drum_Btn_" + std::to_string(k) + ".png"), kDisc, kDisc, [](int x, int y) {
-        float dx = x + 0.5f - kDisc / 2.0f, dy = y + 0.5f - kDisc / 2.0f;
-        return dx * dx + dy * dy <= kDisc * kDisc / 4.0f;
-      });
+      pictures.write("Drum_Btn_" + std::to_string(k) + ".png", paint(kDisc, kDisc, [](int x, int y) {
+                       float dx = x + 0.5f - kDisc / 2.0f, dy = y + 0.5f - kDisc / 2.0f;
+                       return dx * dx + dy * dy <= kDisc * kDisc / 4.0f;
+                     }));
     // A short burst: emits for 0.1 s, each spark lives 0.3 s.
-    writeRect(dir / "Spark.png", 8, 8);
-    std::ofstream(dir / "Tap_particle.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+    rect("Spark.png", 8, 8);
+    std::ofstream(pictures.path() + "/Tap_particle.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>maxParticles</key><real>10</real><key>duration</key><real>0.1</real>
 <key>particleLifespan</key><real>0.3</real><key>speed</key><real>50</real>
@@ -66,10 +62,7 @@ struct Instruments : ::testing::Test {
 )";
     start({1024, 768});
   }
-  void TearDown() override {
-    h.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { h.reset(); }
   void start(Size frame) {
     isIphone5 = 0;
     isphonePos = 0;
@@ -80,7 +73,7 @@ struct Instruments : ::testing::Test {
     h.reset();  // one engine at a time
     harness::Options o;
     o.frame = frame;
-    o.resourceDirs = {dir.string()};
+    o.resourceDirs = {pictures.path()};
     h = std::make_unique<harness::Harness>(o);
     h->launch(std::make_unique<GameApplication>());
   }

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include "Abc.h"
 #include "ActivityTable.h"
@@ -19,46 +17,26 @@
 #include "color_view.h"
 #include "harness.h"
 #include "number_view.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
 
 namespace {
 
-// A folder of test pictures, gone when the test program ends.
-struct StubFolder {
-  std::filesystem::path path;
-  explicit StubFolder(const std::string& stem)
-      : path(std::filesystem::temp_directory_path() / (stem + std::to_string(getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~StubFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 // Hit areas come from picture sizes, so the tests bring their own plain
 // pictures of known sizes: buttons 90 x 50, monitor pictures 300 x 200.
 const std::string& stubPictures() {
-  static const StubFolder folder("lesson_stubs_");
+  static const harness::PictureFolder folder;
   static const std::string dir = [] {
-    const auto& path = folder.path;
-    auto write = [&](const std::string& name, int w, int h) {
-      Texture t;
-      t.width = w;
-      t.height = h;
-      t.pixels.assign(static_cast<size_t>(w) * h, 0xff8080c0u);
-      writePngFile((path / name).string(), t, nullptr);
-    };
     for (const char* pattern : {"Alpha_Main_%d.png", "Alpha_Press_%d.png", "Number_Main_%d.png", "Number_Press_%d.png",
                                 "Shape_Main_Btn_%d.png", "Shape_Press_Btn_%d.png", "Color_Main_Btn_%d.png",
                                 "Color_Press_Btn_%d.png", "Vehicle_Main_Btn_%d.png", "Vehicle_Press_Btn_%d.png",
                                 "Fruits_Main_Btn_%d.png", "Fruits_Press_Btn_%d.png", "Animal_Main_Btn_%d.png",
                                 "Animal_Press_Btn_%d.png"})
-      for (int k = 1; k <= 26; ++k) write(numbered(pattern, k), 90, 50);
-    for (int k = 1; k <= 26; ++k) write(numbered("Alpha_Object_%d.png", k), 300, 200);
-    return path.string();
+      for (int k = 1; k <= 26; ++k) folder.solid(numbered(pattern, k), 90, 50, 0xff8080c0u);
+    for (int k = 1; k <= 26; ++k) folder.solid(numbered("Alpha_Object_%d.png", k), 300, 200, 0xff8080c0u);
+    return folder.path();
   }();
   return dir;
 }
