@@ -2,12 +2,11 @@
 // on the spot.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "engine/scene/render_target.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 using harness::Harness;
@@ -20,18 +19,9 @@ uint32_t argb(int r, int g, int b, int a) {
   return (uint32_t(a) << 24) | (m(r) << 16) | (m(g) << 8) | m(b);
 }
 
-// A folder of synthetic pictures, searched before the pack.
+// Synthetic pictures, searched before the pack.
 struct Pictures {
-  fs::path dir;
-  Pictures() {
-    dir = fs::temp_directory_path() / ("playdesk-pics-" + std::to_string(::getpid()) + "-" +
-                                       std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::create_directories(dir);
-  }
-  ~Pictures() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  harness::PictureFolder folder;
   // `pixel(x, y)` with rows top first.
   template <class F>
   void make(const std::string& name, int w, int h, F pixel) {
@@ -40,7 +30,7 @@ struct Pictures {
     t.height = h;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) t.pixels.push_back(pixel(x, y));
-    ASSERT_TRUE(writePngFile((dir / name).string(), t, nullptr));
+    folder.write(name, t);
   }
 };
 
@@ -54,7 +44,7 @@ struct Stage {
     if (makePictures) makePictures(pics);
     harness::Options o;
     o.draw = true;
-    o.resourceDirs = {pics.dir.string()};
+    o.resourceDirs = {pics.folder.path()};
     h = std::make_unique<Harness>(o);
     auto s = Scene::create("Test");
     scene = s.get();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -11,8 +12,9 @@ std::string makeTempDir() {
   std::string pattern = (fs::temp_directory_path() / "playdesk-test-XXXXXX").string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  char* made = mkdtemp(buf.data());
-  return made ? std::string(made) : fs::temp_directory_path().string();
+  // Never fall back to a shared folder: the harness deletes its folder at the end.
+  if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary data folder");
+  return std::string(buf.data());
 }
 }  // namespace
 
