@@ -13,3 +13,7 @@ extern int PageNo;            // colouring page last chosen, 1..22
 extern int Jig_No;            // jigsaw picture, 1..10
 extern int Memory_Count;      // cards in the memory game
 extern uint8_t IsbgChange;    // the piano replaced the background music
+
+// Back to the initial values above, as at a fresh launch (the host runs
+// several sessions in one process when tested).
+void resetGlobals();

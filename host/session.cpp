@@ -11,20 +11,6 @@
 namespace host {
 namespace {
 
-// Every launch starts from the globals' initial values, also when a test
-// runs several sessions in one process.
-void resetGlobals() {
-  isIphone5 = 0;
-  isphonePos = 0;
-  iphonePos = 0;
-  isSoundOnOff = 0;
-  Currnat_Level = 1;
-  LevelNo = 1;
-  PageNo = 1;
-  Jig_No = 1;
-  Memory_Count = 4;
-  IsbgChange = 0;
-}
 
 }  // namespace
 

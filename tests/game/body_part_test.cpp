@@ -30,10 +30,7 @@ struct BodyPart : ::testing::Test {
   body_part* s = nullptr;
 
   void SetUp() override {
-    isIphone5 = 0;
-    isphonePos = 0;
-    isSoundOnOff = 0;
-    IsbgChange = 0;
+    resetGlobals();
     Currnat_Level = 14;
     harness::Options o;
     o.resourceDirs = {stubParts()};

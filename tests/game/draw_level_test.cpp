@@ -31,12 +31,8 @@ struct Picker : ::testing::Test {
   std::unique_ptr<Harness> h;
 
   void SetUp() override {
-    isIphone5 = 0;
-    isphonePos = 0;
-    isSoundOnOff = 0;
-    IsbgChange = 0;
+    resetGlobals();
     Currnat_Level = 10;
-    PageNo = 1;
     harness::Options o;
     o.resourceDirs = {stubPictures()};
     h = std::make_unique<Harness>(o);

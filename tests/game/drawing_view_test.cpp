@@ -67,17 +67,10 @@ struct Drawing : ::testing::Test {
   Drawing_View* view = nullptr;
 
   void SetUp() override { start({1024, 768}); }
-  void TearDown() override {
-    isIphone5 = 0;
-    isphonePos = 0;
-  }
+  void TearDown() override { resetGlobals(); }
   void start(Size frame) {
-    isIphone5 = 0;
-    isphonePos = 0;
-    isSoundOnOff = 0;
-    IsbgChange = 0;
+    resetGlobals();
     Currnat_Level = 10;
-    PageNo = 1;
     harness::Options o;
     o.frame = frame;
     o.draw = true;

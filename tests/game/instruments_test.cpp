@@ -64,12 +64,8 @@ struct Instruments : ::testing::Test {
   }
   void TearDown() override { h.reset(); }
   void start(Size frame) {
-    isIphone5 = 0;
-    isphonePos = 0;
-    iphonePos = 0;
-    isSoundOnOff = 0;
+    resetGlobals();
     Currnat_Level = 9;
-    IsbgChange = 0;
     h.reset();  // one engine at a time
     harness::Options o;
     o.frame = frame;

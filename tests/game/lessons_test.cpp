@@ -45,13 +45,9 @@ struct Lessons : ::testing::Test {
   std::unique_ptr<Harness> h;
 
   void SetUp() override { start({1024, 768}); }
-  void TearDown() override { isIphone5 = 0; isphonePos = 0; }
+  void TearDown() override { resetGlobals(); }
   void start(Size frame) {
-    isIphone5 = 0;
-    isphonePos = 0;
-    isSoundOnOff = 0;
-    IsbgChange = 0;
-    Currnat_Level = 1;
+    resetGlobals();
     harness::Options o;
     o.frame = frame;
     o.resourceDirs = {stubPictures()};

@@ -17,9 +17,7 @@ struct Panel : ::testing::Test {
   Sprite* content = nullptr;
 
   void SetUp() override {
-    isIphone5 = 0;
-    isphonePos = 0;
-    isSoundOnOff = 0;
+    resetGlobals();
     Currnat_Level = 5;
     h.engine().setDesignResolution({1024, 768});
     auto scene = Scene::create("Activity");

@@ -12,15 +12,6 @@ using harness::Harness;
 
 namespace {
 
-void resetGlobals() {
-  isIphone5 = 0;
-  isphonePos = 0;
-  isSoundOnOff = 0;
-  Currnat_Level = 1;
-  LevelNo = 1;
-  IsbgChange = 0;
-}
-
 struct Game : ::testing::Test {
   std::unique_ptr<Harness> h;
   void start(Size frame = {1024, 768}) {
