@@ -11,11 +11,6 @@
 
 namespace eng {
 namespace {
-unsigned nextArrival() {
-  // Order of addition only needs to be increasing within one process run.
-  static unsigned counter = 0;
-  return ++counter;
-}
 float radians(float deg) { return deg * std::numbers::pi_v<float> / 180.0f; }
 }  // namespace
 
@@ -38,7 +33,8 @@ void Node::attach(std::shared_ptr<Node> child, int z, int tag) {
   child->parent_ = this;
   child->z_ = z;
   if (tag != -1) child->tag_ = tag;
-  child->arrival_ = nextArrival();
+  // Order of addition only orders siblings, so each parent counts its own.
+  child->arrival_ = ++arrivals_;
   Node* raw = child.get();
   children_.push_back(std::move(child));
   if (running_) raw->onEnter();

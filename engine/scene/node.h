@@ -148,6 +148,7 @@ class Node : public std::enable_shared_from_this<Node> {
   int z_ = 0;
   int tag_ = -1;
   unsigned arrival_ = 0;
+  unsigned arrivals_ = 0;  // children added so far
   std::string name_;
   bool visible_ = true;
   uint8_t opacity_ = 255;
