@@ -213,6 +213,17 @@ void gradient_rect(cairo_t* cr, Rect r, Rgb top, Rgb bottom) {
   cairo_pattern_destroy(p);
 }
 
+void soft_disc(cairo_t* cr, double size, double solid) {
+  double r = size / 2;
+  cairo_pattern_t* g = cairo_pattern_create_radial(r, r, 0, r, r, r);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+  if (solid > 0) cairo_pattern_add_color_stop_rgba(g, solid, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+}
+
 double text_width(cairo_t* cr, std::string_view s, double size) {
   std::string str(s);
   cairo_save(cr);

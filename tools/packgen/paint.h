@@ -90,6 +90,10 @@ class Art {
 // Vertical gradient fill over a rectangle (backgrounds, skies).
 void gradient_rect(cairo_t* cr, Rect r, Rgb top, Rgb bottom);
 
+// A white disc filling a size x size picture, solid out to `solid` (0..1 of
+// the radius), then fading to clear at the edge (brush stamps, particles).
+void soft_disc(cairo_t* cr, double size, double solid);
+
 // Text in the game's font (Comfortaa Bold), centred at (cx, cy) by its ink
 // box; it shrinks to fit max_w when given.
 struct TextStyle {

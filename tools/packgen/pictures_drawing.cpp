@@ -134,16 +134,7 @@ Pictures drawing_pictures() {
       {"Draw_Pencil_Front.png", 110, 56, pencil_front,
        "pencils 65 apart in the list, 20 from its left edge: 110 x 56"},
       {"Draw_Pencil_Back.png", 110, 56, pencil_back, "behind the front, tinted with the pencil's colour"},
-      {"Brush_1.png", 32, 32,
-       [](Art& a) {
-         cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
-         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-         cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 1);
-         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-         cairo_set_source(a.cr, g);
-         cairo_paint(a.cr);
-         cairo_pattern_destroy(g);
-       },
+      {"Brush_1.png", 32, 32, [](Art& a) { soft_disc(a.cr, 32, 0.55); },
        "the brush stamp: a soft white disc about 30 across (the tint gives the colour)"},
   };
   const Rgb tool_faces[] = {rgb(0xe53935), rgb(0xec407a), rgb(0x1e88e5), rgb(0x43a047), rgb(0xfb8c00)};

@@ -382,15 +382,7 @@ Pictures menu_pictures() {
       // Particle textures (white: the particle colours tint them)
       {"particle_star.png", 32, 32, [](Art& a) { a.star(16, 17, 15, 6.5).fill_flat(kWhite); },
        "star particle texture"},
-      {"particle_dot.png", 16, 16,
-       [](Art& a) {
-         cairo_pattern_t* g = cairo_pattern_create_radial(8, 8, 0, 8, 8, 8);
-         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-         cairo_set_source(a.cr, g);
-         cairo_paint(a.cr);
-         cairo_pattern_destroy(g);
-       },
+      {"particle_dot.png", 16, 16, [](Art& a) { soft_disc(a.cr, 16, 0); },
        "soft dot particle texture"},
   };
   auto t = thumbs();
