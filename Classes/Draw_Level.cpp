@@ -4,6 +4,8 @@
 #include "Main_Level.h"
 #include "PageArrows.h"
 #include "mHelper.h"
+#include "kit/names.h"
+#include "kit/marks.h"
 
 using namespace eng;
 
@@ -28,7 +30,7 @@ void Draw_Level::build() {
   addBackground("Draw_Level_Bg.png");
   mHub = addSprite("level.png", {58.0f - isphonePos, 713}, 1);
   for (int k = 1; k <= 22; ++k) {
-    Sprite* t = addSprite("Color_Thumb_" + std::to_string(k) + ".png", gridSlot(k));
+    Sprite* t = addSprite(numbered("Color_Thumb_%d.png", k), gridSlot(k));
     t->setScale(0, 0.8f);  // no width, so untouchable until it pops in
     mThumbs[k - 1] = t;
   }
@@ -39,7 +41,7 @@ void Draw_Level::build() {
 
   // Open on the page that holds the drawing last chosen.
   bool secondPage = PageNo > kPerPage;
-  (secondPage ? mNext : mPrevious)->setOpacity(150);
+  (secondPage ? mNext : mPrevious)->setOpacity(mark::kDimmed);
   float s = kPark + iphonePos;
   for (int j = 1; j <= kPerPage; ++j) {
     Sprite* shown = mThumbs[(secondPage ? kPerPage + j : j) - 1];
@@ -52,8 +54,7 @@ void Draw_Level::build() {
   }
 }
 
-void Draw_Level::onTouchEnded(const Touch&) {
-  Vec2 p = mLastTouch;
+void Draw_Level::onTouchEnded(Vec2 p) {
   if (PageArrows::tap(p, mNext, mPrevious, mThumbs, kPark + iphonePos)) return;
   if (hit(mHub, p)) {
     audio().stopAllEffects();

@@ -15,7 +15,7 @@ class Draw_Level : public ScreenLayer {
 
  protected:
   void build() override;
-  void onTouchEnded(const eng::Touch&) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:

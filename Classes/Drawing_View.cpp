@@ -5,6 +5,7 @@
 #include "Draw_Level.h"
 #include "mHelper.h"
 #include "engine/scene/scroll_view.h"
+#include "kit/names.h"
 
 using namespace eng;
 
@@ -27,11 +28,11 @@ void Drawing_View::build() {
   mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H())));
   mCanvas->setPosition(W() / 2, H() / 2);
   mCanvas->clear({0, 0, 0, 0});
-  addBackground("Colur_Page_" + std::to_string(PageNo) + ".png");
+  addBackground(numbered("Colur_Page_%d.png", PageNo));
   addBackground(isIphone5 ? "Draw_Bg_iphone.png" : "Draw_Bg.png");
   buildPencils();
   for (int n = 1; n <= 5; ++n)
-    mTools[n - 1] = addSprite("Draw_Btn_" + std::to_string(n) + ".png", {60.0f - isphonePos, 590.0f - 105 * (n - 1)});
+    mTools[n - 1] = addSprite(numbered("Draw_Btn_%d.png", n), {60.0f - isphonePos, 590.0f - 105 * (n - 1)});
 }
 
 void Drawing_View::buildPencils() {
@@ -68,11 +69,11 @@ void Drawing_View::Select(Node* sender, ButtonEvent type) {
   if (Node* colour = sender->childByTag(500)) colour->runAction(sequence(eng::fadeTo(0.2, 150), eng::fadeTo(0.2, 210)));
 }
 
-void Drawing_View::onTouchMoved(const Touch& t) {
+void Drawing_View::onTouchMoved(Vec2 p, Vec2 from) {
   if (mColour < 1 || mColour > 20) return;
   // Canvas pixels are the canvas's own units, so paint lands under the
   // finger also while the layer is squeezed.
-  stroke(mCanvas->toNodeSpace(t.location), mCanvas->toNodeSpace(t.previousLocation));
+  stroke(mCanvas->toNodeSpace(toWorldSpace(p)), mCanvas->toNodeSpace(toWorldSpace(from)));
 }
 
 void Drawing_View::stroke(Vec2 c, Vec2 p) {
@@ -94,9 +95,9 @@ void Drawing_View::stroke(Vec2 c, Vec2 p) {
   renderer.flush();  // the stroke shows in this very frame
 }
 
-void Drawing_View::onTouchEnded(const Touch&) {
+void Drawing_View::onTouchEnded(Vec2 p) {
   for (int n = 1; n <= 5; ++n) {
-    if (!hit(mTools[n - 1], mLastTouch)) continue;
+    if (!hit(mTools[n - 1], p)) continue;
     useTool(n);
     return;
   }

@@ -22,8 +22,8 @@ class Drawing_View : public ScreenLayer {
 
  protected:
   void build() override;
-  void onTouchMoved(const eng::Touch&) override;
-  void onTouchEnded(const eng::Touch&) override;
+  void onTouchMoved(eng::Vec2 p, eng::Vec2 from) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:

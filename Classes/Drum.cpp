@@ -6,6 +6,7 @@
 #include "SoundAction.h"
 #include "Xylophone.h"
 #include "mHelper.h"
+#include "kit/names.h"
 
 using namespace eng;
 
@@ -21,7 +22,7 @@ void Drum::beforePanel() { mHelper::showFullScreenAd(); }
 void Drum::build() {
   mBg = addBackground("Drum_Bg.png");
   for (int k = 1; k <= kPieces; ++k) {
-    Sprite* s = addSprite("Drum_Btn_" + std::to_string(k) + ".png", kPiecePos[k - 1]);
+    Sprite* s = addSprite(numbered("Drum_Btn_%d.png", k), kPiecePos[k - 1]);
     // Anchored at the base, so a bounce squashes the piece towards the floor.
     s->setAnchor({0.5f, 0.0f});
     s->setScale(0);
@@ -39,8 +40,7 @@ void Drum::build() {
   }
 }
 
-bool Drum::onTouchBegan(const Touch& touch) {
-  Vec2 p = mLastTouch;
+bool Drum::onTouchBegan(Vec2 p) {
   if (hit(mPianoBtn, p)) {
     audio().stopAllEffects();
     playTap();
@@ -53,7 +53,7 @@ bool Drum::onTouchBegan(const Touch& touch) {
     fadeToScene(Xylophone::createScene(), 0.3);
     return true;
   }
-  int k = pieceAt(touch.location);
+  int k = pieceAt(toWorldSpace(p));
   // A piece still entering or bouncing swallows the touch silently.
   if (k != 0 && !busy(piece(k))) Play(k);
   return true;
@@ -70,7 +70,7 @@ int Drum::pieceAt(Vec2 windowPoint) const {
 }
 
 void Drum::Play(int k) {
-  audio().playEffect("Drum_Key_" + std::to_string(k) + ".mp3");
+  audio().playEffect(numbered("Drum_Key_%d.mp3", k));
   piece(k)->setScale(0.92f);
   piece(k)->runAction(scaleTo(0.13, 1.0f));
 }

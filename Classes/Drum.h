@@ -18,7 +18,7 @@ class Drum : public ScreenLayer {
  protected:
   void beforePanel() override;
   void build() override;
-  bool onTouchBegan(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:

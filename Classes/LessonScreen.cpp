@@ -1,14 +1,11 @@
 #include "LessonScreen.h"
 
 #include "Main_Level.h"
+#include "kit/marks.h"
+#include "kit/names.h"
 
 using namespace eng;
 
-std::string numbered(const char* pattern, int k) {
-  std::string s = pattern;
-  if (auto at = s.find("%d"); at != std::string::npos) s.replace(at, 2, std::to_string(k));
-  return s;
-}
 
 std::vector<Vec2> gridOf26() {
   std::vector<Vec2> grid;
@@ -69,9 +66,9 @@ void LessonScreen::build() {
   for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
 }
 
-bool LessonScreen::onTouchBegan(const Touch&) {
+bool LessonScreen::onTouchBegan(Vec2 p) {
   for (int k = 1; k <= mTable.count; ++k) {
-    if (!hit(button(k), mLastTouch)) continue;
+    if (!hit(button(k), p)) continue;
     press(k);
     if (mTable.firstHitOnly) break;
   }
@@ -90,12 +87,12 @@ void LessonScreen::press(int k) {
 }
 
 // Wherever the finger lifts, the pressed item goes on the monitor.
-void LessonScreen::onTouchEnded(const Touch&) {
+void LessonScreen::onTouchEnded(Vec2 p) {
   if (mCurrent != 0) {
     showItem(mCurrent);
     return;
   }
-  if (mTable.monitorTap) sayLetterPhrase();
+  if (mTable.monitorTap) sayLetterPhrase(p);
 }
 
 void LessonScreen::showItem(int k) {
@@ -112,13 +109,13 @@ void LessonScreen::pop() {
   mLabel->runAction(scaleTo(0.2, 1.0f));
 }
 
-// Opacity 254 marks the wiggle as running; its last step re-arms the monitor.
-void LessonScreen::sayLetterPhrase() {
-  if (!hit(mMonitor, mLastTouch) || mMonitor->opacity() != 255) return;
+// The done mark stands for the wiggle; its last step makes the monitor live again.
+void LessonScreen::sayLetterPhrase(Vec2 p) {
+  if (!hit(mMonitor, p) || !mark::isLive(mMonitor)) return;
   audio().stopAllEffects();
   audio().playEffect(numbered("Alphabet_%d.mp3", mMonitor->tag()));
-  mMonitor->setOpacity(254);
-  mMonitor->runAction(sequence(skewBy(0.2, -15, 15), skewBy(0.2, 15, -15), eng::fadeTo(0, 255)));
+  mMonitor->setOpacity(mark::kDone);
+  mMonitor->runAction(sequence(skewBy(0.2, -15, 15), skewBy(0.2, 15, -15), eng::fadeTo(0, mark::kLive)));
 }
 
 // The colour screen too: a child expects the back key to work everywhere.

@@ -26,9 +26,6 @@ struct LessonTable {
   bool reduced = false;       // no name label, no pop, a press leaves the monitor shown
 };
 
-// "%d" in the pattern replaced by k.
-std::string numbered(const char* pattern, int k);
-
 // The 26-button grid: rows of 7, 6, 7, 6, the short rows set in by half a step.
 std::vector<eng::Vec2> gridOf26();
 // Two rows of `perRow` buttons, x = x0 + dx * column.
@@ -46,14 +43,14 @@ class LessonScreen : public ScreenLayer {
 
  protected:
   void build() override;
-  bool onTouchBegan(const eng::Touch&) override;
-  void onTouchEnded(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
   void press(int k);
   void showItem(int k);
-  void sayLetterPhrase();
+  void sayLetterPhrase(eng::Vec2 p);
   void pop();
 
   const LessonTable& mTable;

@@ -4,6 +4,8 @@
 #include "Main_Screen.h"
 #include "PageArrows.h"
 #include "mHelper.h"
+#include "kit/names.h"
+#include "kit/marks.h"
 
 using namespace eng;
 
@@ -30,12 +32,12 @@ void Main_Level::build() {
   mPrevious->setScale(0);
   for (int n = 1; n <= 20; ++n) {
     int k = (n - 1) % 10;
-    mThumbs[n - 1] = addSprite("Level_Main_Thumb_" + std::to_string(n) + ".png", {kSlotX[k], kSlotY[k]});
+    mThumbs[n - 1] = addSprite(numbered("Level_Main_Thumb_%d.png", n), {kSlotX[k], kSlotY[k]});
     mThumbs[n - 1]->setScale(0);
   }
 
   bool secondPage = Currnat_Level > 10;
-  (secondPage ? mNext : mPrevious)->setOpacity(150);
+  (secondPage ? mNext : mPrevious)->setOpacity(mark::kDimmed);
   int shown = secondPage ? 10 : 0;
   int parked = secondPage ? 0 : 10;
   float parkDx = secondPage ? -kPark - iphonePos : kPark + iphonePos;
@@ -50,10 +52,9 @@ void Main_Level::build() {
 
 void Main_Level::afterSqueeze() { mHelper::Show_Banner(); }
 
-bool Main_Level::onTouchBegan(const Touch&) { return !busy(mBg); }
+bool Main_Level::onTouchBegan(Vec2 p) { return !busy(mBg); }
 
-void Main_Level::onTouchEnded(const Touch&) {
-  Vec2 p = mLastTouch;
+void Main_Level::onTouchEnded(Vec2 p) {
   if (PageArrows::tap(p, mNext, mPrevious, mThumbs, kPark + iphonePos)) {
     mBg->runAction(delay(0.4));
     return;

@@ -16,8 +16,8 @@ class Main_Level : public ScreenLayer {
  protected:
   void build() override;
   void afterSqueeze() override;
-  bool onTouchBegan(const eng::Touch&) override;
-  void onTouchEnded(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:

@@ -47,8 +47,7 @@ void Main_Screen::build() {
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }
 
-void Main_Screen::onTouchEnded(const Touch&) {
-  Vec2 p = mLastTouch;
+void Main_Screen::onTouchEnded(Vec2 p) {
   if (hit(mPlay, p)) {
     playTap();
     mPlay->runAction(sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f), call([this] { GotoPlay(); })));

@@ -10,7 +10,7 @@ class Main_Screen : public ScreenLayer {
 
  protected:
   void build() override;
-  void onTouchEnded(const eng::Touch&) override;
+  void onTouchEnded(eng::Vec2 p) override;
   void onKeyReleased(int code) override;
 
  private:

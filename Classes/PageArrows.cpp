@@ -1,6 +1,7 @@
 #include "PageArrows.h"
 
 #include "engine/all.h"
+#include "kit/marks.h"
 
 using namespace eng;
 
@@ -10,8 +11,8 @@ void slide(Sprite* pressed, Sprite* other, std::span<Sprite* const> thumbs, floa
   Engine::current()->audio().playEffect("btn_tap.mp3");
   pressed->runAction(sequence(scaleTo(0.2, 0.8f), bounceOut(scaleTo(0.2, 1.0f))));
   for (Sprite* t : thumbs) t->runAction(sequence(delay(0.1), bounceIn(moveBy(0.3, {dx, 0}))));
-  pressed->setOpacity(150);
-  other->setOpacity(255);
+  pressed->setOpacity(mark::kDimmed);
+  other->setOpacity(mark::kLive);
 }
 
 bool ready(const Sprite* arrow, Vec2 p) {
@@ -19,7 +20,7 @@ bool ready(const Sprite* arrow, Vec2 p) {
 }
 }  // namespace
 
-bool live(const Sprite* arrow) { return arrow->opacity() == 255; }
+bool live(const Sprite* arrow) { return mark::isLive(arrow); }
 
 bool tap(Vec2 p, Sprite* next, Sprite* previous, std::span<Sprite* const> thumbs, float distance) {
   if (ready(next, p)) {

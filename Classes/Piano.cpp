@@ -4,13 +4,14 @@
 #include "Main_Level.h"
 #include "SoundAction.h"
 #include "Xylophone.h"
+#include "kit/names.h"
+#include "kit/marks.h"
 
 using namespace eng;
 
 namespace {
 constexpr float kSongX[Piano::kSongs] = {275.44f, 425.44f, 575.44f, 725.44f};
 constexpr int kSongOn = 5;
-std::string numbered(const char* stem, int n, const char* ext) { return stem + std::to_string(n) + ext; }
 }  // namespace
 
 std::shared_ptr<Scene> Piano::createScene() { return makeScene<Piano>("Piano"); }
@@ -24,7 +25,7 @@ void Piano::build() {
   mBody = addSprite("Main_Piano.png", {W() / 2, 330});
   stretch(mBody);
   for (int k = 1; k <= kWhite; ++k) {
-    mWhite[k - 1] = addSprite(numbered("Piano_Btn_", k, ".png"), {110.0f + 115 * (k - 1), 350});
+    mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), {110.0f + 115 * (k - 1), 350});
     mWhite[k - 1]->setScale(0);
   }
   for (int k = 1; k <= kBlack; ++k) {
@@ -33,12 +34,12 @@ void Piano::build() {
   }
   mTop = addSprite("Piano_Top.png", {W() / 2, 330});
   stretch(mTop);
-  for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_", b, ".png"), {kSongX[b - 1], 532.81f});
+  for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_%d.png", b), {kSongX[b - 1], 532.81f});
   // Never shown: the part of each white key below the black keys, full size
   // from the start, so white keys answer during the entry already.
   for (int k = 1; k <= kWhite; ++k) {
     Vec2 key = whiteKey(k)->position();
-    Sprite* area = addSprite(numbered("Piano_Btn_", k, ".png"), {key.x, key.y - 63}, 5);
+    Sprite* area = addSprite(numbered("Piano_Btn_%d.png", k), {key.x, key.y - 63}, 5);
     area->setScale(1.0f, 0.67f);
     area->setVisible(false);
     mWhiteArea[k - 1] = area;
@@ -54,8 +55,7 @@ void Piano::build() {
 
 // --- touches ------------------------------------------------------------------
 
-bool Piano::onTouchBegan(const Touch&) {
-  Vec2 p = mLastTouch;
+bool Piano::onTouchBegan(Vec2 p) {
   if (hit(mDrumBtn, p)) {
     Leave(Drum::createScene());
     return true;
@@ -82,9 +82,8 @@ bool Piano::onTouchBegan(const Touch&) {
   return true;
 }
 
-void Piano::onTouchMoved(const Touch&) {
+void Piano::onTouchMoved(Vec2 p, Vec2 from) {
   // A glissando runs over the white keys only.
-  Vec2 p = mLastTouch;
   int k = 1;
   while (k <= kWhite && !(hit(whiteArea(k), p) && k != mPressedWhite && isFree(whiteKey(k)))) ++k;
   if (k > kWhite) return;
@@ -94,8 +93,7 @@ void Piano::onTouchMoved(const Touch&) {
   Press(whiteKey(k), k, 500);
 }
 
-void Piano::onTouchEnded(const Touch&) {
-  Vec2 p = mLastTouch;
+void Piano::onTouchEnded(Vec2 p) {
   if (mPressedWhite != 0) {
     Restore(whiteKey(mPressedWhite));
     mPressedWhite = 0;
@@ -145,7 +143,7 @@ void Piano::SongTapped(int b) {
   button->setColor(Color3::gray());
   button->setTag(kSongOn);
   IsbgChange = 1;
-  audio().playMusic(numbered("Piono_Key_", b, ".mp3"), false);
+  audio().playMusic(numbered("Piono_Key_%d.mp3", b), false);
 }
 
 void Piano::StartRhythm(int k) {
@@ -155,15 +153,15 @@ void Piano::StartRhythm(int k) {
     audio().stopMusic();
   }
   mRhythmKey = k;
-  audio().playMusic(numbered("gitar_Rhm_", k, ".mp3"), true);
-  blackKey(k)->runAction(repeatForever(sequence(eng::fadeTo(0.2, 200), delay(0.1), eng::fadeTo(0.2, 255))));
+  audio().playMusic(numbered("gitar_Rhm_%d.mp3", k), true);
+  blackKey(k)->runAction(repeatForever(sequence(eng::fadeTo(0.2, mark::kPressed), delay(0.1), eng::fadeTo(0.2, mark::kLive))));
   blackKey(k)->runAction(repeatForever(sequence(tintTo(0.2, Color3::gray()), delay(0.1), tintTo(0.2, Color3::white()))));
 }
 
 void Piano::Press(Sprite* key, int sound, float noteHeight) {
-  key->setOpacity(200);
+  key->setOpacity(mark::kPressed);
   key->setColor(Color3::gray());
-  audio().playEffect(numbered("Piano_Key_", sound, ".mp3"));
+  audio().playEffect(numbered("Piano_Key_%d.mp3", sound));
   NoteBurst(noteHeight);
 }
 
@@ -178,7 +176,7 @@ void Piano::NoteBurst(float h) {
   float rightTo = 850 + 50 * u();
   const Flight flights[2] = {{{leftX, h}, {leftTo, 646.32f}}, {{rightFrom, h}, {rightTo, 646.32f}}};
   for (const Flight& f : flights) {
-    Sprite* note = addSprite(numbered("Music_Nota", rnd.range(1, 8), ".png"), f.from, 100);
+    Sprite* note = addSprite(numbered("Music_Nota%d.png", rnd.range(1, 8)), f.from, 100);
     note->setAnchor({0.5f, 0.1f});
     note->setScale(0.7f);
     // A small drift up while the note shrinks away.
@@ -190,7 +188,7 @@ void Piano::NoteBurst(float h) {
 }
 
 void Piano::Restore(Sprite* s) {
-  s->setOpacity(255);
+  s->setOpacity(mark::kLive);
   s->setColor(Color3::white());
 }
 

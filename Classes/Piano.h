@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ScreenLayer.h"
+#include "kit/marks.h"
 
 class Piano : public ScreenLayer {
  public:
@@ -22,9 +23,9 @@ class Piano : public ScreenLayer {
 
  protected:
   void build() override;
-  bool onTouchBegan(const eng::Touch&) override;
-  void onTouchMoved(const eng::Touch&) override;
-  void onTouchEnded(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
+  void onTouchMoved(eng::Vec2 p, eng::Vec2 from) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
@@ -34,7 +35,7 @@ class Piano : public ScreenLayer {
   void Press(eng::Sprite* key, int sound, float noteHeight);
   void NoteBurst(float h);
   static void Restore(eng::Sprite* s);
-  static bool isFree(const eng::Sprite* s) { return s->opacity() == 255; }
+  static bool isFree(const eng::Sprite* s) { return mark::isLive(s); }
 
   eng::Sprite* mBg = nullptr;
   eng::Sprite* mDrumBtn = nullptr;

@@ -19,18 +19,11 @@ void ScreenLayer::squeezeIfWide() {
 void ScreenLayer::addListeners() {
   mTouchListener = std::make_shared<eng::TouchListener>();
   mTouchListener->swallow = true;
-  mTouchListener->onBegan = [this](const eng::Touch& t) {
-    mLastTouch = toNodeSpace(t.location);
-    return onTouchBegan(t);
-  };
+  mTouchListener->onBegan = [this](const eng::Touch& t) { return onTouchBegan(toNodeSpace(t.location)); };
   mTouchListener->onMoved = [this](const eng::Touch& t) {
-    mLastTouch = toNodeSpace(t.location);
-    onTouchMoved(t);
+    onTouchMoved(toNodeSpace(t.location), toNodeSpace(t.previousLocation));
   };
-  mTouchListener->onEnded = [this](const eng::Touch& t) {
-    mLastTouch = toNodeSpace(t.location);
-    onTouchEnded(t);
-  };
+  mTouchListener->onEnded = [this](const eng::Touch& t) { onTouchEnded(toNodeSpace(t.location)); };
   addTouchListener(mTouchListener);
 
   auto keys = std::make_shared<eng::KeyListener>();

@@ -7,6 +7,8 @@
 
 #include "Globals.h"
 #include "engine/all.h"
+#include "kit/marks.h"
+#include "kit/names.h"
 
 class SettingPanel;
 
@@ -24,8 +26,6 @@ class ScreenLayer : public eng::Layer {
 
   void setTouchOn();
   void setTouchOff();
-  SettingPanel* settingPanel() const { return mSettingPanel; }
-  eng::Vec2 lastTouch() const { return mLastTouch; }
 
  protected:
   explicit ScreenLayer(bool withSettingPanel) : mWithPanel(withSettingPanel) {}
@@ -37,10 +37,11 @@ class ScreenLayer : public eng::Layer {
   virtual void afterSqueeze() {}       // between the squeeze and the listeners
   virtual bool squeezeLast() const { return false; }  // squeeze after the listeners
 
-  // --- callbacks; the touch point is already in mLastTouch --------------------
-  virtual bool onTouchBegan(const eng::Touch&) { return true; }
-  virtual void onTouchMoved(const eng::Touch&) {}
-  virtual void onTouchEnded(const eng::Touch&) {}
+  // --- callbacks, with touch points in the layer's own space ----------------
+  // (so they compare directly with the layout, also while squeezed)
+  virtual bool onTouchBegan(eng::Vec2 p) { return true; }
+  virtual void onTouchMoved(eng::Vec2 p, eng::Vec2 from) {}
+  virtual void onTouchEnded(eng::Vec2 p) {}
   // The standard back key: stop all effects and the music, tap sound, and
   // replace the scene at once with the parent screen.
   virtual void onKeyReleased(int code);
@@ -68,9 +69,8 @@ class ScreenLayer : public eng::Layer {
   void stretch(eng::Node* node) const { node->setScale(factorX(), factorY()); }
   // Whether the layer-space point lies in the node's box.
   static bool hit(const eng::Node* node, eng::Vec2 p) { return node && node->boundingBox().contains(p); }
-  static bool busy(const eng::Node* node) { return node->runningActionCount() > 0; }
+  static bool busy(const eng::Node* node) { return mark::busy(node); }
 
-  eng::Vec2 mLastTouch{0, 0};
   SettingPanel* mSettingPanel = nullptr;
   std::shared_ptr<eng::TouchListener> mTouchListener;
 

@@ -6,6 +6,8 @@
 #include "SoundAction.h"
 #include "engine/scene/particle_system.h"
 #include "mHelper.h"
+#include "kit/names.h"
+#include "kit/marks.h"
 
 using namespace eng;
 
@@ -22,7 +24,7 @@ void Xylophone::build() {
   mStand = addSprite("Xylo_Stand.png", {512, 354});
   stretch(mStand);
   for (int k = 1; k <= kBars; ++k) {
-    mBars[k - 1] = addSprite("Xylo_Btn_" + std::to_string(k) + ".png", {kBarX[k - 1], 345});
+    mBars[k - 1] = addSprite(numbered("Xylo_Btn_%d.png", k), {kBarX[k - 1], 345});
     mBars[k - 1]->setScale(0);
   }
   mDrumBtn = addSprite("Drum_Btn.png", {783.55f, 702.48f});
@@ -37,8 +39,7 @@ void Xylophone::build() {
   }
 }
 
-bool Xylophone::onTouchBegan(const Touch&) {
-  Vec2 p = mLastTouch;
+bool Xylophone::onTouchBegan(Vec2 p) {
   if (hit(mDrumBtn, p)) {
     audio().stopAllEffects();
     playTap();
@@ -59,8 +60,7 @@ bool Xylophone::onTouchBegan(const Touch&) {
   return true;
 }
 
-void Xylophone::onTouchMoved(const Touch&) {
-  Vec2 p = mLastTouch;
+void Xylophone::onTouchMoved(Vec2 p, Vec2 from) {
   int k = 1;
   while (k <= kBars && !(hit(bar(k), p) && k != mCurrentBar && isFree(bar(k)))) ++k;
   if (k > kBars) return;
@@ -74,7 +74,7 @@ void Xylophone::onTouchMoved(const Touch&) {
   addChild(sparks, 0);
 }
 
-void Xylophone::onTouchEnded(const Touch&) {
+void Xylophone::onTouchEnded(Vec2 p) {
   if (mCurrentBar == 0) return;
   Release(mCurrentBar);
   mCurrentBar = 0;
@@ -82,13 +82,13 @@ void Xylophone::onTouchEnded(const Touch&) {
 
 void Xylophone::Hold(int k) {
   mCurrentBar = k;
-  audio().playEffect("Xilofon_Key_" + std::to_string(k) + ".mp3");
-  bar(k)->setOpacity(200);
+  audio().playEffect(numbered("Xilofon_Key_%d.mp3", k));
+  bar(k)->setOpacity(mark::kPressed);
   bar(k)->setColor(Color3::gray());
 }
 
 void Xylophone::Release(int k) {
-  bar(k)->setOpacity(255);
+  bar(k)->setOpacity(mark::kLive);
   bar(k)->setColor(Color3::white());
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ScreenLayer.h"
+#include "kit/marks.h"
 
 class Xylophone : public ScreenLayer {
  public:
@@ -18,15 +19,15 @@ class Xylophone : public ScreenLayer {
  protected:
   void beforePanel() override;
   void build() override;
-  bool onTouchBegan(const eng::Touch&) override;
-  void onTouchMoved(const eng::Touch&) override;
-  void onTouchEnded(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
+  void onTouchMoved(eng::Vec2 p, eng::Vec2 from) override;
+  void onTouchEnded(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
   void Hold(int k);
   void Release(int k);
-  static bool isFree(const eng::Sprite* s) { return s->opacity() == 255; }
+  static bool isFree(const eng::Sprite* s) { return mark::isLive(s); }
 
   eng::Sprite* mBg = nullptr;
   eng::Sprite* mStand = nullptr;

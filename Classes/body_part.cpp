@@ -1,6 +1,7 @@
 #include "body_part.h"
 
 #include "Main_Level.h"
+#include "kit/names.h"
 
 using namespace eng;
 
@@ -19,19 +20,19 @@ void body_part::build() {
   mEyes->runAction(repeatForever(animate({"Body_eye_On.png", "Body_eye_Off.png"}, 0.35)));
 
   for (int k = 1; k <= 12; ++k) {
-    Sprite* p = addBackground("bodypart_" + std::to_string(k) + ".png");
+    Sprite* p = addBackground(numbered("bodypart_%d.png", k));
     p->setPosition(kPartPos[k - 1]);
     mParts[k - 1] = p;
   }
 }
 
 // Every part under the finger reacts, unless it is still wobbling.
-bool body_part::onTouchBegan(const Touch&) {
+bool body_part::onTouchBegan(Vec2 p) {
   for (int k = 1; k <= 12; ++k) {
-    Sprite* p = part(k);
-    if (!hit(p, mLastTouch) || busy(p)) continue;
-    audio().playEffect("BodyParts_" + std::to_string(k) + ".mp3");
-    wobble(p);
+    Sprite* s = part(k);
+    if (!hit(s, p) || busy(s)) continue;
+    audio().playEffect(numbered("BodyParts_%d.mp3", k));
+    wobble(s);
   }
   return true;
 }

@@ -15,7 +15,7 @@ class body_part : public ScreenLayer {
 
  protected:
   void build() override;
-  bool onTouchBegan(const eng::Touch&) override;
+  bool onTouchBegan(eng::Vec2 p) override;
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:

@@ -1,0 +1,47 @@
+#include "kit/spawner.h"
+
+#include <algorithm>
+
+using namespace eng;
+
+namespace kit {
+
+void Spawner::start(Node* owner, const std::string& key, float interval, Make make, Rule gone) {
+  stop();
+  mOwner = owner;
+  mKey = key;
+  mMake = std::move(make);
+  mGone = std::move(gone);
+  owner->schedule(mKey, [this](float) {
+    if (Node* item = mMake ? mMake() : nullptr) mItems.push_back(item->weak_from_this());
+  }, interval);
+  owner->schedule(mKey + ".sweep", [this](float) { sweep(); });
+}
+
+void Spawner::stop() {
+  if (!mOwner) return;
+  mOwner->unschedule(mKey);
+  mOwner->unschedule(mKey + ".sweep");
+  mOwner = nullptr;
+}
+
+void Spawner::sweep() {
+  // Items that left by themselves are forgotten; the rule takes out the rest.
+  std::erase_if(mItems, [](const std::weak_ptr<Node>& w) { return w.expired() || !w.lock()->parent(); });
+  if (!mGone) return;
+  std::vector<std::shared_ptr<Node>> out;
+  for (auto& w : mItems)
+    if (auto n = w.lock(); n && mGone(n.get())) out.push_back(n);
+  for (auto& n : out) n->removeFromParent();
+}
+
+std::vector<Node*> Spawner::items() const {
+  std::vector<Node*> out;
+  for (auto& w : mItems)
+    if (auto n = w.lock(); n && n->parent()) out.push_back(n.get());
+  return out;
+}
+
+void live(Node* item, ActionPtr life) { item->runAction(sequence(std::move(life), removeSelf())); }
+
+}  // namespace kit

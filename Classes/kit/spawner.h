@@ -1,0 +1,45 @@
+#pragma once
+// The spawner of an endless game. Every interval, while its owner is in the
+// running scene, it asks the screen to make one item (the screen adds it to
+// the scene and returns it). Every item has an end, so nothing piles up in a
+// game that never stops: either its life action finishes by leaving the
+// scene (live), or the spawner's leave rule, asked every frame, takes it out.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/action/actions.h"
+#include "engine/scene/node.h"
+
+namespace kit {
+
+class Spawner {
+ public:
+  using Make = std::function<eng::Node*()>;
+  using Rule = std::function<bool(const eng::Node*)>;
+
+  // Starts making items every `interval` seconds on the owner's schedule
+  // under `key`; the first after one interval. `gone`, when given, is asked
+  // for every item each frame: true takes the item out of the scene.
+  void start(eng::Node* owner, const std::string& key, float interval, Make make, Rule gone = {});
+  void stop();
+
+  // The items made that are still in the scene, oldest first.
+  std::vector<eng::Node*> items() const;
+  size_t count() const { return items().size(); }
+
+ private:
+  void sweep();
+
+  eng::Node* mOwner = nullptr;
+  std::string mKey;
+  Make mMake;
+  Rule mGone;
+  std::vector<std::weak_ptr<eng::Node>> mItems;
+};
+
+// An item's life action followed by its leaving the scene.
+void live(eng::Node* item, eng::ActionPtr life);
+
+}  // namespace kit
