@@ -1,5 +1,6 @@
 #include "ActivityTable.h"
 
+#include "ABC_Shadow.h"
 #include "Abc.h"
 #include "Animal_View.h"
 #include "Draw_Level.h"
@@ -25,6 +26,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 7: return Animal_View::createScene();
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
+    case 11: return ABC_Shadow::createScene();
     case 14: return body_part::createScene();
     default: return nullptr;
   }

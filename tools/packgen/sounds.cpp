@@ -58,6 +58,8 @@ std::vector<Sound> all_sounds() {
   speak_list(s, "Fruit_%d.mp3", kFruits);
   speak_list(s, "Animal_%d.mp3", kAnimals);
   speak_list(s, "BodyParts_%d.mp3", kBodyParts);
+  // Shadow matching
+  s.push_back(spoken("cheer_star.mp3", "Hooray! You did it!"));
   // Instruments: white keys C4..C5, xylophone bars C5..B5
   const char* piano_keys[] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
   for (int k = 1; k <= 8; ++k)
