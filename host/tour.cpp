@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "ABC_Shadow.h"
 #include "Main_Level.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
@@ -178,6 +179,15 @@ class Tour {
   }
 
   std::function<void()> touches(const std::string& name) {
+    if (name == "ABC_Shadow")  // a picture in hand, on its way to its silhouette
+      return [this] {
+        auto* screen = dynamic_cast<ABC_Shadow*>(s_.engine().runningScene()->children().front().get());
+        if (!screen) return;
+        eng::Sprite* picture = screen->object(screen->order()[0]);
+        Vec2 at = toWindow(picture->position());
+        d_.down(at);
+        d_.move(toWindow((picture->position() + screen->silhouette(picture->tag())->position()) * 0.5f));
+      };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     // The middle and the lower middle: where most screens keep what a child

@@ -28,7 +28,6 @@ void meadow(Art& a) {
     double x = 140 + i * 250, y = 70 + (i % 2) * 30;
     for (int j = 0; j < 3; ++j) a.circle(x + j * 34 - 34, y - (j == 1 ? 14 : 0), j == 1 ? 34 : 26).fill_flat(kWhite);
   }
-  a.circle(950, 60, 42).fill(rgb(0xffd54f));
 }
 
 // A raised square button with a word on it.
