@@ -7,6 +7,7 @@
 #include "Fruit_view.h"
 #include "Main_Level.h"
 #include "Piano.h"
+#include "Puzzle_level.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
 #include "body_part.h"
@@ -27,6 +28,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 11: return ABC_Shadow::createScene();
+    case 13: return Puzzle_level::createScene();
     case 14: return body_part::createScene();
     default: return nullptr;
   }
@@ -34,6 +36,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
 
 std::shared_ptr<eng::Scene> createLevelMenuScene(int level) {
   if (level == 10) return Draw_Level::createScene();
+  if (level == 13) return Puzzle_level::createScene();
   // The jigsaw picker (13) and the math menu (18) join here with their screens.
   return Main_Level::createScene();
 }

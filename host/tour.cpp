@@ -178,6 +178,28 @@ class Tour {
     return name == b.parent ? "" : name;
   }
 
+  // The jigsaw board: the pieces waiting in the tray dragged onto their ghosts
+  // (a piece and its ghost show the same picture; the ghost is faint).
+  void placePieces(int count) {
+    std::vector<eng::Sprite*> parts;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+      if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture().rfind("PUZZLE_", 0) == 0) parts.push_back(s);
+      for (auto* c : n->sortedChildren()) walk(c);
+    };
+    if (auto* scene = s_.engine().runningScene()) walk(scene);
+    for (auto* piece : parts) {
+      if (count == 0) return;
+      if (piece->scaleX() <= 0 || piece->opacity() != 255 || piece->positionX() < 800) continue;
+      for (auto* ghost : parts)
+        if (ghost != piece && ghost->picture() == piece->picture()) {
+          d_.drag(centreOf(piece), centreOf(ghost), 0.4);
+          d_.wait(0.8);
+          --count;
+          break;
+        }
+    }
+  }
+
   std::function<void()> touches(const std::string& name) {
     if (name == "ABC_Shadow")  // a picture in hand, on its way to its silhouette
       return [this] {
@@ -188,6 +210,7 @@ class Tour {
         d_.down(at);
         d_.move(toWindow((picture->position() + screen->silhouette(picture->tag())->position()) * 0.5f));
       };
+    if (name == "Puzzle") return [this] { placePieces(2); };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     // The middle and the lower middle: where most screens keep what a child

@@ -175,6 +175,9 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
       {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
       {"Brush_1.png", 0, 0},
+      // jigsaw
+      {"Puzzle_BG_level.png", 0, 0}, {"Puzzle_Thumb_%d.png", 1, 10}, {"Puzzle_BG.png", 0, 0},
+      {"Puzzle_Main_Wireframe.png", 0, 0}, {"Puzzle_Main_Img_%d.png", 1, 10}, {"dianti2.mp3", 0, 0},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
@@ -208,3 +211,53 @@ TEST(Pack, TransparencyWhereTheScreensNeedIt) {
 }
 
 }  // namespace
+
+// Each jigsaw part, centred on its ghost slot, shows the full picture's own
+// colours in the middle of its cell and ends at its cell's edges away from
+// the knobs, so the twelve join into the picture on the board.
+TEST(Pack, JigsawPartsJoinIntoTheirPicture) {
+  const double slots[12][2] = {{235, 594.5}, {361, 560.5}, {515.5, 594.5}, {668, 560.5},
+                               {209, 401},   {361, 403.5}, {515.5, 400},   {641, 401.5},
+                               {236, 207.5}, {361, 243},   {515.5, 208.5}, {668, 243}};
+  const double centreX = 439.12, centreY = 398.98;  // the full picture's place
+  for (int k = 1; k <= 10; ++k) {
+    Rgba full;
+    ASSERT_TRUE(read_png(kPack / ("Puzzle_Main_Img_" + std::to_string(k) + ".png"), full));
+    double cellW = full.w / 4.0, cellH = full.h / 3.0, left = centreX - full.w / 2.0, top = centreY + full.h / 2.0;
+    for (int j = 1; j <= 12; ++j) {
+      std::string name = "PUZZLE_" + std::to_string(k) + "_" + std::to_string(j) + ".png";
+      SCOPED_TRACE(name);
+      Rgba part;
+      ASSERT_TRUE(read_png(kPack / name, part));
+      // design units to the part's pixels (-1 when outside it)
+      auto alphaAt = [&](double x, double y) {
+        int px = int(x - (slots[j - 1][0] - part.w / 2.0)), py = int((slots[j - 1][1] + part.h / 2.0) - y);
+        return px >= 0 && py >= 0 && px < part.w && py < part.h ? int(part.alpha(px, py)) : -1;
+      };
+      int row = (j - 1) / 4, col = (j - 1) % 4;
+      double x = left + (col + 0.5) * cellW, y = top - (row + 0.5) * cellH;  // the cell's middle
+      int px = int(x - (slots[j - 1][0] - part.w / 2.0)), py = int((slots[j - 1][1] + part.h / 2.0) - y);
+      int fx = int(x - left), fy = int(top - y);
+      ASSERT_EQ(alphaAt(x, y), 255);
+      for (int ch = 0; ch < 3; ++ch)
+        EXPECT_NEAR(part.px[(size_t(py) * part.w + px) * 4 + ch], full.px[(size_t(fy) * full.w + fx) * 4 + ch], 40)
+            << "channel " << ch;
+      // Beside each inner edge, off its knob: inside the part on one side, clear on the other.
+      const double off = 12;
+      struct Edge { bool inner; double ex, ey, ax, ay, nx, ny; };  // a point of the edge, along, outward
+      const Edge edges[] = {{row > 0, x, y + cellH / 2, cellW * 0.3, 0, 0, 1},
+                            {row < 2, x, y - cellH / 2, cellW * 0.3, 0, 0, -1},
+                            {col > 0, x - cellW / 2, y, 0, cellH * 0.3, -1, 0},
+                            {col < 3, x + cellW / 2, y, 0, cellH * 0.3, 1, 0}};
+      for (const Edge& e : edges) {
+        if (!e.inner) continue;
+        for (double s : {-1.0, 1.0}) {
+          double ex = e.ex + s * e.ax, ey = e.ey + s * e.ay;
+          EXPECT_EQ(alphaAt(ex - off * e.nx, ey - off * e.ny), 255) << "inside near " << ex << "," << ey;
+          int outside = alphaAt(ex + off * e.nx, ey + off * e.ny);
+          EXPECT_TRUE(outside <= 0) << "clear beyond " << ex << "," << ey;
+        }
+      }
+    }
+  }
+}

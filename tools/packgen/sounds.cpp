@@ -70,6 +70,14 @@ std::vector<Sound> all_sounds() {
   for (int k = 1; k <= 10; ++k) s.push_back(synthesised(fmt("Drum_Key_%d.mp3", k), [k] { return drum(k); }));
   for (int k = 1; k <= 4; ++k) s.push_back(synthesised(fmt("Piono_Key_%d.mp3", k), [k] { return nursery_tune(k); }));
   for (int k = 1; k <= 7; ++k) s.push_back(synthesised(fmt("gitar_Rhm_%d.mp3", k), [k] { return rhythm_loop(k); }));
+  // Jigsaw: a short rising fanfare that ends on a ringing chord
+  s.push_back(synthesised("dianti2.mp3", [] {
+    Track t(1.8, false);
+    const char* run[] = {"G4", "C5", "E5", "G5"};
+    for (int i = 0; i < 4; ++i) t.add(i * 0.11, piano(note_freq(run[i]), 0.4), 0.8);
+    for (const char* n : {"C5", "E5", "G5", "C6"}) t.add(0.48, bell(note_freq(n), 1.3), 0.45);
+    return t.s;
+  }));
   return s;
 }
 
