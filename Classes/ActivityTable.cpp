@@ -5,6 +5,8 @@
 #include "Draw_Level.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
+#include "Maching_Pair.h"
+#include "Matching_obj.h"
 #include "Piano.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
@@ -25,7 +27,9 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 7: return Animal_View::createScene();
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
+    case 12: return Matching_obj::createScene();
     case 14: return body_part::createScene();
+    case 17: return Maching_Pair::createScene();
     default: return nullptr;
   }
 }
