@@ -175,6 +175,10 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
       {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
       {"Brush_1.png", 0, 0},
+      // memory cards and letter pairs
+      {"Memory_Bg.png", 0, 0}, {"Memory_Top.png", 0, 0}, {"Memory_%d.png", 1, 10}, {"tap_button.mp3", 0, 0},
+      {"Wrong.mp3", 0, 0}, {"Matching_Bg.png", 0, 0}, {"Maching_Box.png", 0, 0},
+      {"Latter_Sound_%d.mp3", 1, 26}, {"ABC_Sound_%d.mp3", 1, 26},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
