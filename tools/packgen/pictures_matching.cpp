@@ -21,7 +21,6 @@ void memory_bg(Art& a) {
   gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x9be7c4), rgb(0x4fb98a));
   for (int y = 0; y < 768; y += 64)
     for (int x = (y / 64) % 2 * 32; x < 1024; x += 64) a.circle(x, y, 9).shade(kWhite, 0.16);
-  a.rrect(10, 10, 1004, 748, 36).stroke(rgb(0xfff3b0), 10);
 }
 
 void card_back(Art& a) {
