@@ -6,6 +6,8 @@
 #include "Draw_Level.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
+#include "Maching_Pair.h"
+#include "Matching_obj.h"
 #include "Piano.h"
 #include "Puzzle_level.h"
 #include "Shape_view.h"
@@ -28,8 +30,10 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 11: return ABC_Shadow::createScene();
+    case 12: return Matching_obj::createScene();
     case 13: return Puzzle_level::createScene();
     case 14: return body_part::createScene();
+    case 17: return Maching_Pair::createScene();
     default: return nullptr;
   }
 }

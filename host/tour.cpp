@@ -213,6 +213,16 @@ class Tour {
     if (name == "Puzzle") return [this] { placePieces(2); };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
+    if (name == "Matching_obj")  // one card turned up
+      return [this] { tapPicture("Memory_Top.png", {415, 580}); };
+    if (name == "Maching_Pair")  // a line on its way from the first picture, the finger still down
+      return [this] {
+        auto* box = find("Maching_Box.png");
+        Vec2 from = box ? centreOf(box) : toWindow({200, 580});
+        d_.down(from);
+        d_.move(from + Vec2{110, -130});
+        d_.move(from + Vec2{200, -250});
+      };
     // The middle and the lower middle: where most screens keep what a child
     // touches first (the lesson's picture and its keyboard, the instrument).
     return [this] {

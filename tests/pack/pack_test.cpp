@@ -178,6 +178,10 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       // jigsaw
       {"Puzzle_BG_level.png", 0, 0}, {"Puzzle_Thumb_%d.png", 1, 10}, {"Puzzle_BG.png", 0, 0},
       {"Puzzle_Main_Wireframe.png", 0, 0}, {"Puzzle_Main_Img_%d.png", 1, 10}, {"dianti2.mp3", 0, 0},
+      // memory cards and letter pairs
+      {"Memory_Bg.png", 0, 0}, {"Memory_Top.png", 0, 0}, {"Memory_%d.png", 1, 10}, {"tap_button.mp3", 0, 0},
+      {"Wrong.mp3", 0, 0}, {"Matching_Bg.png", 0, 0}, {"Maching_Box.png", 0, 0},
+      {"Latter_Sound_%d.mp3", 1, 26}, {"ABC_Sound_%d.mp3", 1, 26},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {

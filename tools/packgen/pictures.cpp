@@ -17,6 +17,7 @@ Pictures all_pictures() {
            drawing_pictures,
            shadow_pictures,
            jigsaw_pictures,
+           matching_pictures,
        }) {
     Pictures t = table();
     all.insert(all.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));

@@ -25,6 +25,7 @@ Pictures music_pictures();     // piano, xylophone, drum kit
 Pictures drawing_pictures();   // page picker and colouring canvas
 Pictures shadow_pictures();    // shadow matching
 Pictures jigsaw_pictures();    // jigsaw picker and board
+Pictures matching_pictures();  // memory cards and letter pairs
 
 Pictures all_pictures();
 

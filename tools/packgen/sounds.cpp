@@ -78,6 +78,7 @@ std::vector<Sound> all_sounds() {
     for (const char* n : {"C5", "E5", "G5", "C6"}) t.add(0.48, bell(note_freq(n), 1.3), 0.45);
     return t.s;
   }));
+  for (Sound& m : matching_sounds()) s.push_back(std::move(m));
   return s;
 }
 
