@@ -180,6 +180,12 @@ class Tour {
   std::function<void()> touches(const std::string& name) {
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
+    if (name == "Addition_Puzzel")  // an object of each group, whatever the counts
+      return [this] {
+        d_.tap(toWindow({140, 395}));
+        d_.tap(toWindow({450, 380}));
+      };
+    if (name == "Quiz") return [this] { d_.drag(toWindow({320, 350}), toWindow({715, 560}), 0.5); };
     // The middle and the lower middle: where most screens keep what a child
     // touches first (the lesson's picture and its keyboard, the instrument).
     return [this] {

@@ -29,7 +29,7 @@ void counting_room(Art& a) {
   }
   a.outline = 5;
   // The equation's strip: pale, so the black numbers read clearly.
-  a.rrect(60, screen_y(665), 660, 170, 30).fill(rgb(0xfffde7));
+  a.rrect(80, screen_y(655), 640, 160, 30).fill(rgb(0xfffde7));
   // The counting mat.
   a.rrect(70, screen_y(490), 620, 345, 36).fill(rgb(0xfff3e0));
   for (int i = 0; i < 12; ++i) a.circle(100 + i * 52, screen_y(470), 5).shade(rainbow(i), 0.5);
@@ -43,7 +43,7 @@ void counting_room(Art& a) {
 Pictures math_count_pictures() {
   return {
       {"Math_Bg_1.png", 1024, 768, counting_room,
-       "full-screen background; light strips behind the equation row (y 505..665), the objects "
+       "full-screen background; light strips behind the equation row (x 80..720, y 495..655, clear of the gear), the objects "
        "(x 70..690, y 145..490) and the tile column (x 820..980, y 165..735)"},
   };
 }
