@@ -1,5 +1,7 @@
 #include "AnswerScreen.h"
 
+#include <vector>
+
 #include "ActivityTable.h"
 #include "SoundAction.h"
 #include "kit/celebration.h"
@@ -7,7 +9,7 @@
 using namespace eng;
 
 namespace {
-constexpr int kMathMenu = 18;  // the settings panel's and the back key's way home
+constexpr int kMathMenu = 18;  // the math menu's activity number: the back key leads there
 constexpr float kReach = 20;   // how near the box a right tile must be dropped
 }  // namespace
 
