@@ -223,6 +223,12 @@ class Tour {
         d_.move(from + Vec2{110, -130});
         d_.move(from + Vec2{200, -250});
       };
+    if (name == "Addition_Puzzel")  // an object of each group, whatever the counts
+      return [this] {
+        d_.tap(toWindow({140, 395}));
+        d_.tap(toWindow({450, 380}));
+      };
+    if (name == "Quiz") return [this] { d_.drag(toWindow({320, 350}), toWindow({715, 560}), 0.5); };
     // The middle and the lower middle: where most screens keep what a child
     // touches first (the lesson's picture and its keyboard, the instrument).
     return [this] {

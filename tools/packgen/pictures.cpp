@@ -18,6 +18,7 @@ Pictures all_pictures() {
            shadow_pictures,
            jigsaw_pictures,
            matching_pictures,
+           math_count_pictures,
        }) {
     Pictures t = table();
     all.insert(all.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));

@@ -26,6 +26,7 @@ Pictures drawing_pictures();   // page picker and colouring canvas
 Pictures shadow_pictures();    // shadow matching
 Pictures jigsaw_pictures();    // jigsaw picker and board
 Pictures matching_pictures();  // memory cards and letter pairs
+Pictures math_count_pictures();  // addition puzzle
 
 Pictures all_pictures();
 
