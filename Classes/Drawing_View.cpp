@@ -10,6 +10,7 @@
 using namespace eng;
 
 namespace {
+constexpr float kBrushReach = 32;  // farther than the brush stamp's half size
 constexpr Color3 kPalette[20] = {
     {186, 0, 120},  {22, 45, 153},  {252, 8, 157},  {227, 5, 34},   {34, 156, 48},
     {69, 80, 179},  {253, 151, 27}, {157, 30, 173}, {253, 236, 76}, {120, 225, 3},
@@ -76,15 +77,43 @@ void Drawing_View::onTouchMoved(Vec2 p, Vec2 from) {
   stroke(mCanvas->toNodeSpace(toWorldSpace(p)), mCanvas->toNodeSpace(toWorldSpace(from)));
 }
 
+// The part [t0, t1] of the segment a + t (b - a), 0 <= t <= 1, inside r;
+// false when none of it is.
+static bool clipSegment(Vec2 a, Vec2 b, const Rect& r, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x) - r.minX(), double(r.maxX()) - a.x, double(a.y) - r.minY(), double(r.maxY()) - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
 void Drawing_View::stroke(Vec2 c, Vec2 p) {
+  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
   Vec2 along = p - c;
   float d = std::hypot(along.x, along.y);
   if (!(d > 0)) return;
+  // Only the stamps that can touch the canvas are drawn: the stroke's part
+  // inside it, widened by the brush. A move far off the canvas costs no
+  // more than one across it.
+  Size canvas = mCanvas->contentSize();
+  float reach = kBrushReach;
+  double t0, t1;
+  if (!clipSegment(c, p, {-reach, -reach, canvas.width + 2 * reach, canvas.height + 2 * reach}, t0, t1)) return;
   Renderer& renderer = engine().renderer();
   mCanvas->begin();
   // One throw-away stamp per unit, from the finger back to where it was;
   // none of them joins the scene, so a long painting costs nothing later.
-  for (int i = 0; i <= d; ++i) {
+  for (long i = long(std::ceil(t0 * d)), last = long(std::floor(t1 * d)); i <= last; ++i) {
     auto brush = Sprite::create("Brush_1.png");
     brush->setPosition(c + along * (i / d));
     brush->setColor(kPalette[mColour - 1]);

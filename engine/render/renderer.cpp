@@ -16,6 +16,24 @@ uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 bool nearly(float v, float target) { return std::fabs(v - target) < 1e-4f; }
 
+// Pixel coordinates far beyond any target are clamped before they become
+// ints: a node placed billions of units away is simply off the target.
+constexpr float kFar = 1 << 24;
+float nearField(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kFar, kFar); }
+int pixelFloor(float v) { return int(std::floor(nearField(v))); }
+int pixelCeil(float v) { return int(std::ceil(nearField(v))); }
+int pixelRound(float v) { return int(std::lround(nearField(v))); }
+
+// A picture placed with NaN or infinite numbers, billions of pixels away or
+// stretched ten thousand times draws nothing: such a transform comes only
+// from absurd input, and its numbers would overflow the pixel casts.
+bool drawable(const Affine& m) {
+  constexpr float kStretch = 1e4f;
+  for (float v : {m.a, m.b, m.c, m.d})
+    if (!(std::fabs(v) <= kStretch)) return false;
+  return std::fabs(m.tx) <= kFar && std::fabs(m.ty) <= kFar;
+}
+
 }  // namespace
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
@@ -113,10 +131,11 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
   float w = float(texture->width), h = float(texture->height);
   Affine toLocal = style.flippedY ? Affine{} : Affine{1, 0, 0, -1, 0, h};
   Affine m = view() * world * toLocal;
+  if (!drawable(m)) return;
   PixelRect box;
   bool plain = nearly(m.a, 1) && nearly(m.b, 0) && nearly(m.c, 0) && nearly(m.d, 1);
   if (plain) {
-    int tx = int(std::floor(m.tx + 0.5f)), ty = int(std::floor(m.ty + 0.5f));
+    int tx = pixelFloor(m.tx + 0.5f), ty = pixelFloor(m.ty + 0.5f);
     m.tx = float(tx);
     m.ty = float(ty);
     box = {tx, ty, tx + texture->width, ty + texture->height};
@@ -124,8 +143,7 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
     if (std::fabs(m.determinant()) < 1e-9f) return;
     Rect r = m.applyRect({0, 0, w, h});
     // One pixel more all round: bilinear sampling softens the edges outward.
-    box = {int(std::floor(r.minX())) - 1, int(std::floor(r.minY())) - 1, int(std::ceil(r.maxX())) + 1,
-           int(std::ceil(r.maxY())) + 1};
+    box = {pixelFloor(r.minX()) - 1, pixelFloor(r.minY()) - 1, pixelCeil(r.maxX()) + 1, pixelCeil(r.maxY()) + 1};
   }
   box = box.intersect(clip);
   if (box.empty()) return;
@@ -148,7 +166,10 @@ void Renderer::drawTriangles(const Vec2* points, size_t count, const Affine& wor
   c.first = uint32_t(points_.size());
   c.count = uint32_t(count);
   Affine m = view() * world;
-  for (size_t i = 0; i < count; ++i) points_.push_back(m.apply(points[i]));
+  for (size_t i = 0; i < count; ++i) {
+    Vec2 p = m.apply(points[i]);
+    points_.push_back({nearField(p.x), nearField(p.y)});
+  }
 }
 
 void Renderer::addCustom(std::function<void()> fn) {
@@ -182,8 +203,7 @@ void Renderer::popTarget() {
 
 void Renderer::pushClip(const Affine& world, const Rect& rect) {
   Rect r = (view() * world).applyRect(rect);
-  PixelRect p{int(std::lround(r.minX())), int(std::lround(r.minY())), int(std::lround(r.maxX())),
-              int(std::lround(r.maxY()))};
+  PixelRect p{pixelRound(r.minX()), pixelRound(r.minY()), pixelRound(r.maxX()), pixelRound(r.maxY())};
   auto& clips = bound().clips;
   clips.push_back(p.intersect(clips.back()));
 }

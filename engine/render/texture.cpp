@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -15,6 +16,17 @@ TexturePtr decodePngFile(const std::string& path, std::string* error) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
     if (error) *error = image.message;
+    return nullptr;
+  }
+  // The header is read first: a picture claiming more pixels than any screen
+  // needs is refused before anything is allocated for it.
+  if (image.width > kMaxPictureSide || image.height > kMaxPictureSide ||
+      uint64_t(image.width) * image.height > kMaxPicturePixels) {
+    if (error)
+      *error = "too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + "; at most " +
+               std::to_string(kMaxPictureSide) + " on a side and " + std::to_string(kMaxPicturePixels >> 20) +
+               " megapixels)";
+    png_image_free(&image);
     return nullptr;
   }
   image.format = PNG_FORMAT_RGBA;

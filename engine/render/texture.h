@@ -24,7 +24,10 @@ struct Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// PNG codec (straight alpha in the file, premultiplied in memory).
+// PNG codec (straight alpha in the file, premultiplied in memory). Pictures
+// larger than these limits are refused from their header, unread.
+inline constexpr uint32_t kMaxPictureSide = 8192;
+inline constexpr uint64_t kMaxPicturePixels = uint64_t(32) << 20;
 TexturePtr decodePngFile(const std::string& path, std::string* error);
 bool writePngFile(const std::string& path, const Texture& tex, std::string* error);
 

@@ -43,52 +43,57 @@ bool ParticleDescription::parse(const std::string& xml, std::string* error) {
     if (error) *error = "no maxParticles";
     return false;
   }
-  auto num = [&](const char* key, float fallback) {
+  // Every number is clamped to a sane range before use: a description may
+  // come from anywhere, and a huge value would only overflow later casts.
+  auto num = [&](const char* key, float fallback, float lo, float hi) {
     auto it = v.find(key);
     if (it == v.end()) return fallback;
     char* end = nullptr;
     float f = std::strtof(it->second.c_str(), &end);
-    return end != it->second.c_str() && std::isfinite(f) ? f : fallback;
+    return end != it->second.c_str() && std::isfinite(f) ? std::clamp(f, lo, hi) : fallback;
   };
-  maxParticles = std::clamp(int(num("maxParticles", 0)), 0, 10000);
-  duration = num("duration", -1);
-  emitterType = int(num("emitterType", 0));
-  angle = num("angle", 0);
-  angleVariance = num("angleVariance", 0);
-  speed = num("speed", 0);
-  speedVariance = num("speedVariance", 0);
-  gravity = {num("gravityx", 0), num("gravityy", 0)};
-  radialAccel = num("radialAcceleration", 0);
-  radialAccelVariance = num("radialAccelVariance", 0);
-  tangentialAccel = num("tangentialAcceleration", 0);
-  tangentialAccelVariance = num("tangentialAccelVariance", 0);
-  lifespan = num("particleLifespan", 0);
-  lifespanVariance = num("particleLifespanVariance", 0);
-  startSize = num("startParticleSize", 0);
-  startSizeVariance = num("startParticleSizeVariance", 0);
-  finishSize = num("finishParticleSize", -1);
-  finishSizeVariance = num("finishParticleSizeVariance", 0);
-  rotationStart = num("rotationStart", 0);
-  rotationStartVariance = num("rotationStartVariance", 0);
-  rotationEnd = num("rotationEnd", 0);
-  rotationEndVariance = num("rotationEndVariance", 0);
+  constexpr float kPlace = 1e5f, kRate = 1e4f, kTurn = 3600, kSize = 4096, kTime = 1000;
+  maxParticles = int(num("maxParticles", 0, 0, 10000));
+  duration = num("duration", -1, -1, kTime);
+  if (duration < 0) duration = -1;
+  emitterType = int(num("emitterType", 0, 0, 1));
+  angle = num("angle", 0, -kTurn, kTurn);
+  angleVariance = num("angleVariance", 0, 0, kTurn);
+  speed = num("speed", 0, -kRate, kRate);
+  speedVariance = num("speedVariance", 0, 0, kRate);
+  gravity = {num("gravityx", 0, -kPlace, kPlace), num("gravityy", 0, -kPlace, kPlace)};
+  radialAccel = num("radialAcceleration", 0, -kPlace, kPlace);
+  radialAccelVariance = num("radialAccelVariance", 0, 0, kPlace);
+  tangentialAccel = num("tangentialAcceleration", 0, -kPlace, kPlace);
+  tangentialAccelVariance = num("tangentialAccelVariance", 0, 0, kPlace);
+  lifespan = num("particleLifespan", 0, 0, kTime);
+  lifespanVariance = num("particleLifespanVariance", 0, 0, kTime);
+  startSize = num("startParticleSize", 0, 0, kSize);
+  startSizeVariance = num("startParticleSizeVariance", 0, 0, kSize);
+  finishSize = num("finishParticleSize", -1, -1, kSize);
+  finishSizeVariance = num("finishParticleSizeVariance", 0, 0, kSize);
+  rotationStart = num("rotationStart", 0, -kTurn, kTurn);
+  rotationStartVariance = num("rotationStartVariance", 0, 0, kTurn);
+  rotationEnd = num("rotationEnd", 0, -kTurn, kTurn);
+  rotationEndVariance = num("rotationEndVariance", 0, 0, kTurn);
   const char* channel[4] = {"Red", "Green", "Blue", "Alpha"};
   for (int i = 0; i < 4; ++i) {
     std::string c = channel[i];
-    startColor[i] = num(("startColor" + c).c_str(), 1);
-    startColorVariance[i] = num(("startColorVariance" + c).c_str(), 0);
-    finishColor[i] = num(("finishColor" + c).c_str(), i == 3 ? 0 : 1);
-    finishColorVariance[i] = num(("finishColorVariance" + c).c_str(), 0);
+    startColor[i] = num(("startColor" + c).c_str(), 1, 0, 1);
+    startColorVariance[i] = num(("startColorVariance" + c).c_str(), 0, 0, 1);
+    finishColor[i] = num(("finishColor" + c).c_str(), i == 3 ? 0 : 1, 0, 1);
+    finishColorVariance[i] = num(("finishColorVariance" + c).c_str(), 0, 0, 1);
   }
-  positionVariance = {num("sourcePositionVariancex", 0), num("sourcePositionVariancey", 0)};
-  maxRadius = num("maxRadius", 0);
-  maxRadiusVariance = num("maxRadiusVariance", 0);
-  minRadius = num("minRadius", 0);
-  minRadiusVariance = num("minRadiusVariance", 0);
-  rotatePerSecond = num("rotatePerSecond", 0);
-  rotatePerSecondVariance = num("rotatePerSecondVariance", 0);
-  blendSource = int(num("blendFuncSource", 1));
-  blendDestination = int(num("blendFuncDestination", 771));
+  positionVariance = {num("sourcePositionVariancex", 0, 0, kPlace), num("sourcePositionVariancey", 0, 0, kPlace)};
+  maxRadius = num("maxRadius", 0, 0, kPlace);
+  maxRadiusVariance = num("maxRadiusVariance", 0, 0, kPlace);
+  minRadius = num("minRadius", 0, 0, kPlace);
+  minRadiusVariance = num("minRadiusVariance", 0, 0, kPlace);
+  rotatePerSecond = num("rotatePerSecond", 0, -kTurn, kTurn);
+  rotatePerSecondVariance = num("rotatePerSecondVariance", 0, 0, kTurn);
+  // Blend factors are the usual enumerations: 0, 1 and 0x300 to 0x308.
+  blendSource = int(num("blendFuncSource", 1, 0, 0x308));
+  blendDestination = int(num("blendFuncDestination", 771, 0, 0x308));
   auto tex = v.find("textureFileName");
   textureFileName = tex == v.end() ? "" : tex->second;
   return true;

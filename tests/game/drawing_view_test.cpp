@@ -219,3 +219,17 @@ TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
   h->frame();
   EXPECT_EQ(h->sceneName(), "Draw_Level");
 }
+
+TEST_F(Drawing, AMoveFarOffTheCanvasPaintsOnlyItsPartOnTheCanvasAndReturns) {
+  struct Row { const char* what; float x; };
+  for (Row row : {Row{"a million units", 1e6f}, Row{"1e39: beyond a float", 1e39f}, Row{"minus 3e9", -3e9f}}) {
+    SCOPED_TRACE(row.what);
+    start({1024, 768});
+    h->down(500, 400);
+    h->move(510, 400);
+    h->move(row.x, 400);
+    h->up(row.x, 400);
+    EXPECT_TRUE(near(paint(505, 400), kPencil1));
+    EXPECT_EQ(paint(500, 430).a, 0) << "nothing off the line";
+  }
+}

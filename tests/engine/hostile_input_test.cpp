@@ -1,0 +1,122 @@
+// Absurd input reaching the engine: transforms far away or not numbers at
+// all, particle descriptions with huge numbers, picture headers that claim
+// billions of pixels. Each is harmless: nothing drawn, clamped or refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "engine/render/texture.h"
+#include "engine/scene/particle_system.h"
+#include "harness.h"
+#include "picture_folder.h"
+
+using namespace eng;
+
+TEST(HostileInput, AbsurdTransformsDrawNothingAndDoNotDisturbTheRest) {
+  harness::PictureFolder pictures;
+  pictures.solid("dot.png", 10, 10, 0xffff0000u);
+  harness::Options o;
+  o.draw = true;
+  o.resourceDirs = {pictures.path()};
+  harness::Harness h(o);
+  auto scene = Scene::create("Test");
+  Layer* layer = scene->addChild(Layer::create());
+  h.engine().runScene(scene);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Row { const char* what; Vec2 at; float scale, rotation; };
+  const Row rows[] = {
+      {"2^31 away", {2147483648.0f, 300}, 1, 0},
+      {"3e9 away, turned", {-3e9f, 300}, 1, 30},
+      {"at NaN", {nan, nan}, 1, 0},
+      {"at infinity", {inf, 0}, 1, 0},
+      {"scaled 1e30", {500, 300}, 1e30f, 0},
+      {"scaled NaN", {500, 300}, nan, 0},
+      {"turned NaN degrees", {500, 300}, 1, nan},
+  };
+  for (const Row& row : rows) {
+    auto s = Sprite::create("dot.png");
+    s->setPosition(row.at);
+    s->setScale(row.scale);
+    s->setRotation(row.rotation);
+    layer->addChild(s);
+  }
+  auto good = Sprite::create("dot.png");
+  good->setPosition(100, 100);
+  layer->addChild(good);
+  h.frame();
+  h.frame();
+  Color4 c = h.engine().renderer().readPixel(100, 100);
+  EXPECT_EQ(c.r, 255);
+  c = h.engine().renderer().readPixel(500, 300);
+  EXPECT_EQ(c.r, 0) << "the absurd ones drew nothing";
+}
+
+TEST(HostileInput, ParticleDescriptionsAreClampedToSaneRanges) {
+  const char* xml = R"(<plist><dict>
+<key>maxParticles</key><real>1e30</real><key>emitterType</key><real>7e9</real>
+<key>gravityx</key><real>3.4e38</real><key>gravityy</key><real>-3.4e38</real>
+<key>particleLifespan</key><real>1e20</real><key>startParticleSize</key><real>1e25</real>
+<key>finishParticleSize</key><real>-50</real><key>duration</key><real>-7</real>
+<key>speed</key><real>1e38</real><key>startColorRed</key><real>40</real>
+<key>blendFuncSource</key><real>1e20</real><key>blendFuncDestination</key><real>-3e9</real>
+<key>rotatePerSecond</key><real>nan</real>
+</dict></plist>)";
+  ParticleDescription d;
+  std::string error;
+  ASSERT_TRUE(d.parse(xml, &error)) << error;
+  EXPECT_EQ(d.maxParticles, 10000);
+  EXPECT_EQ(d.emitterType, 1);
+  EXPECT_LE(std::fabs(d.gravity.x), 1e5f);
+  EXPECT_LE(std::fabs(d.gravity.y), 1e5f);
+  EXPECT_LE(d.lifespan, 1000);
+  EXPECT_LE(d.startSize, 4096);
+  EXPECT_EQ(d.finishSize, -1) << "below -1 is the 'keep the start size' mark";
+  EXPECT_EQ(d.duration, -1);
+  EXPECT_LE(d.speed, 1e4f);
+  EXPECT_EQ(d.startColor[0], 1);
+  EXPECT_EQ(d.blendSource, 0x308);
+  EXPECT_EQ(d.blendDestination, 0);
+  EXPECT_EQ(d.rotatePerSecond, 0);
+  // And the system made from it runs and draws without complaint.
+  harness::Options o;
+  o.draw = true;
+  harness::Harness h(o);
+  auto scene = Scene::create("Test");
+  auto* sys = scene->addChild(ParticleSystem::createWithDescription(d));
+  sys->setPosition(500, 300);
+  h.engine().runScene(scene);
+  h.advance(0.5);
+}
+
+namespace {
+// A small PNG whose header claims w x h: its image data is one empty chunk.
+void writeHeaderOnly(const std::string& path, uint32_t w, uint32_t h) {
+  auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  auto chunk = [&](const std::string& body) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char ch : body) {
+      crc ^= ch;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return be(uint32_t(body.size() - 4)) + body + be(~crc);
+  };
+  std::ofstream(path, std::ios::binary) << "\x89PNG\r\n\x1a\n"
+                                        << chunk("IHDR" + be(w) + be(h) + std::string{8, 6, 0, 0, 0})
+                                        << chunk("IDAT") << chunk("IEND");
+}
+}  // namespace
+
+TEST(HostileInput, PicturesClaimingTooManyPixelsAreRefusedFromTheirHeader) {
+  harness::PictureFolder folder;
+  struct Row { const char* name; uint32_t w, h; };
+  for (const Row& row : {Row{"wide.png", 1000000, 1073}, Row{"tall.png", 16, 9000}, Row{"many.png", 6000, 6000}}) {
+    SCOPED_TRACE(row.name);
+    std::string path = folder.path() + "/" + row.name;
+    writeHeaderOnly(path, row.w, row.h);
+    std::string error;
+    EXPECT_EQ(decodePngFile(path, &error), nullptr);
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+  }
+}
