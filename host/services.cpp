@@ -1,15 +1,14 @@
 #include "host/services.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <iterator>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/platform/file_write.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 
@@ -40,66 +39,62 @@ std::string picturesFromUserDirs(const std::string& home) {
   return "";
 }
 
+// The picture the game just wrote, straight from memory when the data
+// folder could not take it.
 void shareOrSave(eng::Engine& engine, const char* what) {
-  std::string source = engine.files().writablePath("Image_Save.png");
-  std::string dir = picturesDir();
-  if (auto saved = savePicture(source, dir, std::time(nullptr)))
-    std::printf("playdesk: %s: the picture is in %s\n", what, saved->c_str());
+  const char* name = "Image_Save.png";
+  std::optional<std::string> saved;
+  if (const std::string* bytes = engine.files().lastWritten(name))
+    saved = savePictureBytes(*bytes, picturesDir(), std::time(nullptr));
+  else
+    saved = savePicture(engine.files().writablePath(name), picturesDir(), std::time(nullptr));
+  if (saved) std::printf("playdesk: %s: the picture is in %s\n", what, saved->c_str());
   std::fflush(stdout);
 }
 
 }  // namespace
 
 std::string picturesDir() {
-  std::string home = env("HOME");
   if (std::string v = env("XDG_PICTURES_DIR"); !v.empty() && v.front() == '/') return v;
-  if (!home.empty()) {
-    if (std::string v = picturesFromUserDirs(home); !v.empty()) return v;
-    return home + "/Pictures";
-  }
-  return "Pictures";
+  std::string home = eng::Files::homeDir();
+  if (home.empty()) return "";
+  if (std::string v = picturesFromUserDirs(home); !v.empty()) return v;
+  return home + "/Pictures";
 }
 
 std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when) {
   std::ifstream in(source, std::ios::binary);
-  std::error_code ec;
-  if (!in || fs::file_size(source, ec) == 0 || ec) {
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && !in) bytes.clear();
+  if (bytes.empty()) {
     eng::warn("no picture to save: \"" + source + "\" is missing or empty");
     return std::nullopt;
   }
+  return savePictureBytes(bytes, dir, when);
+}
+
+std::optional<std::string> savePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when) {
+  if (dir.empty()) {
+    eng::warn("cannot save the picture: no home folder (HOME is not set and the account has none)");
+    return std::nullopt;
+  }
+  if (bytes.empty()) {
+    eng::warn("no picture to save");
+    return std::nullopt;
+  }
+  std::error_code ec;
   fs::create_directories(dir, ec);
   std::tm local{};
   localtime_r(&when, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  for (int n = 1; n < 1000; ++n) {
-    std::string name = std::string("Playdesk-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-    std::string path = (fs::path(dir) / name).string();
-    // "x": the name is ours only if nobody has it, so nothing is overwritten.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "wbx"), std::fclose);
-    if (!out) {
-      if (errno == EEXIST) continue;
-      eng::warn("cannot save the picture into \"" + dir + "\": " + std::strerror(errno));
-      return std::nullopt;
-    }
-    char buf[1 << 16];
-    bool ok = true;
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-      auto got = static_cast<size_t>(in.gcount());
-      if (std::fwrite(buf, 1, got, out.get()) != got) ok = false;
-      if (!ok) break;
-    }
-    if (std::fflush(out.get()) != 0) ok = false;
-    if (!ok) {
-      out.reset();
-      fs::remove(path, ec);
-      eng::warn("cannot save the picture into \"" + path + "\"");
-      return std::nullopt;
-    }
-    return path;
-  }
-  eng::warn("cannot find a free name for the picture in \"" + dir + "\"");
-  return std::nullopt;
+  auto nameFor = [&stamp](int n) {
+    return std::string("Playdesk-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+  };
+  std::string error;
+  auto saved = eng::writeNewFile(dir, nameFor, bytes, &error);
+  if (!saved) eng::warn("cannot save the picture into \"" + dir + "\": " + error);
+  return saved;
 }
 
 void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog) {

@@ -17,11 +17,15 @@ namespace host {
 void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog);
 
 // The user's pictures folder: XDG_PICTURES_DIR from the environment or from
-// user-dirs.dirs, else ~/Pictures.
+// user-dirs.dirs, else ~/Pictures; "" without a home.
 std::string picturesDir();
 // Copies `source` into `dir` as Playdesk-YYYYMMDD-HHMMSS.png (local time of
 // `when`), adding -2, -3 ... rather than overwriting. Returns the new path,
 // or nullopt with one warning.
+// The name is taken atomically and the file is complete under it from the
+// first moment.
 std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when);
+// The same from bytes in memory.
+std::optional<std::string> savePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when);
 
 }  // namespace host

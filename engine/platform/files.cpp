@@ -1,10 +1,14 @@
 #include "engine/platform/files.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/platform/file_write.h"
 #include "engine/core/events.h"
 
 namespace fs = std::filesystem;
@@ -14,6 +18,10 @@ namespace eng {
 Files::Files(std::vector<std::string> searchDirs, std::string writableDir, EventLog& events)
     : dirs_(std::move(searchDirs)), writable_(std::move(writableDir)), events_(events) {
   if (writable_.empty()) writable_ = defaultWritableDir();
+  if (writable_.empty()) {
+    warn("no data folder: HOME is not set and the account has no home; nothing will be saved");
+    return;
+  }
   std::error_code ec;
   fs::create_directories(writable_, ec);
   if (ec || !fs::is_directory(writable_))
@@ -39,7 +47,10 @@ std::string Files::fullPath(const std::string& name) const {
   return "";
 }
 
-std::string Files::writablePath(const std::string& name) const { return (fs::path(writable_) / name).string(); }
+std::string Files::writablePath(const std::string& name) const {
+  // Without a data folder nothing lands in the current folder by accident.
+  return writable_.empty() ? "" : (fs::path(writable_) / name).string();
+}
 
 void Files::reportWritten(const std::string& name) {
   std::error_code ec;
@@ -47,11 +58,35 @@ void Files::reportWritten(const std::string& name) {
   events_.emit("file", {{"name", name}, {"bytes", ec ? 0.0 : static_cast<double>(bytes)}});
 }
 
+bool Files::writeFile(const std::string& name, std::string bytes) {
+  std::string& kept = kept_[name];
+  kept = std::move(bytes);
+  std::string error;
+  if (!writeFileAtomically(writablePath(name), kept, &error)) {
+    warnOnce("write:" + name, "cannot write \"" + writablePath(name) + "\": " + error);
+    return false;
+  }
+  reportWritten(name);
+  return true;
+}
+
+const std::string* Files::lastWritten(const std::string& name) const {
+  auto it = kept_.find(name);
+  return it == kept_.end() ? nullptr : &it->second;
+}
+
+std::string Files::homeDir() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  // No HOME (a service, a bare session): the account's own home.
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+  return "";
+}
+
 std::string Files::defaultWritableDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
-  return (base / "playdesk").string();
+  if (xdg && xdg[0] == '/') return (fs::path(xdg) / "playdesk").string();
+  std::string home = homeDir();
+  return home.empty() ? "" : (fs::path(home) / ".local" / "share" / "playdesk").string();
 }
 
 }  // namespace eng

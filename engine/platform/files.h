@@ -1,6 +1,7 @@
 #pragma once
 // Resource look-up along search paths (an override folder first, then the
 // pack) and the writable directory.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,25 @@ class Files {
   std::string writablePath(const std::string& name) const;
   // Reports a file written into the writable directory (the trace shows it).
   void reportWritten(const std::string& name);
+  // Writes bytes into the writable directory under name, atomically, and
+  // keeps them in memory too: what was written is at hand even when the
+  // folder could not take it (read-only, missing). True when the file was
+  // written (and reported).
+  bool writeFile(const std::string& name, std::string bytes);
+  // The bytes last given to writeFile under name in this run, or null.
+  const std::string* lastWritten(const std::string& name) const;
 
-  // The user's data folder for the game (XDG), created when missing.
+  // The user's data folder for the game (XDG); "" without a home.
   static std::string defaultWritableDir();
+  // The user's home: HOME, else the account's home from the password
+  // database; "" when there is none.
+  static std::string homeDir();
 
  private:
   std::vector<std::string> dirs_;
   std::string writable_;
   EventLog& events_;
+  std::map<std::string, std::string> kept_;
 };
 
 }  // namespace eng

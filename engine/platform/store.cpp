@@ -1,11 +1,15 @@
 #include "engine/platform/store.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/platform/file_write.h"
 #include "engine/core/events.h"
+
+namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
@@ -38,37 +42,55 @@ bool unescape(const std::string& s, std::string& out) {
 Store::Store(std::string path, EventLog& events) : path_(std::move(path)), events_(events) { load(); }
 
 void Store::load() {
-  std::ifstream in(path_);
-  if (!in) return;  // no file yet: empty
-  std::map<std::string, Value> read;
-  std::string line;
-  bool ok = true;
-  std::string first;
-  if (!std::getline(in, first) || first != "playdesk-store 1") ok = false;
-  while (ok && std::getline(in, line)) {
-    size_t t1 = line.find('\t'), t2 = line.find('\t', t1 == std::string::npos ? 0 : t1 + 1);
-    if (line.size() < 3 || t1 != 1 || t2 == std::string::npos) { ok = false; break; }
-    std::string key, text;
-    if (!unescape(line.substr(2, t2 - 2), key) || !unescape(line.substr(t2 + 1), text)) { ok = false; break; }
-    try {
-      size_t used = 0;
-      switch (line[0]) {
-        case 'b': read[key] = text == "1"; break;
-        case 'i': read[key] = std::stoi(text, &used); ok = used == text.size(); break;
-        case 'f': read[key] = std::stof(text, &used); ok = used == text.size(); break;
-        case 'd': read[key] = std::stod(text, &used); ok = used == text.size(); break;
-        case 's': read[key] = text; break;
-        default: ok = false;
-      }
-    } catch (...) {
-      ok = false;
-    }
-  }
-  if (!ok) {
-    warn("the saved settings \"" + path_ + "\" are corrupt; starting from empty settings");
+  std::error_code ec;
+  if (path_.empty() || !fs::exists(path_, ec)) return;  // no file yet: empty
+  auto size = fs::file_size(path_, ec);
+  if (ec || size > kMaxFileBytes) {
+    setAside(ec ? "cannot be read" : "are larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
     return;
   }
-  values_ = std::move(read);
+  std::ifstream in(path_, std::ios::binary);
+  std::string line;
+  // A line that cannot be read is skipped; the good ones are kept.
+  int bad = 0;
+  if (!std::getline(in, line) || line != "playdesk-store 1") ++bad;
+  while (std::getline(in, line))
+    if (!readLine(line)) ++bad;
+  if (bad) setAside(std::to_string(bad) + " unreadable line" + (bad > 1 ? "s" : ""));
+}
+
+bool Store::readLine(const std::string& line) {
+  size_t t1 = line.find('\t'), t2 = line.find('\t', t1 == std::string::npos ? 0 : t1 + 1);
+  if (line.size() < 3 || t1 != 1 || t2 == std::string::npos) return false;
+  std::string key, text;
+  if (!unescape(line.substr(2, t2 - 2), key) || !unescape(line.substr(t2 + 1), text)) return false;
+  try {
+    size_t used = 0;
+    Value v;
+    switch (line[0]) {
+      case 'b': if (text != "0" && text != "1") return false; v = text == "1"; used = text.size(); break;
+      case 'i': v = std::stoi(text, &used); break;
+      case 'f': v = std::stof(text, &used); break;
+      case 'd': v = std::stod(text, &used); break;
+      case 's': v = text; used = text.size(); break;
+      default: return false;
+    }
+    if (used != text.size()) return false;
+    values_[key] = std::move(v);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The file as it was is kept beside (".bad") for a look later; the next
+// flush writes the good values under the old name.
+void Store::setAside(const std::string& why) {
+  std::string bad = path_ + ".bad";
+  std::error_code ec;
+  fs::rename(path_, bad, ec);
+  warn("the saved settings \"" + path_ + "\" " + why + (ec ? "" : "; the file is kept as \"" + bad + "\"") +
+       "; the readable settings are kept");
 }
 
 template <class T>
@@ -126,22 +148,10 @@ bool Store::flush() {
     }
   }
   events_.emit("store_flush");
-  std::string tmp = path_;
-  tmp += ".tmp";
-  std::lock_guard lock(mutex_);  // one writer of the temporary file at a time
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    f << out.str();
-    f.flush();
-    if (!f) {
-      warnOnce("store-write:" + path_, "cannot save settings to \"" + path_ + "\"");
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    warnOnce("store-write:" + path_, "cannot save settings to \"" + path_ + "\"");
-    std::remove(tmp.c_str());
+  std::lock_guard lock(mutex_);  // one writer at a time
+  std::string error;
+  if (!writeFileAtomically(path_, out.str(), &error)) {
+    warnOnce("store-write:" + path_, "cannot save settings to \"" + path_ + "\": " + error);
     return false;
   }
   return true;

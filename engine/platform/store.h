@@ -1,7 +1,9 @@
 #pragma once
-// The persistent key-value store: typed get/set, an atomic flush (temporary
-// file, then rename), safe from any thread. A missing or corrupt file reads
-// as empty, with one warning.
+// The persistent key-value store: typed get/set, an atomic flush (a fresh
+// temporary file, synced, then renamed), safe from any thread. A missing file
+// reads as empty. A file with unreadable lines keeps its good ones and is set
+// aside as "<file>.bad", with one warning; so is a file too large to be
+// settings (over kMaxFileBytes), unread.
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +29,8 @@ class Store {
   void setDouble(const std::string& key, double v);
   void setString(const std::string& key, const std::string& v);
 
+  static constexpr size_t kMaxFileBytes = size_t(1) << 20;
+
   bool flush();
   const std::string& path() const { return path_; }
 
@@ -36,6 +40,8 @@ class Store {
   template <class T>
   T get(const std::string& key, T fallback) const;
   void load();
+  bool readLine(const std::string& line);
+  void setAside(const std::string& why);
 
   std::string path_;
   EventLog& events_;

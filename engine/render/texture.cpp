@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/platform/file_write.h"
 #include "engine/platform/files.h"
 
 namespace eng {
@@ -50,7 +51,7 @@ TexturePtr decodePngFile(const std::string& path, std::string* error) {
   return tex;
 }
 
-bool writePngFile(const std::string& path, const Texture& tex, std::string* error) {
+bool encodePng(const Texture& tex, std::string& out, std::string* error) {
   std::vector<uint8_t> rgba(tex.pixels.size() * 4);
   for (size_t i = 0; i < tex.pixels.size(); ++i) {
     uint32_t p = tex.pixels[i];
@@ -73,11 +74,23 @@ bool writePngFile(const std::string& path, const Texture& tex, std::string* erro
   image.width = static_cast<png_uint_32>(tex.width);
   image.height = static_cast<png_uint_32>(tex.height);
   image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
     if (error) *error = image.message;
     return false;
   }
+  out.resize(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    return false;
+  }
+  out.resize(size);
   return true;
+}
+
+bool writePngFile(const std::string& path, const Texture& tex, std::string* error) {
+  std::string bytes;
+  return encodePng(tex, bytes, error) && writeFileAtomically(path, bytes, error);
 }
 
 TexturePtr TextureCache::get(const std::string& name) {

@@ -29,6 +29,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 inline constexpr uint32_t kMaxPictureSide = 8192;
 inline constexpr uint64_t kMaxPicturePixels = uint64_t(32) << 20;
 TexturePtr decodePngFile(const std::string& path, std::string* error);
+// Encodes into out (PNG bytes); writing replaces the file atomically.
+bool encodePng(const Texture& tex, std::string& out, std::string* error);
 bool writePngFile(const std::string& path, const Texture& tex, std::string* error);
 
 class TextureCache {

@@ -87,12 +87,12 @@ bool RenderTarget::saveToFile(const std::string& name) {
   e->renderer().addCustom([tex, name] {
     Engine* engine = Engine::current();
     if (!engine) return;
-    std::string error;
-    if (!writePngFile(engine->files().writablePath(name), *tex, &error)) {
+    std::string error, bytes;
+    if (!encodePng(*tex, bytes, &error)) {
       warn("could not save \"" + name + "\": " + error);
       return;
     }
-    engine->files().reportWritten(name);
+    engine->files().writeFile(name, std::move(bytes));
   });
   return true;
 }

@@ -5,8 +5,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 
+#include "engine/core/events.h"
+#include "engine/platform/file_write.h"
+#include "engine/platform/store.h"
 #include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "harness.h"
@@ -119,4 +124,52 @@ TEST(HostileInput, PicturesClaimingTooManyPixelsAreRefusedFromTheirHeader) {
     EXPECT_EQ(decodePngFile(path, &error), nullptr);
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
   }
+}
+
+TEST(HostileInput, ASettingsFileWithBadLinesKeepsTheGoodOnesAndIsSetAside) {
+  harness::PictureFolder folder;
+  std::string path = folder.path() + "/playdesk.store";
+  struct Row { const char* what; std::string text; bool keepsGood; };
+  const Row rows[] = {
+      {"one bad line", "playdesk-store 1\nb\tAdScale\t1\nx\tbroken\nd\tAdScaleRatio\t0.75\ni\tn\t12z\n", true},
+      {"a bad first line", "garbage\nb\tAdScale\t1\nd\tAdScaleRatio\t0.75\n", true},
+      {"too large to be settings",
+       "playdesk-store 1\nb\tAdScale\t1\nd\tAdScaleRatio\t0.75\ns\tpad\t" + std::string(Store::kMaxFileBytes, 'x') + "\n",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove(path + ".bad");
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << row.text;
+    EventLog log;
+    int before = warningCount();
+    Store st(path, log);
+    EXPECT_EQ(warningCount(), before + 1);
+    EXPECT_EQ(st.getBool("AdScale"), row.keepsGood);
+    EXPECT_EQ(st.getDouble("AdScaleRatio"), row.keepsGood ? 0.75 : 0.0);
+    EXPECT_EQ(std::filesystem::file_size(path + ".bad"), row.text.size()) << "the file as it was, beside";
+    ASSERT_TRUE(st.flush());
+    Store again(path, log);
+    EXPECT_EQ(warningCount(), before + 1) << "the flushed file reads cleanly";
+    EXPECT_EQ(again.getBool("AdScale"), row.keepsGood);
+  }
+}
+
+TEST(HostileInput, FilesAreWrittenWholeUnderTheirNameAndNewNamesAreNeverShared) {
+  harness::PictureFolder folder;
+  std::string path = folder.path() + "/a.txt";
+  ASSERT_TRUE(writeFileAtomically(path, "first", nullptr));
+  ASSERT_TRUE(writeFileAtomically(path, "second", nullptr));
+  std::ifstream in(path);
+  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(got, "second");
+  auto name = [](int n) { return "P-" + std::to_string(n) + ".png"; };
+  EXPECT_EQ(writeNewFile(folder.path(), name, "x", nullptr), folder.path() + "/P-1.png");
+  EXPECT_EQ(writeNewFile(folder.path(), name, "y", nullptr), folder.path() + "/P-2.png");
+  size_t files = 0;
+  for (auto& e : std::filesystem::directory_iterator(folder.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 3u) << "no temporary file is left behind";
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/dir/b.txt", "z", &error));
+  EXPECT_FALSE(error.empty());
 }
