@@ -6,6 +6,7 @@
 #include "Fruit_view.h"
 #include "Main_Level.h"
 #include "Piano.h"
+#include "Pipe_view.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
 #include "body_part.h"
@@ -26,6 +27,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 14: return body_part::createScene();
+    case 19: return Pipe_view::createScene();
     default: return nullptr;
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
 #include "host/session.h"
+#include "kit/marks.h"
 
 namespace fs = std::filesystem;
 using eng::Vec2;
@@ -71,6 +72,9 @@ class Tour {
         if (!child.empty() && !seen_.count(child)) capture(child, child, reach, touches(child));
       }
     }
+    // The road puzzle once more: solved, with the car on its way.
+    capture("Pipe_view", "Pipe_view (the car on its way)", [this] { return openActivity(19); },
+            [this] { solveRoad(); });
     writeIndex();
   }
 
@@ -175,6 +179,22 @@ class Tour {
     else d_.tap(toWindow(b.point));
     std::string name = leave(b.parent);
     return name == b.parent ? "" : name;
+  }
+
+  // Turns every road piece until it locks; then the car sets off.
+  void solveRoad() {
+    std::vector<eng::Sprite*> pieces;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+      if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture().starts_with("Road_Object_")) pieces.push_back(s);
+      for (auto* c : n->sortedChildren()) walk(c);
+    };
+    if (auto* scene = s_.engine().runningScene()) walk(scene);
+    for (auto* p : pieces)
+      for (int i = 0; i < 4 && !mark::isLocked(p); ++i) {
+        d_.tap(centreOf(p));
+        d_.wait(0.3);
+      }
+    d_.wait(1.2);
   }
 
   std::function<void()> touches(const std::string& name) {

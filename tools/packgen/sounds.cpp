@@ -68,6 +68,12 @@ std::vector<Sound> all_sounds() {
   for (int k = 1; k <= 10; ++k) s.push_back(synthesised(fmt("Drum_Key_%d.mp3", k), [k] { return drum(k); }));
   for (int k = 1; k <= 4; ++k) s.push_back(synthesised(fmt("Piono_Key_%d.mp3", k), [k] { return nursery_tune(k); }));
   for (int k = 1; k <= 7; ++k) s.push_back(synthesised(fmt("gitar_Rhm_%d.mp3", k), [k] { return rhythm_loop(k); }));
+  // The road puzzle: a piece turning is three quick clicks of a ratchet.
+  s.push_back(synthesised("Pipe.mp3", [] {
+    Track t(0.2, false);
+    for (int i = 0; i < 3; ++i) t.add(i * 0.05, tap_click(), 1.0 - 0.2 * i);
+    return t.s;
+  }, 0.6));
   return s;
 }
 
