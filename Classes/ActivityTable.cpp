@@ -10,6 +10,7 @@
 #include "Matching_obj.h"
 #include "Piano.h"
 #include "Puzzle_level.h"
+#include "Pipe_view.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
 #include "body_part.h"
@@ -34,6 +35,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 13: return Puzzle_level::createScene();
     case 14: return body_part::createScene();
     case 17: return Maching_Pair::createScene();
+    case 19: return Pipe_view::createScene();
     default: return nullptr;
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
 #include "host/session.h"
+#include "kit/marks.h"
 
 namespace fs = std::filesystem;
 using eng::Vec2;
@@ -72,6 +73,9 @@ class Tour {
         if (!child.empty() && !seen_.count(child)) capture(child, child, reach, touches(child));
       }
     }
+    // The road puzzle once more: solved, with the car on its way.
+    capture("Pipe_view", "Pipe_view (the car on its way)", [this] { return openActivity(19); },
+            [this] { solveRoad(); });
     writeIndex();
   }
 
@@ -178,15 +182,22 @@ class Tour {
     return name == b.parent ? "" : name;
   }
 
-  // The jigsaw board: the pieces waiting in the tray dragged onto their ghosts
-  // (a piece and its ghost show the same picture; the ghost is faint).
-  void placePieces(int count) {
-    std::vector<eng::Sprite*> parts;
+  // The running scene's sprites whose picture names start with prefix, in
+  // drawing order.
+  std::vector<eng::Sprite*> spritesStartingWith(const std::string& prefix) const {
+    std::vector<eng::Sprite*> out;
     std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-      if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture().rfind("PUZZLE_", 0) == 0) parts.push_back(s);
+      if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture().starts_with(prefix)) out.push_back(s);
       for (auto* c : n->sortedChildren()) walk(c);
     };
     if (auto* scene = s_.engine().runningScene()) walk(scene);
+    return out;
+  }
+
+  // The jigsaw board: the pieces waiting in the tray dragged onto their ghosts
+  // (a piece and its ghost show the same picture; the ghost is faint).
+  void placePieces(int count) {
+    std::vector<eng::Sprite*> parts = spritesStartingWith("PUZZLE_");
     for (auto* piece : parts) {
       if (count == 0) return;
       if (piece->scaleX() <= 0 || piece->opacity() != 255 || piece->positionX() < 800) continue;
@@ -198,6 +209,17 @@ class Tour {
           break;
         }
     }
+  }
+
+  // Turns every road piece until it locks; then the car sets off.
+  void solveRoad() {
+    std::vector<eng::Sprite*> pieces = spritesStartingWith("Road_Object_");
+    for (auto* p : pieces)
+      for (int i = 0; i < 4 && !mark::isLocked(p); ++i) {
+        d_.tap(centreOf(p));
+        d_.wait(0.3);
+      }
+    d_.wait(1.2);
   }
 
   std::function<void()> touches(const std::string& name) {

@@ -57,7 +57,8 @@ TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(pngs[i], m, name)) << pngs[i];
     EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i + 1)) << "numbered without gaps";
-    if (m[2] != "Main_Level") {
+    // The hub's two pages and the road puzzle in play and solved have two each.
+    if (m[2] != "Main_Level" && m[2] != "Pipe_view") {
       EXPECT_TRUE(classes.insert(m[2]).second) << "one picture per screen: " << pngs[i];
     }
     EXPECT_NE(index.find("src=\"" + pngs[i] + "\""), std::string::npos) << pngs[i] << " is shown in the index";

@@ -4,6 +4,7 @@
 #include <mpg123.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,7 @@ struct Rgba {
   int w = 0, h = 0;
   std::vector<unsigned char> px;
   unsigned char alpha(int x, int y) const { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+  unsigned char channel(int x, int y, int c) const { return px[(static_cast<size_t>(y) * w + x) * 4 + c]; }
 };
 
 bool read_png(const fs::path& path, Rgba& out) {
@@ -182,6 +184,9 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Memory_Bg.png", 0, 0}, {"Memory_Top.png", 0, 0}, {"Memory_%d.png", 1, 10}, {"tap_button.mp3", 0, 0},
       {"Wrong.mp3", 0, 0}, {"Matching_Bg.png", 0, 0}, {"Maching_Box.png", 0, 0},
       {"Latter_Sound_%d.mp3", 1, 26}, {"ABC_Sound_%d.mp3", 1, 26},
+      // road puzzle
+      {"pipe_bg.png", 0, 0}, {"Road_Object_%d.png", 1, 6}, {"Car.png", 0, 0}, {"Pipe.mp3", 0, 0},
+      {"FullScreen.plist", 0, 0},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
@@ -212,6 +217,47 @@ TEST(Pack, TransparencyWhereTheScreensNeedIt) {
   Rgba page;
   ASSERT_TRUE(read_png(kPack / "Colur_Page_1.png", page));
   EXPECT_EQ(page.alpha(4, 4), 0);
+}
+
+// Each road tile opens on the sides its kind names (at rotation 0) and on no
+// other, with the road centred on the side, so two tiles whose openings face
+// each other join into one road. The car fits between the road's edges.
+TEST(Pack, RoadTilesOpenWhereTheirKindSays) {
+  enum { Left, Top, Right, Bottom };
+  const std::vector<int> opens[] = {{Left, Right}, {Top, Bottom}, {Top, Right},
+                                    {Left, Top},   {Left, Bottom}, {Right, Bottom}};
+  for (int k = 1; k <= 6; ++k) {
+    std::string name = "Road_Object_" + std::to_string(k) + ".png";
+    Rgba img;
+    ASSERT_TRUE(read_png(kPack / name, img)) << name;
+    ASSERT_EQ(img.w, 169) << name;
+    ASSERT_EQ(img.h, 169) << name;
+    // Asphalt: an opaque mid gray.
+    auto road = [&](int x, int y) {
+      int r = img.channel(x, y, 0), g = img.channel(x, y, 1), b = img.channel(x, y, 2);
+      return img.alpha(x, y) == 255 && std::max({r, g, b}) - std::min({r, g, b}) < 20 && g > 60 && g < 140;
+    };
+    for (int side : {Left, Top, Right, Bottom}) {
+      bool open = std::find(opens[k - 1].begin(), opens[k - 1].end(), side) != opens[k - 1].end();
+      // Points 6 in from the side, at offsets along it from its middle.
+      auto at = [&](int along) {
+        int m = 84 + along, in = side == Left || side == Top ? 6 : 162;
+        return side == Left || side == Right ? std::pair{in, m} : std::pair{m, in};
+      };
+      for (int along : {-20, 20}) {
+        auto [x, y] = at(along);
+        EXPECT_EQ(road(x, y), open) << name << " side " << side << " at " << along;
+      }
+      for (int along : {-52, 52}) {
+        auto [x, y] = at(along);
+        EXPECT_FALSE(road(x, y)) << name << " side " << side << " at " << along << ": the road is too wide";
+      }
+    }
+  }
+  Rgba car;
+  ASSERT_TRUE(read_png(kPack / "Car.png", car));
+  EXPECT_GT(car.w, car.h) << "seen from above, facing right";
+  EXPECT_LT(car.h, 68) << "narrower than the road";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ Pictures shadow_pictures();    // shadow matching
 Pictures jigsaw_pictures();    // jigsaw picker and board
 Pictures matching_pictures();  // memory cards and letter pairs
 Pictures math_count_pictures();  // addition puzzle
+Pictures road_pictures();      // the road puzzle
 
 Pictures all_pictures();
 

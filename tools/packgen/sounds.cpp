@@ -79,6 +79,12 @@ std::vector<Sound> all_sounds() {
     return t.s;
   }));
   for (Sound& m : matching_sounds()) s.push_back(std::move(m));
+  // The road puzzle: a piece turning is three quick clicks of a ratchet.
+  s.push_back(synthesised("Pipe.mp3", [] {
+    Track t(0.2, false);
+    for (int i = 0; i < 3; ++i) t.add(i * 0.05, tap_click(), 1.0 - 0.2 * i);
+    return t.s;
+  }, 0.6));
   return s;
 }
 
