@@ -2,7 +2,9 @@
 
 #include "Abc.h"
 #include "Animal_View.h"
+#include "Ballon_pop.h"
 #include "Draw_Level.h"
+#include "Fruit_Cut.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
 #include "Piano.h"
@@ -23,9 +25,11 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 5: return Vehicle_view::createScene();
     case 6: return Fruit_view::createScene();
     case 7: return Animal_View::createScene();
+    case 8: return Ballon_pop::createScene();
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 14: return body_part::createScene();
+    case 15: return Fruit_Cut::createScene();
     default: return nullptr;
   }
 }

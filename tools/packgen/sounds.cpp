@@ -68,6 +68,10 @@ std::vector<Sound> all_sounds() {
   for (int k = 1; k <= 10; ++k) s.push_back(synthesised(fmt("Drum_Key_%d.mp3", k), [k] { return drum(k); }));
   for (int k = 1; k <= 4; ++k) s.push_back(synthesised(fmt("Piono_Key_%d.mp3", k), [k] { return nursery_tune(k); }));
   for (int k = 1; k <= 7; ++k) s.push_back(synthesised(fmt("gitar_Rhm_%d.mp3", k), [k] { return rhythm_loop(k); }));
+  // Arcade games
+  s.push_back(synthesised("BalloonPop.mp3", balloon_pop));
+  s.push_back(synthesised("Fruit_Slice.mp3", slice_swish, 0.7));
+  s.push_back(synthesised("effect_boom.mp3", boom, 0.9));
   return s;
 }
 
