@@ -3,7 +3,9 @@
 #include "ABC_Shadow.h"
 #include "Abc.h"
 #include "Animal_View.h"
+#include "Ballon_pop.h"
 #include "Draw_Level.h"
+#include "Fruit_Cut.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
 #include "Maching_Pair.h"
@@ -28,6 +30,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 5: return Vehicle_view::createScene();
     case 6: return Fruit_view::createScene();
     case 7: return Animal_View::createScene();
+    case 8: return Ballon_pop::createScene();
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 11: return ABC_Shadow::createScene();
@@ -36,6 +39,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 14: return body_part::createScene();
     case 17: return Maching_Pair::createScene();
     case 19: return Pipe_view::createScene();
+    case 15: return Fruit_Cut::createScene();
     default: return nullptr;
   }
 }

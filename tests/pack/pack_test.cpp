@@ -187,6 +187,12 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       // road puzzle
       {"pipe_bg.png", 0, 0}, {"Road_Object_%d.png", 1, 6}, {"Car.png", 0, 0}, {"Pipe.mp3", 0, 0},
       {"FullScreen.plist", 0, 0},
+      // balloon pop, fruit cut (their pieces, halves and splashes too)
+      {"Bg_1.png", 0, 0}, {"Bg_2.png", 0, 0}, {"Balloon_Main_%d.png", 1, 8}, {"Balloon_Pieces_%d_1.png", 1, 8},
+      {"Balloon_Pieces_%d_2.png", 1, 8}, {"Balloon_Pieces_%d_3.png", 1, 8}, {"BalloonPop.mp3", 0, 0},
+      {"Fruit_bg.png", 0, 0}, {"Fruit_cutter.png", 0, 0}, {"Fruit_%d_1.png", 1, 11}, {"Fruit_%d_2.png", 1, 10},
+      {"Fruit_%d_3.png", 1, 10}, {"Fruit_Blast_%d.png", 1, 10}, {"Fruit_Slice.mp3", 0, 0},
+      {"effect_boom.mp3", 0, 0}, {"Blast_plist.plist", 0, 0},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
@@ -214,6 +220,10 @@ TEST(Pack, TransparencyWhereTheScreensNeedIt) {
     EXPECT_EQ(img.alpha(img.w / 2, img.h / 2), 0) << name;
     EXPECT_GT(img.alpha(2, 2), 0) << name;
   }
+  Rgba front;  // drawn over the balloons
+  ASSERT_TRUE(read_png(kPack / "Bg_2.png", front));
+  EXPECT_EQ(front.alpha(front.w / 2, front.h / 2), 0);
+  EXPECT_EQ(front.alpha(front.w / 2, front.h - 2), 255);
   Rgba page;
   ASSERT_TRUE(read_png(kPack / "Colur_Page_1.png", page));
   EXPECT_EQ(page.alpha(4, 4), 0);

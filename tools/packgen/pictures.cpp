@@ -20,6 +20,7 @@ Pictures all_pictures() {
            matching_pictures,
            math_count_pictures,
            road_pictures,
+           arcade_pictures,
        }) {
     Pictures t = table();
     all.insert(all.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));

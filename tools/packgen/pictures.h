@@ -28,6 +28,7 @@ Pictures jigsaw_pictures();    // jigsaw picker and board
 Pictures matching_pictures();  // memory cards and letter pairs
 Pictures math_count_pictures();  // addition puzzle
 Pictures road_pictures();      // the road puzzle
+Pictures arcade_pictures();    // balloon pop and fruit cut
 
 Pictures all_pictures();
 

@@ -85,6 +85,10 @@ std::vector<Sound> all_sounds() {
     for (int i = 0; i < 3; ++i) t.add(i * 0.05, tap_click(), 1.0 - 0.2 * i);
     return t.s;
   }, 0.6));
+  // Arcade games
+  s.push_back(synthesised("BalloonPop.mp3", balloon_pop));
+  s.push_back(synthesised("Fruit_Slice.mp3", slice_swish, 0.7));
+  s.push_back(synthesised("effect_boom.mp3", boom, 0.9));
   return s;
 }
 

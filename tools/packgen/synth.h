@@ -36,6 +36,10 @@ Samples drum(int piece);
 Samples tap_click();
 Samples chime();
 Samples pop();
+// The arcade games: a balloon's pop, a slice's swish, the bomb's boom.
+Samples balloon_pop();
+Samples slice_swish();
+Samples boom();
 
 // A melody in a tiny notation: notes "C4", "F#4:2" (beats), rests "R:1", separated
 // by spaces. Returns (start beat, duration beats, frequency) triples via callback.
