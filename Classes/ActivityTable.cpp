@@ -6,6 +6,7 @@
 #include "Draw_Level.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
+#include "Math_View.h"
 #include "Piano.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
@@ -28,12 +29,14 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 10: return Draw_Level::createScene();
     case 11: return ABC_Shadow::createScene();
     case 14: return body_part::createScene();
+    case 18: return Math_View::createScene();
     default: return nullptr;
   }
 }
 
 std::shared_ptr<eng::Scene> createLevelMenuScene(int level) {
   if (level == 10) return Draw_Level::createScene();
+  if (level == 18) return Math_View::createScene();
   // The jigsaw picker (13) and the math menu (18) join here with their screens.
   return Main_Level::createScene();
 }

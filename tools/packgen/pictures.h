@@ -24,6 +24,7 @@ Pictures lesson_pictures();    // the seven lessons and body parts
 Pictures music_pictures();     // piano, xylophone, drum kit
 Pictures drawing_pictures();   // page picker and colouring canvas
 Pictures shadow_pictures();    // shadow matching
+Pictures math_pictures();      // math menu and the math games
 
 Pictures all_pictures();
 
