@@ -9,6 +9,7 @@
 
 #include "ABC_Shadow.h"
 #include "Main_Level.h"
+#include "Math_puzzle.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -187,6 +188,14 @@ class Tour {
         Vec2 at = toWindow(picture->position());
         d_.down(at);
         d_.move(toWindow((picture->position() + screen->silhouette(picture->tag())->position()) * 0.5f));
+      };
+    if (name == "Math_puzzle")  // one tile placed, the next one on its way to its box
+      return [this] {
+        auto* screen = dynamic_cast<Math_puzzle*>(s_.engine().runningScene()->children().front().get());
+        if (!screen) return;
+        d_.drag(toWindow(screen->tile(0)->position()), toWindow(screen->box(0)->position()), 0.3);
+        d_.down(toWindow(screen->tile(1)->position()));
+        d_.move(toWindow((screen->tile(1)->position() + screen->box(1)->position()) * 0.5f));
       };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };

@@ -7,6 +7,7 @@
 #include "GameApplication.h"
 #include "Main_Level.h"
 #include "Main_Screen.h"
+#include "Math_puzzle.h"
 #include "Xylophone.h"
 #include "harness.h"
 
@@ -15,7 +16,7 @@ using namespace eng;
 TEST(Resources, EveryScreenFindsWhatItLoads) {
   std::vector<std::function<std::shared_ptr<Scene>()>> screens = {
       Main_Screen::createScene, Main_Level::createScene, Drum::createScene, Xylophone::createScene,
-      Drawing_View::createScene};
+      Drawing_View::createScene, Math_puzzle::createScene};
   for (int level = 1; level <= 19; ++level)
     screens.push_back([level] { return createActivityScene(level); });
 

@@ -175,6 +175,11 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
       {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
       {"Brush_1.png", 0, 0},
+      // math games
+      {"Math_Level_Bg.png", 0, 0}, {"Math_Thumb_%d.png", 1, 6}, {"Math_Bg_2.png", 0, 0},
+      {"Adding_Fun_Number_%d.png", 1, 9}, {"Compar_Ans_box.png", 0, 0}, {"Addition_Sign.png", 0, 0},
+      {"Minas_Sign.png", 0, 0}, {"Equeal_Sign.png", 0, 0}, {"tapbutton.mp3", 0, 0},
+      {"Number_%d.mp3", 101, 103},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kTile = 110;                 // number and sign tiles, square
 constexpr int kBoxW = 118, kBoxH = 140;    // five boxes 128 apart, centred on 512
-constexpr Rgb kBoard = rgb(0x2e7d5b);      // chalkboard green
-constexpr Rgb kChalk = rgb(0xf1f8e9);
+constexpr Rgb kBoard = rgb(0xfdfcf6);      // a whiteboard: the black digits read well
+constexpr Rgb kMarker = rgb(0x42a5f5);
 
-// Little chalk sums scattered as a border; kept clear of the middle.
-void chalk_doodles(Art& a, double alpha) {
+// Little coloured sums scattered as a border; kept clear of the middle.
+void sum_doodles(Art& a, double alpha) {
   const char* sums[] = {"1+2", "3", "5-1", "7", "2+2", "9", "4", "6-3", "8", "+", "=", "-"};
   const Pt at[] = {{50, 600}, {60, 150}, {970, 620}, {975, 140}, {40, 420}, {985, 400},
                    {40, 250}, {980, 240}, {36, 520}, {985, 520}, {36, 330}, {985, 320}};
@@ -36,26 +36,26 @@ void menu_bg(Art& a) {
   a.rrect(0, 684, 1024, 8, 0).fill_flat(rgb(0xa97a45));
   a.rrect(150, 14, 724, 78, 39).fill(rgb(0x26a69a));
   text(a, "1 + 2 = 3", 512, 53, {48, kWhite, kInk, 3, 600});
-  chalk_doodles(a, 0.55);
+  sum_doodles(a, 0.55);
 }
 
-// Behind the equation: a chalkboard for the row of boxes (y 580) and a
-// desk below; the upper row of tiles (y 450) stands on the chalk ledge. The
+// Behind the equation: a whiteboard for the row of boxes (y 580) and a
+// desk below; the upper row of tiles (y 450) stands on the board's ledge. The
 // quiz shows the picture 50 higher, which keeps its row on the board too.
 void board_bg(Art& a) {
   gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xe3f2fd), rgb(0xfff8e1));
-  chalk_doodles(a, 0.35);
-  a.rrect(140, 40, 744, 290, 26).fill(rgb(0x8d6e63));  // frame
+  sum_doodles(a, 0.35);
+  a.rrect(140, 40, 744, 290, 26).fill(rgb(0x90a4ae));  // frame
   a.rrect(158, 58, 708, 254, 16).fill_flat(kBoard);
   for (int i = 0; i < 5; ++i)
-    a.line(190 + i * 140, 290 - (i % 2) * 10, 250 + i * 140, 282 - (i % 2) * 10, rgb(0x4f9a78), 3);
+    a.line(190 + i * 140, 290 - (i % 2) * 10, 250 + i * 140, 282 - (i % 2) * 10, rgb(0xe3e8ec), 3);
   // The desk.
   a.rrect(0, 352, 1024, 416, 0).fill_flat(rgb(0xe6b981));
   for (int i = 0; i < 6; ++i) a.line(0, 420 + i * 62, 1024, 424 + i * 62, rgb(0xd4a56c), 3);
   a.rrect(0, 352, 1024, 10, 0).fill_flat(rgb(0xc48f55));
-  a.rrect(120, 322, 784, 22, 10).fill(rgb(0xa1887f));  // chalk ledge
-  a.rrect(700, 314, 56, 12, 6).fill(kWhite);
-  a.rrect(772, 314, 40, 12, 6).fill(rgb(0xfff176));
+  a.rrect(120, 322, 784, 22, 10).fill(rgb(0x78909c));  // the ledge
+  a.rrect(700, 314, 56, 12, 6).fill(rgb(0xe53935));  // markers
+  a.rrect(772, 314, 56, 12, 6).fill(kMarker);
 }
 
 // A raised tile with a big character on it.
@@ -70,11 +70,11 @@ Picture element_tile(std::string name, const std::string& glyph, Rgb face, std::
 
 // The faint place of one element: a dashed outline over a light wash.
 void answer_box(Art& a) {
-  a.rrect(4, 4, kBoxW - 8, kBoxH - 8, 20).shade(kWhite, 0.35);
+  a.rrect(4, 4, kBoxW - 8, kBoxH - 8, 20).shade(rgb(0xe3f2fd), 0.8);
   a.rrect(4, 4, kBoxW - 8, kBoxH - 8, 20);
   double dash[] = {14, 9};
   cairo_set_dash(a.cr, dash, 2, 0);
-  a.stroke(kChalk, 5);
+  a.stroke(kMarker, 5);
   cairo_set_dash(a.cr, nullptr, 0, 0);
 }
 
