@@ -10,6 +10,7 @@
 #include "Main_Level.h"
 #include "Maching_Pair.h"
 #include "Matching_obj.h"
+#include "Math_View.h"
 #include "Piano.h"
 #include "Puzzle_level.h"
 #include "Pipe_view.h"
@@ -40,6 +41,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 17: return Maching_Pair::createScene();
     case 19: return Pipe_view::createScene();
     case 15: return Fruit_Cut::createScene();
+    case 18: return Math_View::createScene();
     default: return nullptr;
   }
 }
@@ -47,6 +49,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
 std::shared_ptr<eng::Scene> createLevelMenuScene(int level) {
   if (level == 10) return Draw_Level::createScene();
   if (level == 13) return Puzzle_level::createScene();
+  if (level == 18) return Math_View::createScene();
   // The jigsaw picker (13) and the math menu (18) join here with their screens.
   return Main_Level::createScene();
 }

@@ -9,6 +9,7 @@
 
 #include "ABC_Shadow.h"
 #include "Main_Level.h"
+#include "Math_puzzle.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -182,6 +183,13 @@ class Tour {
     return name == b.parent ? "" : name;
   }
 
+  // The screen shown, when it is a T.
+  template <class T>
+  T* shown() const {
+    auto* scene = s_.engine().runningScene();
+    return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front().get()) : nullptr;
+  }
+
   // The running scene's sprites whose picture names start with prefix, in
   // drawing order.
   std::vector<eng::Sprite*> spritesStartingWith(const std::string& prefix) const {
@@ -225,7 +233,7 @@ class Tour {
   std::function<void()> touches(const std::string& name) {
     if (name == "ABC_Shadow")  // a picture in hand, on its way to its silhouette
       return [this] {
-        auto* screen = dynamic_cast<ABC_Shadow*>(s_.engine().runningScene()->children().front().get());
+        auto* screen = shown<ABC_Shadow>();
         if (!screen) return;
         eng::Sprite* picture = screen->object(screen->order()[0]);
         Vec2 at = toWindow(picture->position());
@@ -233,6 +241,14 @@ class Tour {
         d_.move(toWindow((picture->position() + screen->silhouette(picture->tag())->position()) * 0.5f));
       };
     if (name == "Puzzle") return [this] { placePieces(2); };
+    if (name == "Math_puzzle")  // one tile placed, the next one on its way to its box
+      return [this] {
+        auto* screen = shown<Math_puzzle>();
+        if (!screen) return;
+        d_.drag(toWindow(screen->tile(0)->position()), toWindow(screen->box(0)->position()), 0.3);
+        d_.down(toWindow(screen->tile(1)->position()));
+        d_.move(toWindow((screen->tile(1)->position() + screen->box(1)->position()) * 0.5f));
+      };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     if (name == "Matching_obj")  // one card turned up

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "ActivityTable.h"
+#include "Addition_Puzzel.h"
 #include "Drawing_View.h"
 #include "Drum.h"
 #include "GameApplication.h"
 #include "Main_Level.h"
 #include "Main_Screen.h"
+#include "Math_puzzle.h"
 #include "Puzzle.h"
+#include "Quiz.h"
 #include "Xylophone.h"
 #include "harness.h"
 
@@ -16,7 +19,8 @@ using namespace eng;
 TEST(Resources, EveryScreenFindsWhatItLoads) {
   std::vector<std::function<std::shared_ptr<Scene>()>> screens = {
       Main_Screen::createScene, Main_Level::createScene, Drum::createScene, Xylophone::createScene,
-      Drawing_View::createScene, Puzzle::createScene};
+      Drawing_View::createScene, Puzzle::createScene, Math_puzzle::createScene, Addition_Puzzel::createScene,
+      Quiz::createScene};
   for (int level = 1; level <= 19; ++level)
     screens.push_back([level] { return createActivityScene(level); });
 

@@ -193,6 +193,11 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Fruit_bg.png", 0, 0}, {"Fruit_cutter.png", 0, 0}, {"Fruit_%d_1.png", 1, 11}, {"Fruit_%d_2.png", 1, 10},
       {"Fruit_%d_3.png", 1, 10}, {"Fruit_Blast_%d.png", 1, 10}, {"Fruit_Slice.mp3", 0, 0},
       {"effect_boom.mp3", 0, 0}, {"Blast_plist.plist", 0, 0},
+      // math games
+      {"Math_Level_Bg.png", 0, 0}, {"Math_Thumb_%d.png", 1, 6}, {"Math_Bg_2.png", 0, 0},
+      {"Adding_Fun_Number_%d.png", 1, 9}, {"Compar_Ans_box.png", 0, 0}, {"Addition_Sign.png", 0, 0},
+      {"Minas_Sign.png", 0, 0}, {"Equeal_Sign.png", 0, 0}, {"tapbutton.mp3", 0, 0},
+      {"Number_%d.mp3", 101, 103},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {

@@ -29,6 +29,7 @@ Pictures matching_pictures();  // memory cards and letter pairs
 Pictures math_count_pictures();  // addition puzzle
 Pictures road_pictures();      // the road puzzle
 Pictures arcade_pictures();    // balloon pop and fruit cut
+Pictures math_pictures();      // math menu and the math games
 
 Pictures all_pictures();
 

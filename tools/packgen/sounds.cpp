@@ -60,6 +60,11 @@ std::vector<Sound> all_sounds() {
   speak_list(s, "BodyParts_%d.mp3", kBodyParts);
   // Shadow matching
   s.push_back(spoken("cheer_star.mp3", "Hooray! You did it!"));
+  // Math games: the signs are spoken as numbers 101..103
+  s.push_back(synthesised("tapbutton.mp3", pop, 0.5));
+  s.push_back(spoken("Number_101.mp3", "equals"));
+  s.push_back(spoken("Number_102.mp3", "plus"));
+  s.push_back(spoken("Number_103.mp3", "minus"));
   // Instruments: white keys C4..C5, xylophone bars C5..B5
   const char* piano_keys[] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
   for (int k = 1; k <= 8; ++k)
