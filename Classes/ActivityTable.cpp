@@ -2,6 +2,7 @@
 
 #include "Abc.h"
 #include "Animal_View.h"
+#include "Car_Run.h"
 #include "Draw_Level.h"
 #include "Fruit_view.h"
 #include "Main_Level.h"
@@ -26,6 +27,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 9: return Piano::createScene();
     case 10: return Draw_Level::createScene();
     case 14: return body_part::createScene();
+    case 16: return Car_Run::createScene();
     default: return nullptr;
   }
 }

@@ -9,7 +9,7 @@ namespace pg {
 
 Pictures all_pictures() {
   Pictures all;
-  for (auto table : {menu_pictures, lesson_pictures, music_pictures, drawing_pictures}) {
+  for (auto table : {menu_pictures, lesson_pictures, music_pictures, drawing_pictures, car_pictures}) {
     Pictures t = table();
     all.insert(all.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));
   }

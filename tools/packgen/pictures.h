@@ -23,6 +23,7 @@ Pictures menu_pictures();      // title screen, hub, settings panel, particles
 Pictures lesson_pictures();    // the seven lessons and body parts
 Pictures music_pictures();     // piano, xylophone, drum kit
 Pictures drawing_pictures();   // page picker and colouring canvas
+Pictures car_pictures();       // the car run
 
 Pictures all_pictures();
 
