@@ -178,6 +178,12 @@ class Tour {
   }
 
   std::function<void()> touches(const std::string& name) {
+    if (name == "Car_Run")  // a double jump, caught in the air (see settleAfterTouches)
+      return [this] {
+        d_.tap({W() / 2, H() / 2});
+        d_.wait(0.1);
+        d_.tap({W() / 2, H() / 2});
+      };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     // The middle and the lower middle: where most screens keep what a child
@@ -189,13 +195,17 @@ class Tour {
     };
   }
 
+  // Seconds from the touches to the screenshot: most screens settle; the
+  // car run's jump lasts less than a second, so it is shot mid-air.
+  static double settleAfterTouches(const std::string& name) { return name == "Car_Run" ? 0.3 : 0.8; }
+
   // Touches the screen; if a touch leads away, comes back fresh and shows
   // it untouched instead.
   void capture(const std::string& name, const std::string& caption, const std::function<std::string()>& reach,
                const std::function<void()>& touch) {
     if (d_.sceneName() != name && reach() != name) return;
     touch();
-    d_.wait(0.8);
+    d_.wait(settleAfterTouches(name));
     if (d_.sceneName() != name && reach() != name) return;
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02zu-", pictures_.size() + 1);

@@ -4,6 +4,7 @@
 #include <mpg123.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -175,6 +176,11 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
       {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
       {"Brush_1.png", 0, 0},
+      // car run
+      {"CarSky.png", 0, 0}, {"Car_road.png", 0, 0}, {"Car_Mountain_%d.png", 1, 3},
+      {"Car_Garden_1_%d.png", 1, 3}, {"Car_Garden_2_%d.png", 1, 3}, {"Car_on.png", 0, 0},
+      {"Car_off.png", 0, 0}, {"Car_Tyar.png", 0, 0}, {"Car_Fruit_%d.png", 1, 10}, {"carObj_%d.png", 1, 3},
+      {"Car_snd.mp3", 0, 0}, {"Get_fruit.mp3", 0, 0}, {"Car_Crash.mp3", 0, 0}, {"jump2.mp3", 0, 0},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
@@ -205,6 +211,31 @@ TEST(Pack, TransparencyWhereTheScreensNeedIt) {
   Rgba page;
   ASSERT_TRUE(read_png(kPack / "Colur_Page_1.png", page));
   EXPECT_EQ(page.alpha(4, 4), 0);
+}
+
+// The car run's scrolling strips go round in any order, so every copy's
+// right edge must meet every copy's left edge: same width, same pixels.
+TEST(Pack, StripCopiesJoinEdgeToEdge) {
+  for (const char* pattern : {"Car_Mountain_%d.png", "Car_Garden_1_%d.png", "Car_Garden_2_%d.png"}) {
+    Rgba copies[3];
+    for (int k = 0; k < 3; ++k) {
+      char name[64];
+      std::snprintf(name, sizeof name, pattern, k + 1);
+      ASSERT_TRUE(read_png(kPack / name, copies[k])) << name;
+      EXPECT_EQ(copies[k].w, 1024) << name;
+    }
+    for (const Rgba& a : copies)
+      for (const Rgba& b : copies) {
+        int worst = 0;
+        for (int y = 0; y < a.h; ++y)
+          for (int c = 0; c < 4; ++c) {
+            int right = a.px[(static_cast<size_t>(y) * a.w + a.w - 1) * 4 + c];
+            int left = b.px[static_cast<size_t>(y) * b.w * 4 + c];
+            worst = std::max(worst, std::abs(right - left));
+          }
+        EXPECT_LE(worst, 24) << pattern;
+      }
+  }
 }
 
 }  // namespace

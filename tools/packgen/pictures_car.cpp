@@ -9,6 +9,10 @@
 // Heights in design units (origin bottom): the front garden 0..90, the road
 // 75..255 (the car's wheels touch it at 184, the obstacles stand from 110),
 // the back garden 245..380, the mountains from 255 up to about 560.
+//
+// The sky and the road do not scroll; they are wider than the design area
+// (centred, 171 more each side) so that they still fill a wide screen, where
+// the layer is squeezed to 0.75 and the strips run on past 0..1024.
 #include <cmath>
 
 #include "items.h"
@@ -20,6 +24,8 @@ namespace pg {
 namespace {
 
 constexpr int kW = 1024, kH = 768;
+constexpr int kWideW = 1366;                  // 1024 / 0.75
+constexpr double kSide = (kWideW - kW) / 2.0;  // design x 0 in a wide picture
 constexpr Rgb kGrass = rgb(0x66bb6a);
 constexpr Rgb kGrassDark = rgb(0x388e3c);
 constexpr Rgb kAsphalt = rgb(0x5d6670);
@@ -36,7 +42,8 @@ void cloud(Art& a, double x, double y, double s) {
 }
 
 void sky(Art& a) {
-  gradient_rect(a.cr, {0, 0, kW, kH}, rgb(0x4fc3f7), rgb(0xe1f5fe));
+  gradient_rect(a.cr, {0, 0, kWideW, kH}, rgb(0x4fc3f7), rgb(0xe1f5fe));
+  cairo_translate(a.cr, kSide, 0);
   a.circle(880, 110, 62).fill_flat(rgb(0xffe082));
   a.circle(880, 110, 48).fill_flat(rgb(0xffd54f));
   cloud(a, 90, 120, 30);
@@ -45,6 +52,7 @@ void sky(Art& a) {
 }
 
 void road(Art& a) {
+  cairo_scale(a.cr, static_cast<double>(kWideW) / kW, 1);  // plain bands: stretched across
   a.rrect(0, y_of(275), kW, 40, 0).fill_flat(kGrass);
   a.rrect(0, y_of(255), kW, 180, 0).fill_flat(kAsphalt);
   a.rrect(0, y_of(255), kW, 8, 0).fill_flat(rgb(0x8d97a1));      // kerb
@@ -54,10 +62,12 @@ void road(Art& a) {
 }
 
 // A ridge across the whole copy: `peaks` are (x, design height) between the
-// two edges, which stay at design height `edge`.
+// two edges, which stay at design height `edge` (level for a little way, so
+// the copies also meet pixel for pixel).
 void ridge(Art& a, std::initializer_list<Pt> peaks, double edge, double base, Rgb c, bool snow) {
-  std::vector<Pt> pts = {{0, y_of(base)}, {0, y_of(edge)}};
+  std::vector<Pt> pts = {{0, y_of(base)}, {0, y_of(edge)}, {16, y_of(edge)}};
   for (Pt p : peaks) pts.push_back({p.x, y_of(p.y)});
+  pts.push_back({kW - 16, y_of(edge)});
   pts.push_back({kW, y_of(edge)});
   pts.push_back({kW, y_of(base)});
   a.poly(pts).fill_flat(c);
@@ -128,7 +138,7 @@ void garden_back(Art& a, int k) {
     tree(a, 760, 290, 95);
   }
   bumpy_band(a, 245, 290, 64, 22, kGrassDark);
-  for (double x = 100; x < 950; x += 170) bush_flowers(a, x + 20 * k, 262, k * 3 + static_cast<int>(x) / 170);
+  for (double x = 100; x < 900; x += 170) bush_flowers(a, x + 20 * k, 262, k * 3 + static_cast<int>(x) / 170);
 }
 
 void garden_front(Art& a, int k) {
@@ -237,8 +247,8 @@ Picture full(std::string name, std::function<void(Art&)> draw, std::string fits)
 
 Pictures car_pictures() {
   Pictures p;
-  p.push_back(full("CarSky.png", sky, "full screen"));
-  p.push_back(full("Car_road.png", road, "full screen; road 75..255 under the car and obstacles"));
+  p.push_back({"CarSky.png", kWideW, kH, sky, "full screen, also on a wide screen"});
+  p.push_back({"Car_road.png", kWideW, kH, road, "road 75..255 under the car and obstacles, also on a wide screen"});
   for (int k = 1; k <= 3; ++k) {
     p.push_back(full(fmt("Car_Mountain_%d.png", k), [k](Art& a) { mountains(a, k); },
                      "1024 wide: three copies tile edge to edge"));
