@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 
+#include "ActivityTable.h"
 #include "Car_Run.h"
+#include "SettingPanel.h"
 #include "screen_test.h"
 
 using namespace eng;
@@ -289,4 +291,15 @@ TEST_F(CarRun, EngineSoundEverySecond) {
   h->advance(4.5);
   EXPECT_EQ(played("Car_snd.mp3"), 4);
   EXPECT_EQ(h->events("effect_stop").size(), 4u);
+}
+
+// Hub entry 16 opens the game with its settings panel; the back key leads to the hub.
+TEST_F(CarRun, OpensFromTheHubAndGoesBack) {
+  launch({1024, 768}, 16);
+  s = open<Car_Run>(createActivityScene(16));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(h->findType<SettingPanel>().size(), 1u);
+  h->back();
+  h->frame();
+  EXPECT_EQ(h->sceneName(), "Main_Level");
 }
