@@ -4,6 +4,7 @@
 #include "Abc.h"
 #include "Animal_View.h"
 #include "Ballon_pop.h"
+#include "Car_Run.h"
 #include "Draw_Level.h"
 #include "Fruit_Cut.h"
 #include "Fruit_view.h"
@@ -42,6 +43,7 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 19: return Pipe_view::createScene();
     case 15: return Fruit_Cut::createScene();
     case 18: return Math_View::createScene();
+    case 16: return Car_Run::createScene();
     default: return nullptr;
   }
 }

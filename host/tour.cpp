@@ -249,6 +249,12 @@ class Tour {
         d_.down(toWindow(screen->tile(1)->position()));
         d_.move(toWindow((screen->tile(1)->position() + screen->box(1)->position()) * 0.5f));
       };
+    if (name == "Car_Run")  // a double jump, caught in the air (see settleAfterTouches)
+      return [this] {
+        d_.tap({W() / 2, H() / 2});
+        d_.wait(0.1);
+        d_.tap({W() / 2, H() / 2});
+      };
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     if (name == "Matching_obj")  // one card turned up
@@ -276,13 +282,17 @@ class Tour {
     };
   }
 
+  // Seconds from the touches to the screenshot: most screens settle; the
+  // car run's jump lasts less than a second, so it is shot mid-air.
+  static double settleAfterTouches(const std::string& name) { return name == "Car_Run" ? 0.3 : 0.8; }
+
   // Touches the screen; if a touch leads away, comes back fresh and shows
   // it untouched instead.
   void capture(const std::string& name, const std::string& caption, const std::function<std::string()>& reach,
                const std::function<void()>& touch) {
     if (d_.sceneName() != name && reach() != name) return;
     touch();
-    d_.wait(0.8);
+    d_.wait(settleAfterTouches(name));
     if (d_.sceneName() != name && reach() != name) return;
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02zu-", pictures_.size() + 1);

@@ -12,10 +12,31 @@ void Spawner::start(Node* owner, const std::string& key, float interval, Make ma
   mKey = key;
   mMake = std::move(make);
   mGone = std::move(gone);
-  owner->schedule(mKey, [this](float) {
-    if (Node* item = mMake ? mMake() : nullptr) mItems.push_back(item->weak_from_this());
-  }, interval);
+  owner->schedule(mKey, [this](float) { makeOne(); }, interval);
   owner->schedule(mKey + ".sweep", [this](float) { sweep(); });
+}
+
+void Spawner::start(Node* owner, const std::string& key, Wait wait, Make make, Rule gone) {
+  stop();
+  mOwner = owner;
+  mKey = key;
+  mMake = std::move(make);
+  mGone = std::move(gone);
+  mWait = std::move(wait);
+  waitForNext();
+  owner->schedule(mKey + ".sweep", [this](float) { sweep(); });
+}
+
+void Spawner::makeOne() {
+  if (Node* item = mMake ? mMake() : nullptr) mItems.push_back(item->weak_from_this());
+}
+
+void Spawner::waitForNext() {
+  float wait = mWait ? mWait() : 0;
+  mOwner->scheduleOnce(mKey, [this](float) {
+    makeOne();
+    if (mOwner) waitForNext();  // unless the item's making stopped the spawner
+  }, wait);
 }
 
 void Spawner::stop() {

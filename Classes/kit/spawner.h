@@ -4,6 +4,7 @@
 // the scene and returns it). Every item has an end, so nothing piles up in a
 // game that never stops: either its life action finishes by leaving the
 // scene (live), or the spawner's leave rule, asked every frame, takes it out.
+// The wait between items is fixed, or asked anew for every item.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,11 +19,15 @@ class Spawner {
  public:
   using Make = std::function<eng::Node*()>;
   using Rule = std::function<bool(const eng::Node*)>;
+  using Wait = std::function<float()>;
 
   // Starts making items every `interval` seconds on the owner's schedule
   // under `key`; the first after one interval. `gone`, when given, is asked
   // for every item each frame: true takes the item out of the scene.
   void start(eng::Node* owner, const std::string& key, float interval, Make make, Rule gone = {});
+  // The same with a wait that varies: `wait` is asked for the time before the
+  // first item now, and for the time before the next one after each item.
+  void start(eng::Node* owner, const std::string& key, Wait wait, Make make, Rule gone = {});
   void stop();
 
   // The items made that are still in the scene, oldest first.
@@ -31,11 +36,14 @@ class Spawner {
 
  private:
   void sweep();
+  void makeOne();
+  void waitForNext();
 
   eng::Node* mOwner = nullptr;
   std::string mKey;
   Make mMake;
   Rule mGone;
+  Wait mWait;
   std::vector<std::weak_ptr<eng::Node>> mItems;
 };
 

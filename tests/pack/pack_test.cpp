@@ -198,6 +198,11 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Adding_Fun_Number_%d.png", 1, 9}, {"Compar_Ans_box.png", 0, 0}, {"Addition_Sign.png", 0, 0},
       {"Minas_Sign.png", 0, 0}, {"Equeal_Sign.png", 0, 0}, {"tapbutton.mp3", 0, 0},
       {"Number_%d.mp3", 101, 103},
+      // car run
+      {"CarSky.png", 0, 0}, {"Car_road.png", 0, 0}, {"Car_Mountain_%d.png", 1, 3},
+      {"Car_Garden_1_%d.png", 1, 3}, {"Car_Garden_2_%d.png", 1, 3}, {"Car_on.png", 0, 0},
+      {"Car_off.png", 0, 0}, {"Car_Tyar.png", 0, 0}, {"Car_Fruit_%d.png", 1, 10}, {"carObj_%d.png", 1, 3},
+      {"Car_snd.mp3", 0, 0}, {"Get_fruit.mp3", 0, 0}, {"Car_Crash.mp3", 0, 0}, {"jump2.mp3", 0, 0},
   };
   for (const Names& n : names)
     for (int k = n.first; k <= n.last; ++k) {
@@ -273,6 +278,31 @@ TEST(Pack, RoadTilesOpenWhereTheirKindSays) {
   ASSERT_TRUE(read_png(kPack / "Car.png", car));
   EXPECT_GT(car.w, car.h) << "seen from above, facing right";
   EXPECT_LT(car.h, 68) << "narrower than the road";
+}
+
+// The car run's scrolling strips go round in any order, so every copy's
+// right edge must meet every copy's left edge: same width, same pixels.
+TEST(Pack, StripCopiesJoinEdgeToEdge) {
+  for (const char* pattern : {"Car_Mountain_%d.png", "Car_Garden_1_%d.png", "Car_Garden_2_%d.png"}) {
+    Rgba copies[3];
+    for (int k = 0; k < 3; ++k) {
+      char name[64];
+      std::snprintf(name, sizeof name, pattern, k + 1);
+      ASSERT_TRUE(read_png(kPack / name, copies[k])) << name;
+      EXPECT_EQ(copies[k].w, 1024) << name;
+    }
+    for (const Rgba& a : copies)
+      for (const Rgba& b : copies) {
+        int worst = 0;
+        for (int y = 0; y < a.h; ++y)
+          for (int c = 0; c < 4; ++c) {
+            int right = a.px[(static_cast<size_t>(y) * a.w + a.w - 1) * 4 + c];
+            int left = b.px[static_cast<size_t>(y) * b.w * 4 + c];
+            worst = std::max(worst, std::abs(right - left));
+          }
+        EXPECT_LE(worst, 24) << pattern;
+      }
+  }
 }
 
 }  // namespace

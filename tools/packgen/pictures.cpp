@@ -22,6 +22,7 @@ Pictures all_pictures() {
            road_pictures,
            arcade_pictures,
            math_pictures,
+           car_pictures,
        }) {
     Pictures t = table();
     all.insert(all.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));

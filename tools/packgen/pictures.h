@@ -30,6 +30,7 @@ Pictures math_count_pictures();  // addition puzzle
 Pictures road_pictures();      // the road puzzle
 Pictures arcade_pictures();    // balloon pop and fruit cut
 Pictures math_pictures();      // math menu and the math games
+Pictures car_pictures();       // the car run
 
 Pictures all_pictures();
 

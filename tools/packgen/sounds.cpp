@@ -94,6 +94,7 @@ std::vector<Sound> all_sounds() {
   s.push_back(synthesised("BalloonPop.mp3", balloon_pop));
   s.push_back(synthesised("Fruit_Slice.mp3", slice_swish, 0.7));
   s.push_back(synthesised("effect_boom.mp3", boom, 0.9));
+  for (Sound& c : car_sounds()) s.push_back(std::move(c));
   return s;
 }
 

@@ -18,6 +18,7 @@ struct Sound {
 
 std::vector<Sound> all_sounds();
 std::vector<Sound> matching_sounds();  // memory cards and letter pairs
+std::vector<Sound> car_sounds();  // the car run
 
 // Makes dir/name; temporary files go to tmp_dir.
 bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_dir);
