@@ -21,8 +21,7 @@
 #include "color_view.h"
 #include "number_view.h"
 
-// Activities of the hub not in this table (8, 11 to 13, 15 to 19) have no
-// scene yet: the hub then only asks for the ad.
+// The hub's activities 1 to 19 (20 is the host's page of other apps).
 std::shared_ptr<eng::Scene> createActivityScene(int level) {
   switch (level) {
     case 1: return Abc::createScene();
@@ -39,11 +38,11 @@ std::shared_ptr<eng::Scene> createActivityScene(int level) {
     case 12: return Matching_obj::createScene();
     case 13: return Puzzle_level::createScene();
     case 14: return body_part::createScene();
-    case 17: return Maching_Pair::createScene();
-    case 19: return Pipe_view::createScene();
     case 15: return Fruit_Cut::createScene();
-    case 18: return Math_View::createScene();
     case 16: return Car_Run::createScene();
+    case 17: return Maching_Pair::createScene();
+    case 18: return Math_View::createScene();
+    case 19: return Pipe_view::createScene();
     default: return nullptr;
   }
 }
