@@ -3,9 +3,11 @@
 // the first free piece under the finger (touch began), follow the finger
 // (moved), and on release ask for a matching target within a radius. What a
 // snap or a miss looks like (a fly home, a wobble) stays with the screen.
-// A piece is free when it runs no action and the screen's own test agrees.
+// A piece is free when it runs no action and the screen's own test agrees;
+// pieces and targets are any range of node pointers (arrays of sprites ...).
 #include <functional>
-#include <span>
+#include <iterator>
+#include <type_traits>
 
 #include "engine/scene/node.h"
 
@@ -19,16 +21,35 @@ bool within(eng::Vec2 a, eng::Vec2 b, float radius, Reach reach);
 class Drag {
  public:
   using Test = std::function<bool(const eng::Node*)>;
+  using Match = std::function<bool(const eng::Node* piece, const eng::Node* target)>;
 
   // Takes the first piece whose box contains p, that runs no action and that
   // passes canPick; remembers where it was. True when one was taken.
-  bool pick(std::span<eng::Node* const> pieces, eng::Vec2 p, const Test& canPick = {});
+  template <class Pieces>
+  bool pick(const Pieces& pieces, eng::Vec2 p, const Test& canPick = {}) {
+    for (eng::Node* n : pieces)
+      if (take(n, p, canPick, false)) return true;
+    return false;
+  }
+  // The same, for pieces that keep moving by themselves (wandering ones):
+  // a piece running actions may be taken too; the screen stops them.
+  template <class Pieces>
+  bool grab(const Pieces& pieces, eng::Vec2 p, const Test& canPick = {}) {
+    for (eng::Node* n : pieces)
+      if (take(n, p, canPick, true)) return true;
+    return false;
+  }
   // The piece in hand centres on p.
   void follow(eng::Vec2 p) const;
   // The first target within the radius of the piece's position that matches
   // it (a target that matches nothing does not stop the search), or null.
-  eng::Node* target(std::span<eng::Node* const> targets, float radius, Reach reach,
-                    const std::function<bool(const eng::Node* piece, const eng::Node* target)>& matches) const;
+  template <class Targets>
+  auto target(const Targets& targets, float radius, Reach reach, const Match& matches) const {
+    using T = std::decay_t<decltype(*std::begin(targets))>;
+    for (T t : targets)
+      if (accepts(t, radius, reach, matches)) return t;
+    return T{nullptr};
+  }
   // Puts the piece down: nothing is in hand afterwards.
   void release() { mPiece = nullptr; }
 
@@ -37,6 +58,9 @@ class Drag {
   bool holding() const { return mPiece != nullptr; }
 
  private:
+  bool take(eng::Node* n, eng::Vec2 p, const Test& canPick, bool evenIfBusy);
+  bool accepts(const eng::Node* t, float radius, Reach reach, const Match& matches) const;
+
   eng::Node* mPiece = nullptr;
   eng::Vec2 mHome;
 };

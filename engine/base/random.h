@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -12,8 +13,14 @@ class Random {
   uint32_t next32() { return static_cast<uint32_t>(gen_()); }
   // Uniform integer in [lo, hi], both included.
   int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
-  // Uniform in [0, 1).
-  float fraction() { return static_cast<float>(next32() / 4294967296.0); }
+  // Uniform in [0, 1). The largest values would round up to 1 in single
+  // precision; they stay just below it.
+  float fraction() { return std::min(static_cast<float>(next32() / 4294967296.0), 0x1.fffffep-1f); }
+  // A uniform shuffle of [first, last).
+  template <class It>
+  void shuffle(It first, It last) {
+    for (auto n = last - first; n > 1; --n) std::iter_swap(first + (n - 1), first + range(0, int(n - 1)));
+  }
 
  private:
   std::mt19937 gen_;

@@ -1,6 +1,8 @@
 #pragma once
 // Single-touch and key dispatch. Listeners hang on nodes; the listener of the
-// node drawn on top is asked first. A listener claims a touch by accepting its
+// node drawn on top is asked first (a parent after the children drawn over
+// it); the listeners of one node are asked in the order they were added. A
+// listener claims a touch by accepting its
 // began event; moved and ended go to the claimers only, and a swallowing
 // claimer hides the touch from the listeners below.
 #include <functional>
