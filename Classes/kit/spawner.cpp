@@ -9,6 +9,8 @@ namespace kit {
 void Spawner::start(Node* owner, const std::string& key, float interval, Make make, Rule gone) {
   stop();
   mOwner = owner;
+  mOwnerAlive = owner->weak_from_this();
+  mTracked = !mOwnerAlive.expired();
   mKey = key;
   mMake = std::move(make);
   mGone = std::move(gone);
@@ -19,9 +21,11 @@ void Spawner::start(Node* owner, const std::string& key, float interval, Make ma
 }
 
 void Spawner::stop() {
-  if (!mOwner) return;
-  mOwner->unschedule(mKey);
-  mOwner->unschedule(mKey + ".sweep");
+  // An owner on its way out takes its schedule with it.
+  if (mOwner && (!mTracked || !mOwnerAlive.expired())) {
+    mOwner->unschedule(mKey);
+    mOwner->unschedule(mKey + ".sweep");
+  }
   mOwner = nullptr;
 }
 

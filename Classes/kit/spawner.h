@@ -4,6 +4,8 @@
 // the scene and returns it). Every item has an end, so nothing piles up in a
 // game that never stops: either its life action finishes by leaving the
 // scene (live), or the spawner's leave rule, asked every frame, takes it out.
+// The owner's schedule calls back into the spawner, so a spawner that goes
+// away first takes its schedule with it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,11 @@ class Spawner {
   using Make = std::function<eng::Node*()>;
   using Rule = std::function<bool(const eng::Node*)>;
 
+  Spawner() = default;
+  ~Spawner() { stop(); }
+  Spawner(const Spawner&) = delete;
+  Spawner& operator=(const Spawner&) = delete;
+
   // Starts making items every `interval` seconds on the owner's schedule
   // under `key`; the first after one interval. `gone`, when given, is asked
   // for every item each frame: true takes the item out of the scene.
@@ -33,6 +40,8 @@ class Spawner {
   void sweep();
 
   eng::Node* mOwner = nullptr;
+  std::weak_ptr<eng::Node> mOwnerAlive;  // expired once the owner is being destroyed
+  bool mTracked = false;                 // the owner was shared when started
   std::string mKey;
   Make mMake;
   Rule mGone;
