@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
+#include "engine/core/driver.h"
 #include "engine/core/engine.h"
 #include "engine/core/events.h"
 #include "engine/core/input.h"
