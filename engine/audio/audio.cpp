@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 #include "engine/platform/files.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/label.h"
+#include "engine/render/font.h"
 #include "engine/scene/scene.h"
 
 namespace eng {

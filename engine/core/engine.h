@@ -12,7 +12,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 
 namespace fs = std::filesystem;
 

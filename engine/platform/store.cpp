@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 
 namespace eng {
 namespace {
