@@ -33,7 +33,7 @@ struct EngineConfig {
   uint32_t seed = 0;            // 0: seeded from the system
   std::string writableDir;      // "" : the user's data folder
   std::vector<std::string> resourceDirs;  // searched in order
-  std::unique_ptr<AudioBackend> audio;    // null: the recording backend
+  std::unique_ptr<AudioBackend> audio;    // null: the silent backend
 };
 
 class Engine {
