@@ -10,32 +10,12 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/scene/listeners.h"
 
 namespace eng {
 
 class Node;
 
-struct Touch {
-  Vec2 location;          // design units, origin bottom left
-  Vec2 previousLocation;
-  Vec2 startLocation;
-};
-
-struct TouchListener {
-  std::function<bool(const Touch&)> onBegan;
-  std::function<void(const Touch&)> onMoved;
-  std::function<void(const Touch&)> onEnded;
-  std::function<void(const Touch&)> onCancelled;
-  bool swallow = false;
-  bool enabled = true;
-};
-
-struct KeyListener {
-  std::function<void(int code)> onReleased;
-  bool enabled = true;
-};
-
-constexpr int kKeyBack = 6;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 #include "engine/platform/files.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
@@ -68,7 +68,7 @@ void Label::enableOutline(Color4 color, int width) {
 void Label::render() {
   texture_.reset();
   setContentSize({});
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e || text_.empty()) return;
   int px = std::max(1, static_cast<int>(std::lround(size_)));
   TTF_Font* font = e->fonts().get(font_, px);
