@@ -3,7 +3,6 @@
 #include "HitDetectHelper.h"
 #include "Main_Level.h"
 #include "Piano.h"
-#include "SoundAction.h"
 #include "Xylophone.h"
 #include "mHelper.h"
 #include "kit/names.h"
@@ -25,34 +24,16 @@ void Drum::build() {
     Sprite* s = addSprite(numbered("Drum_Btn_%d.png", k), kPiecePos[k - 1]);
     // Anchored at the base, so a bounce squashes the piece towards the floor.
     s->setAnchor({0.5f, 0.0f});
-    s->setScale(0);
     mPieces[k - 1] = s;
   }
-  mPianoBtn = addSprite("Piano_Btn.png", {783.55f, 702.48f});
-  stretch(mPianoBtn);
-  mXyloBtn = addSprite("Xylo_Btn.png", {920.31f, 702.48f});
-  stretch(mXyloBtn);
+  mSwitch.add(this, {"Piano_Btn.png", Piano::createScene}, {"Xylo_Btn.png", Xylophone::createScene},
+              {factorX(), factorY()});
 
-  for (int k = 1; k <= kPieces; ++k) {
-    double d = 0.1 + 0.12 * (k - 1);
-    piece(k)->runAction(sequence(delay(d), backOut(scaleTo(0.12, 1.0f))));
-    piece(k)->runAction(sequence(delay(d), SoundAction::create("Entersnd.mp3", 0.24)));
-  }
+  for (int k = 1; k <= kPieces; ++k) kit::enterInTurn(piece(k), k, {.overshoot = true});
 }
 
 bool Drum::onTouchBegan(Vec2 p) {
-  if (hit(mPianoBtn, p)) {
-    audio().stopAllEffects();
-    playTap();
-    fadeToScene(Piano::createScene(), 0.3);
-    return true;
-  }
-  if (hit(mXyloBtn, p)) {
-    audio().stopAllEffects();
-    playTap();
-    fadeToScene(Xylophone::createScene(), 0.3);
-    return true;
-  }
+  if (mSwitch.tap(p)) return true;
   int k = pieceAt(toWorldSpace(p));
   // A piece still entering or bouncing swallows the touch silently.
   if (k != 0 && !busy(piece(k))) Play(k);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ScreenLayer.h"
+#include "kit/instrument.h"
 
 class Drum : public ScreenLayer {
  public:
@@ -27,7 +28,6 @@ class Drum : public ScreenLayer {
   void Play(int k);
 
   eng::Sprite* mBg = nullptr;
-  eng::Sprite* mPianoBtn = nullptr;
-  eng::Sprite* mXyloBtn = nullptr;
+  kit::InstrumentSwitch mSwitch;  // to the piano and the xylophone
   std::array<eng::Sprite*, kPieces> mPieces{};
 };

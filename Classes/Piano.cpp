@@ -2,7 +2,6 @@
 
 #include "Drum.h"
 #include "Main_Level.h"
-#include "SoundAction.h"
 #include "Xylophone.h"
 #include "kit/names.h"
 #include "kit/marks.h"
@@ -18,20 +17,12 @@ std::shared_ptr<Scene> Piano::createScene() { return makeScene<Piano>("Piano"); 
 
 void Piano::build() {
   mBg = addBackground("Piano_Bg.png");
-  mDrumBtn = addSprite("Drum_Btn.png", {783.55f + iphonePos, 702.48f});
-  stretch(mDrumBtn);
-  mXyloBtn = addSprite("Xylo_Btn.png", {920.31f + iphonePos, 702.48f});
-  stretch(mXyloBtn);
+  mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Xylo_Btn.png", Xylophone::createScene},
+              {factorX(), factorY()}, iphonePos);
   mBody = addSprite("Main_Piano.png", {W() / 2, 330});
   stretch(mBody);
-  for (int k = 1; k <= kWhite; ++k) {
-    mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), {110.0f + 115 * (k - 1), 350});
-    mWhite[k - 1]->setScale(0);
-  }
-  for (int k = 1; k <= kBlack; ++k) {
-    mBlack[k - 1] = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
-    mBlack[k - 1]->setScale(0);
-  }
+  for (int k = 1; k <= kWhite; ++k) mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), {110.0f + 115 * (k - 1), 350});
+  for (int k = 1; k <= kBlack; ++k) mBlack[k - 1] = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
   mTop = addSprite("Piano_Top.png", {W() / 2, 330});
   stretch(mTop);
   for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_%d.png", b), {kSongX[b - 1], 532.81f});
@@ -46,24 +37,15 @@ void Piano::build() {
   }
 
   for (int k = 1; k <= kWhite; ++k) {
-    double d = 0.1 + 0.12 * (k - 1);
-    whiteKey(k)->runAction(sequence(delay(d), scaleTo(0.12, 1.0f)));
-    whiteKey(k)->runAction(sequence(delay(d), SoundAction::create("Entersnd.mp3", 0.24)));
-    if (k <= kBlack) blackKey(k)->runAction(sequence(delay(d), scaleTo(0.12, 1.0f)));
+    kit::enterInTurn(whiteKey(k), k);
+    if (k <= kBlack) kit::enterInTurn(blackKey(k), k, {.sound = false});
   }
 }
 
 // --- touches ------------------------------------------------------------------
 
 bool Piano::onTouchBegan(Vec2 p) {
-  if (hit(mDrumBtn, p)) {
-    Leave(Drum::createScene());
-    return true;
-  }
-  if (hit(mXyloBtn, p)) {
-    Leave(Xylophone::createScene());
-    return true;
-  }
+  if (mSwitch.tap(p, [this] { BeforeLeaving(); })) return true;
   for (int b = 1; b <= kSongs; ++b)
     if (hit(songButton(b), p)) SongTapped(b);
   for (int k = 1; k <= kBlack; ++k) {
@@ -84,22 +66,19 @@ bool Piano::onTouchBegan(Vec2 p) {
 
 void Piano::onTouchMoved(Vec2 p, Vec2 from) {
   // A glissando runs over the white keys only.
-  int k = 1;
-  while (k <= kWhite && !(hit(whiteArea(k), p) && k != mPressedWhite && isFree(whiteKey(k)))) ++k;
-  if (k > kWhite) return;
-  for (int j = 1; j <= kWhite; ++j)
-    if (j != k) Restore(whiteKey(j));
+  int k = kit::glide(mWhiteArea, mWhite, p, mPressedWhite);
+  if (k == 0) return;
   mPressedWhite = k;
   Press(whiteKey(k), k, 500);
 }
 
 void Piano::onTouchEnded(Vec2 p) {
   if (mPressedWhite != 0) {
-    Restore(whiteKey(mPressedWhite));
+    kit::releaseLook(whiteKey(mPressedWhite));
     mPressedWhite = 0;
   }
   if (mPressedBlack != 0) {
-    Restore(blackKey(mPressedBlack));
+    kit::releaseLook(blackKey(mPressedBlack));
     mPressedBlack = 0;
     return;
   }
@@ -113,16 +92,13 @@ void Piano::onTouchEnded(Vec2 p) {
 
 // --- steps --------------------------------------------------------------------
 
-void Piano::Leave(std::shared_ptr<Scene> next) {
-  audio().stopAllEffects();
-  playTap();
+void Piano::BeforeLeaving() {
   // A song took over the music: give the other instruments the usual one back.
   // A rhythm loop alone plays on into the next scene.
   if (IsbgChange) {
     IsbgChange = 0;
     audio().playMusic("BG.mp3", true);
   }
-  fadeToScene(std::move(next), 0.3);
 }
 
 void Piano::SongTapped(int b) {
@@ -149,7 +125,7 @@ void Piano::SongTapped(int b) {
 void Piano::StartRhythm(int k) {
   if (mRhythmKey != 0) {
     blackKey(mRhythmKey)->stopAllActions();
-    Restore(blackKey(mRhythmKey));
+    kit::releaseLook(blackKey(mRhythmKey));
     audio().stopMusic();
   }
   mRhythmKey = k;
@@ -159,8 +135,7 @@ void Piano::StartRhythm(int k) {
 }
 
 void Piano::Press(Sprite* key, int sound, float noteHeight) {
-  key->setOpacity(mark::kPressed);
-  key->setColor(Color3::gray());
+  kit::pressLook(key);
   audio().playEffect(numbered("Piano_Key_%d.mp3", sound));
   NoteBurst(noteHeight);
 }
@@ -185,11 +160,6 @@ void Piano::NoteBurst(float h) {
     note->runAction(sequence(scaleTo(0.9, 0.15f), eng::fadeTo(0.2, 0)));
     note->runAction(sequence(jumpTo(1.0, f.to, 150, 1), spawn(scaleTo(0.21, 0.08f), moveBy(0.21, {0, drift})), removeSelf()));
   }
-}
-
-void Piano::Restore(Sprite* s) {
-  s->setOpacity(mark::kLive);
-  s->setColor(Color3::white());
 }
 
 std::shared_ptr<Scene> Piano::parentScene() { return Main_Level::createScene(); }

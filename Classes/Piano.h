@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ScreenLayer.h"
+#include "kit/instrument.h"
 #include "kit/marks.h"
 
 class Piano : public ScreenLayer {
@@ -29,17 +30,15 @@ class Piano : public ScreenLayer {
   std::shared_ptr<eng::Scene> parentScene() override;
 
  private:
-  void Leave(std::shared_ptr<eng::Scene> next);
+  void BeforeLeaving();
   void SongTapped(int b);
   void StartRhythm(int k);
   void Press(eng::Sprite* key, int sound, float noteHeight);
   void NoteBurst(float h);
-  static void Restore(eng::Sprite* s);
   static bool isFree(const eng::Sprite* s) { return mark::isLive(s); }
 
   eng::Sprite* mBg = nullptr;
-  eng::Sprite* mDrumBtn = nullptr;
-  eng::Sprite* mXyloBtn = nullptr;
+  kit::InstrumentSwitch mSwitch;  // to the drum kit and the xylophone
   eng::Sprite* mBody = nullptr;
   eng::Sprite* mTop = nullptr;
   std::array<eng::Sprite*, kWhite> mWhite{};

@@ -3,7 +3,6 @@
 #include "Drum.h"
 #include "Main_Level.h"
 #include "Piano.h"
-#include "SoundAction.h"
 #include "engine/scene/particle_system.h"
 #include "mHelper.h"
 #include "kit/names.h"
@@ -23,35 +22,14 @@ void Xylophone::build() {
   mBg = addBackground("Xylo_Bg.png");
   mStand = addSprite("Xylo_Stand.png", {512, 354});
   stretch(mStand);
-  for (int k = 1; k <= kBars; ++k) {
-    mBars[k - 1] = addSprite(numbered("Xylo_Btn_%d.png", k), {kBarX[k - 1], 345});
-    mBars[k - 1]->setScale(0);
-  }
-  mDrumBtn = addSprite("Drum_Btn.png", {783.55f, 702.48f});
-  stretch(mDrumBtn);
-  mPianoBtn = addSprite("Piano_Btn.png", {920.31f, 702.48f});
-  stretch(mPianoBtn);
+  for (int k = 1; k <= kBars; ++k) mBars[k - 1] = addSprite(numbered("Xylo_Btn_%d.png", k), {kBarX[k - 1], 345});
+  mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Piano_Btn.png", Piano::createScene}, {factorX(), factorY()});
 
-  for (int k = 1; k <= kBars; ++k) {
-    double d = 0.1 + 0.12 * (k - 1);
-    bar(k)->runAction(sequence(delay(d), scaleTo(0.12, 1.0f)));
-    bar(k)->runAction(sequence(delay(d), SoundAction::create("Entersnd.mp3", 0.24)));
-  }
+  for (int k = 1; k <= kBars; ++k) kit::enterInTurn(bar(k), k);
 }
 
 bool Xylophone::onTouchBegan(Vec2 p) {
-  if (hit(mDrumBtn, p)) {
-    audio().stopAllEffects();
-    playTap();
-    fadeToScene(Drum::createScene(), 0.3);
-    return true;
-  }
-  if (hit(mPianoBtn, p)) {
-    audio().stopAllEffects();
-    playTap();
-    fadeToScene(Piano::createScene(), 0.3);
-    return true;
-  }
+  if (mSwitch.tap(p)) return true;
   for (int k = 1; k <= kBars; ++k) {
     if (!hit(bar(k), p)) continue;
     Hold(k);  // a tap rings the bar without sparks
@@ -61,11 +39,8 @@ bool Xylophone::onTouchBegan(Vec2 p) {
 }
 
 void Xylophone::onTouchMoved(Vec2 p, Vec2 from) {
-  int k = 1;
-  while (k <= kBars && !(hit(bar(k), p) && k != mCurrentBar && isFree(bar(k)))) ++k;
-  if (k > kBars) return;
-  for (int j = 1; j <= kBars; ++j)
-    if (j != k) Release(j);
+  int k = kit::glide(mBars, mBars, p, mCurrentBar);
+  if (k == 0) return;
   Hold(k);
   // Each burst removes itself when its emission is over, so a long slide
   // does not pile them up.
@@ -83,13 +58,9 @@ void Xylophone::onTouchEnded(Vec2 p) {
 void Xylophone::Hold(int k) {
   mCurrentBar = k;
   audio().playEffect(numbered("Xilofon_Key_%d.mp3", k));
-  bar(k)->setOpacity(mark::kPressed);
-  bar(k)->setColor(Color3::gray());
+  kit::pressLook(bar(k));
 }
 
-void Xylophone::Release(int k) {
-  bar(k)->setOpacity(mark::kLive);
-  bar(k)->setColor(Color3::white());
-}
+void Xylophone::Release(int k) { kit::releaseLook(bar(k)); }
 
 std::shared_ptr<Scene> Xylophone::parentScene() { return Main_Level::createScene(); }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ScreenLayer.h"
+#include "kit/instrument.h"
 #include "kit/marks.h"
 
 class Xylophone : public ScreenLayer {
@@ -27,12 +28,10 @@ class Xylophone : public ScreenLayer {
  private:
   void Hold(int k);
   void Release(int k);
-  static bool isFree(const eng::Sprite* s) { return mark::isLive(s); }
 
   eng::Sprite* mBg = nullptr;
   eng::Sprite* mStand = nullptr;
-  eng::Sprite* mDrumBtn = nullptr;
-  eng::Sprite* mPianoBtn = nullptr;
+  kit::InstrumentSwitch mSwitch;  // to the drum kit and the piano
   std::array<eng::Sprite*, kBars> mBars{};
   // Bar 1 counts as held until the first touch ends.
   int mCurrentBar = 1;

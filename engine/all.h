@@ -1,5 +1,17 @@
 #pragma once
 // Everything a screen needs from the engine.
+//
+// The engine's folders, low to high; a file includes only its own folder and
+// the ones below it (tests/check_layers.cmake holds every include to this):
+// layers: base platform render audio scene action core
+//   base      geometry, colours, log, random source, event log
+//   platform  files, store, host methods (on base)
+//   render    textures, fonts, renderer, software device (reads files)
+//   audio     the audio front and its backends (reads files)
+//   scene     nodes and what draws; reaches the engine through SceneServices
+//   action    actions run on nodes
+//   core      the engine itself: loop, scenes, input, scheduler, and the
+//             services it gives the scene; the driver of scripted input
 #include "engine/action/action.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease.h"
@@ -9,12 +21,14 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
+#include "engine/core/driver.h"
 #include "engine/core/engine.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 #include "engine/core/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "engine/platform/store.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/button.h"

@@ -1,6 +1,5 @@
 #include "host/driver.h"
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -14,59 +13,7 @@
 
 namespace host {
 
-void Driver::frame() { session_.engine().frame(kFrame); }
-
-void Driver::frames(long n) {
-  for (long i = 0; i < n; ++i) frame();
-}
-
-void Driver::wait(double seconds) { frames(std::lround(seconds / kFrame)); }
-
-void Driver::down(eng::Vec2 p) {
-  session_.engine().input().queueTouch(eng::TouchPhase::Began, p);
-  frame();
-}
-
-void Driver::move(eng::Vec2 p) {
-  session_.engine().input().queueTouch(eng::TouchPhase::Moved, p);
-  frame();
-}
-
-void Driver::up(eng::Vec2 p) {
-  session_.engine().input().queueTouch(eng::TouchPhase::Ended, p);
-  frame();
-}
-
-void Driver::tap(eng::Vec2 p) {
-  session_.engine().input().queueTouch(eng::TouchPhase::Began, p);
-  session_.engine().input().queueTouch(eng::TouchPhase::Ended, p);
-  frame();
-}
-
-void Driver::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
-  down(from);
-  long n = std::max(1L, std::lround(seconds / kFrame));
-  for (long i = 1; i <= n; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(n);
-    move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-  }
-  up(to);
-}
-
-void Driver::key(int code) {
-  session_.engine().input().queueKey(code);
-  frame();
-}
-
-void Driver::background() {
-  session_.app().onEnterBackground();
-  frame();
-}
-
-void Driver::foreground() {
-  session_.app().onEnterForeground();
-  frame();
-}
+Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) {}
 
 void Driver::banner(float h) {
   BannerAdLoaded(h);

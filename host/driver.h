@@ -1,33 +1,20 @@
 #pragma once
-// Drives a session headless: fixed 1/60 s frames, input at window
-// coordinates, and the script commands. The tour uses it too.
+// Drives a session headless: the engine's scripted input, plus the host's
+// own script commands (banner, shot, dump). The tour uses it too.
 #include <string>
 
-#include "engine/base/geometry.h"
+#include "engine/core/driver.h"
 #include "host/script.h"
 
 namespace host {
 
 class Session;
 
-class Driver {
+class Driver : public eng::Driver {
  public:
-  explicit Driver(Session& session) : session_(session) {}
+  explicit Driver(Session& session);
 
-  static constexpr double kFrame = 1.0 / 60.0;
-  void frame();
-  void frames(long n);
-  void wait(double seconds);
-
-  // Each delivers its input and then runs one frame.
-  void down(eng::Vec2 p);
-  void move(eng::Vec2 p);
-  void up(eng::Vec2 p);
-  void tap(eng::Vec2 p);
-  void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
-  void key(int code);
-  void background();
-  void foreground();
+  // The host reports a banner of height h, then one frame runs.
   void banner(float h);
 
   bool shot(const std::string& path);

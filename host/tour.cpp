@@ -24,22 +24,21 @@ using eng::Vec2;
 namespace host {
 namespace {
 
-// Screens opened from another screen: the parent, then where to tap on it
-// (a picture to find, else a point in the parent's layer).
+// Screens opened from another screen: the parent, then the picture to tap
+// on it, found in the running scene wherever the layout put it.
 struct Branch {
   const char* parent;
   const char* picture;
-  Vec2 point;
 };
 
 constexpr Branch kBranches[] = {
-    {"Piano", nullptr, {783.55f, 702.48f}},  // to the drums
-    {"Piano", nullptr, {920.31f, 702.48f}},  // to the xylophone
-    {"Draw_Level", nullptr, {160, 585}},     // the first colouring page
-    {"Puzzle_level", "Puzzle_Thumb_1.png", {195, 594}},
-    {"Math_View", "Math_Thumb_1.png", {262, 550}},
-    {"Math_View", "Math_Thumb_3.png", {762, 550}},
-    {"Math_View", "Math_Thumb_5.png", {512, 280}},
+    {"Piano", "Drum_Btn.png"},
+    {"Piano", "Xylo_Btn.png"},
+    {"Draw_Level", "Color_Thumb_1.png"},  // the first colouring page
+    {"Puzzle_level", "Puzzle_Thumb_1.png"},
+    {"Math_View", "Math_Thumb_1.png"},
+    {"Math_View", "Math_Thumb_3.png"},
+    {"Math_View", "Math_Thumb_5.png"},
 };
 
 constexpr int kActivities = 19;  // 20 is the host's page of other apps
@@ -57,11 +56,11 @@ class Tour {
   void run() {
     d_.wait(kSettle);
     capture("Main_Screen", "Main_Screen", [this] { return toTitle(); },
-            [this] { tapPicture("Learning_Title.png", {W() / 2, H() / 2 + 100}); });
+            [this] { tapPicture("Learning_Title.png"); });
     capture("Main_Level", "Main_Level (page 1)", [this] { return toHub(1); },
-            [this] { tapPicture("Button_Previous_y.png", {120, 204}); });  // dimmed: nothing happens
+            [this] { tapPicture("Button_Previous_y.png"); });  // dimmed: nothing happens
     capture("Main_Level", "Main_Level (page 2)", [this] { return toHub(1); },
-            [this] { tapPicture("Button_Next_y.png", {884, 204}); });
+            [this] { tapPicture("Button_Next_y.png"); });
 
     for (int n = 1; n <= kActivities; ++n) {
       std::string name = openActivity(n);
@@ -86,14 +85,6 @@ class Tour {
   float W() const { return s_.engine().winSize().width; }
   float H() const { return s_.engine().winSize().height; }
 
-  // A point of the running screen's layer in window coordinates (the layer
-  // may be squeezed on a wide screen).
-  Vec2 toWindow(Vec2 p) const {
-    auto* scene = s_.engine().runningScene();
-    if (!scene || scene->children().empty()) return p;
-    return scene->children().front()->toWorldSpace(p);
-  }
-
   eng::Sprite* find(const std::string& picture) const {
     std::function<eng::Sprite*(eng::Node*)> walk = [&](eng::Node* n) -> eng::Sprite* {
       if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture() == picture) return s;
@@ -105,14 +96,29 @@ class Tour {
     return scene ? walk(scene) : nullptr;
   }
 
+  // A point of the running screen's layer in window coordinates (the layer
+  // is squeezed on a wide screen).
+  Vec2 toWindow(Vec2 p) const {
+    auto* scene = s_.engine().runningScene();
+    if (!scene || scene->children().empty()) return p;
+    return scene->children().front()->toWorldSpace(p);
+  }
+
   Vec2 centreOf(const eng::Node* n) const {
     eng::Size c = n->contentSize();
     return n->toWorldSpace({c.width / 2, c.height / 2});
   }
 
-  void tapPicture(const std::string& picture, Vec2 fallback) {
+  // Taps the centre of the sprite showing `picture`; false (and one warning)
+  // when the screen shows none.
+  bool tapPicture(const std::string& picture) {
     auto* s = find(picture);
-    d_.tap(s ? centreOf(s) : toWindow(fallback));
+    if (!s) {
+      eng::warn("tour: no \"" + picture + "\" on " + d_.sceneName());
+      return false;
+    }
+    d_.tap(centreOf(s));
+    return true;
   }
 
   // Runs frames until the screen is no longer `from` (or a second and a
@@ -136,7 +142,7 @@ class Tour {
   std::string toHub(int page) {
     for (int i = 0; i < 4 && d_.sceneName() != "Main_Level"; ++i) {
       std::string from = d_.sceneName();
-      if (from == "Main_Screen") tapPicture("Button_Play.png", {W() / 2, H() / 2 - 150});
+      if (from == "Main_Screen") tapPicture("Button_Play.png");
       else d_.key(eng::kKeyBack);
       leave(from);
     }
@@ -158,8 +164,8 @@ class Tour {
       if (!thumb) return;
       float x = centreOf(thumb).x;
       if (x >= 0 && x <= W()) return;
-      if (x > W()) tapPicture("Button_Next_y.png", {884, 204});
-      else tapPicture("Button_Previous_y.png", {120, 204});
+      if (x > W()) tapPicture("Button_Next_y.png");
+      else tapPicture("Button_Previous_y.png");
       d_.wait(0.8);
     }
   }
@@ -177,8 +183,7 @@ class Tour {
 
   std::string openBranch(int n, const Branch& b) {
     if (openActivity(n) != b.parent) return "";
-    if (b.picture) tapPicture(b.picture, b.point);
-    else d_.tap(toWindow(b.point));
+    if (!b.picture || !tapPicture(b.picture)) return "";
     std::string name = leave(b.parent);
     return name == b.parent ? "" : name;
   }
@@ -258,11 +263,12 @@ class Tour {
     if (name == "Drawing_View" || name == "Fruit_Cut")
       return [this] { d_.drag({W() * 0.35f, H() * 0.4f}, {W() * 0.6f, H() * 0.6f}, 0.5); };
     if (name == "Matching_obj")  // one card turned up
-      return [this] { tapPicture("Memory_Top.png", {415, 580}); };
+      return [this] { tapPicture("Memory_Top.png"); };
     if (name == "Maching_Pair")  // a line on its way from the first picture, the finger still down
       return [this] {
         auto* box = find("Maching_Box.png");
-        Vec2 from = box ? centreOf(box) : toWindow({200, 580});
+        if (!box) return;
+        Vec2 from = centreOf(box);
         d_.down(from);
         d_.move(from + Vec2{110, -130});
         d_.move(from + Vec2{200, -250});

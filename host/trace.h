@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 
 namespace host {
 

@@ -6,25 +6,27 @@ using namespace eng;
 
 namespace kit {
 
-void Spawner::start(Node* owner, const std::string& key, float interval, Make make, Rule gone) {
+void Spawner::begin(Node* owner, const std::string& key, Make make, Rule gone) {
   stop();
   mOwner = owner;
+  mOwnerAlive = owner->weak_from_this();
+  mTracked = !mOwnerAlive.expired();
   mKey = key;
   mMake = std::move(make);
   mGone = std::move(gone);
-  owner->schedule(mKey, [this](float) { makeOne(); }, interval);
   owner->schedule(mKey + ".sweep", [this](float) { sweep(); });
 }
 
+void Spawner::start(Node* owner, const std::string& key, float interval, Make make, Rule gone) {
+  begin(owner, key, std::move(make), std::move(gone));
+  mWait = nullptr;
+  owner->schedule(mKey, [this](float) { makeOne(); }, interval);
+}
+
 void Spawner::start(Node* owner, const std::string& key, Wait wait, Make make, Rule gone) {
-  stop();
-  mOwner = owner;
-  mKey = key;
-  mMake = std::move(make);
-  mGone = std::move(gone);
+  begin(owner, key, std::move(make), std::move(gone));
   mWait = std::move(wait);
   waitForNext();
-  owner->schedule(mKey + ".sweep", [this](float) { sweep(); });
 }
 
 void Spawner::makeOne() {
@@ -40,9 +42,11 @@ void Spawner::waitForNext() {
 }
 
 void Spawner::stop() {
-  if (!mOwner) return;
-  mOwner->unschedule(mKey);
-  mOwner->unschedule(mKey + ".sweep");
+  // An owner on its way out takes its schedule with it.
+  if (mOwner && (!mTracked || !mOwnerAlive.expired())) {
+    mOwner->unschedule(mKey);
+    mOwner->unschedule(mKey + ".sweep");
+  }
   mOwner = nullptr;
 }
 

@@ -5,6 +5,8 @@
 // game that never stops: either its life action finishes by leaving the
 // scene (live), or the spawner's leave rule, asked every frame, takes it out.
 // The wait between items is fixed, or asked anew for every item.
+// The owner's schedule calls back into the spawner, so a spawner that goes
+// away first takes its schedule with it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,11 @@ class Spawner {
   using Rule = std::function<bool(const eng::Node*)>;
   using Wait = std::function<float()>;
 
+  Spawner() = default;
+  ~Spawner() { stop(); }
+  Spawner(const Spawner&) = delete;
+  Spawner& operator=(const Spawner&) = delete;
+
   // Starts making items every `interval` seconds on the owner's schedule
   // under `key`; the first after one interval. `gone`, when given, is asked
   // for every item each frame: true takes the item out of the scene.
@@ -35,11 +42,14 @@ class Spawner {
   size_t count() const { return items().size(); }
 
  private:
+  void begin(eng::Node* owner, const std::string& key, Make make, Rule gone);
   void sweep();
   void makeOne();
   void waitForNext();
 
   eng::Node* mOwner = nullptr;
+  std::weak_ptr<eng::Node> mOwnerAlive;  // expired once the owner is being destroyed
+  bool mTracked = false;                 // the owner was shared when started
   std::string mKey;
   Make mMake;
   Rule mGone;

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
+#include "engine/audio/silent_backend.h"
 #include "engine/platform/files.h"
 
 namespace eng {
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& events)
-    : backend_(std::move(backend)), files_(files), events_(events) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<SilentBackend>()), files_(files), events_(events) {}
 
 Audio::~Audio() = default;
 
@@ -65,31 +66,31 @@ void Audio::playMusic(const std::string& file, bool loop) {
   std::string path = resolve(file);
   music_ = Track{file, duration(path), loop, true, false, 0};
   events_.emit("music", {{"file", file}, {"loop", loop}});
-  if (backend_ && !path.empty()) backend_->playMusic(path, loop);
+  if (!path.empty()) backend_->playMusic(path, loop);
 }
 
 void Audio::stopMusic() {
   music_.playing = false;
   events_.emit("music_stop");
-  if (backend_) backend_->stopMusic();
+  backend_->stopMusic();
 }
 
 void Audio::pauseMusic() {
   if (music_.playing) music_.paused = true;
   events_.emit("music_pause");
-  if (backend_) backend_->pauseMusic();
+  backend_->pauseMusic();
 }
 
 void Audio::resumeMusic() {
   music_.paused = false;
   events_.emit("music_resume");
-  if (backend_) backend_->resumeMusic();
+  backend_->resumeMusic();
 }
 
 void Audio::setMusicVolume(float v) {
   musicVolume_ = std::clamp(v, 0.0f, 1.0f);
   events_.emit("music_volume", {{"v", static_cast<double>(musicVolume_)}});
-  if (backend_) backend_->setMusicVolume(musicVolume_);
+  backend_->setMusicVolume(musicVolume_);
 }
 
 unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
@@ -98,7 +99,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   Track t{file, duration(path), loop, true, false, 0};
   if (t.length > 0 || loop) effects_[id] = t;
   events_.emit("effect", {{"file", file}, {"id", static_cast<double>(id)}});
-  if (backend_ && !path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
+  if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
   return id;
 }
 
@@ -107,31 +108,31 @@ void Audio::stopEffect(unsigned id) {
   if (it == effects_.end()) return;  // finished already: nothing to stop
   effects_.erase(it);
   events_.emit("effect_stop", {{"id", static_cast<double>(id)}});
-  if (backend_) backend_->stopEffect(id);
+  backend_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
   effects_.clear();
   events_.emit("effects_stop_all");
-  if (backend_) backend_->stopAllEffects();
+  backend_->stopAllEffects();
 }
 
 void Audio::pauseAllEffects() {
   for (auto& [id, t] : effects_) t.paused = true;
   events_.emit("effects_pause_all");
-  if (backend_) backend_->pauseAllEffects();
+  backend_->pauseAllEffects();
 }
 
 void Audio::resumeAllEffects() {
   for (auto& [id, t] : effects_) t.paused = false;
   events_.emit("effects_resume_all");
-  if (backend_) backend_->resumeAllEffects();
+  backend_->resumeAllEffects();
 }
 
 void Audio::setEffectsVolume(float v) {
   effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
   events_.emit("effects_volume", {{"v", static_cast<double>(effectsVolume_)}});
-  if (backend_) backend_->setEffectsVolume(effectsVolume_);
+  backend_->setEffectsVolume(effectsVolume_);
 }
 
 bool Audio::effectPlaying(unsigned id) const {

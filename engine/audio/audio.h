@@ -30,6 +30,7 @@ class AudioBackend {
 
 class Audio {
  public:
+  // A null backend means the silent one.
   Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& events);
   ~Audio();
 

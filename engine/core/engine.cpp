@@ -9,24 +9,20 @@
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/label.h"
+#include "engine/render/font.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
 namespace {
-Engine* gCurrent = nullptr;
-
 uint32_t systemSeed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          std::random_device{}();
 }
 }  // namespace
 
-Engine* Engine::current() { return gCurrent; }
-
 Engine::Engine(EngineConfig config)
     : frameSize_(config.frameSize), random_(config.seed ? config.seed : systemSeed()) {
-  gCurrent = this;
+  setCurrent(this);
   events_.setClock([this] { return time_; });
   files_ = std::make_unique<Files>(config.resourceDirs, config.writableDir, events_);
   store_ = std::make_unique<Store>(files_->writablePath("playdesk.store"), events_);
@@ -40,8 +36,8 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   // While a second engine exists (tests replace one harness with another),
   // our nodes must unregister from our services, not the other one's.
-  Engine* outer = gCurrent;
-  gCurrent = this;
+  SceneServices* outer = SceneServices::current();
+  setCurrent(this);
   // Scenes go first: their nodes unregister from the services below.
   pending_.reset();
   transition_.reset();
@@ -51,7 +47,13 @@ Engine::~Engine() {
   scheduler_.clear();
   renderer_.reset();
   textures_.reset();
-  gCurrent = outer == this ? nullptr : outer;
+  setCurrent(outer == this ? nullptr : outer);
+}
+
+void Engine::forget(Node* n) {
+  actions_.removeTarget(n);
+  scheduler_.removeTarget(n);
+  input_.removeNode(n);
 }
 
 void Engine::launch(Application& app) {

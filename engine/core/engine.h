@@ -12,9 +12,10 @@
 #include "engine/base/geometry.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
+#include "engine/scene/services.h"
 
 namespace eng {
 
@@ -33,16 +34,17 @@ struct EngineConfig {
   uint32_t seed = 0;            // 0: seeded from the system
   std::string writableDir;      // "" : the user's data folder
   std::vector<std::string> resourceDirs;  // searched in order
-  std::unique_ptr<AudioBackend> audio;    // null: the recording backend
+  std::unique_ptr<AudioBackend> audio;    // null: the silent backend
 };
 
-class Engine {
+class Engine : public SceneServices {
  public:
   explicit Engine(EngineConfig config);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  static Engine* current();
+  // The engine is the only implementation of the scene's services.
+  static Engine* current() { return static_cast<Engine*>(SceneServices::current()); }
 
   // --- launch and the loop --------------------------------------------------
   void launch(Application& app);
@@ -70,7 +72,7 @@ class Engine {
   void setDesignResolution(Size design);
   // The size of the running scene in design units (the frame size until a
   // design resolution is set).
-  Size winSize() const { return design_ ? *design_ : frameSize_; }
+  Size winSize() const override { return design_ ? *design_ : frameSize_; }
   // Frame pixel (origin top left) to design units (origin bottom left).
   Vec2 frameToDesign(Vec2 pixel) const;
 
@@ -87,14 +89,28 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
   EventLog& events() { return events_; }
-  Random& random() { return random_; }
+  Random& random() override { return random_; }
   Audio& audio() { return *audio_; }
-  Files& files() { return *files_; }
+  Files& files() override { return *files_; }
   Store& store() { return *store_; }
-  TextureCache& textures() { return *textures_; }
-  FontCache& fonts() { return *fonts_; }
-  Renderer& renderer() { return *renderer_; }
+  TextureCache& textures() override { return *textures_; }
+  FontCache& fonts() override { return *fonts_; }
+  Renderer& renderer() override { return *renderer_; }
   HostMethods& hostMethods() { return *host_; }
+
+  // --- what the nodes reach (SceneServices) ---------------------------------
+  Action* runAction(Node* n, std::shared_ptr<Action> a) override { return actions_.add(n, std::move(a)); }
+  void stopActions(Node* n) override { actions_.removeTarget(n); }
+  void stopAction(Node* n, Action* a) override { actions_.remove(n, a); }
+  void stopActionsByTag(Node* n, int tag) override { actions_.removeByTag(n, tag); }
+  void schedule(Node* n, const std::string& key, std::function<void(float)> fn, float interval, bool once) override {
+    scheduler_.add(n, key, std::move(fn), interval, once);
+  }
+  void unschedule(Node* n, const std::string& key) override { scheduler_.remove(n, key); }
+  void unscheduleAll(Node* n) override { scheduler_.removeTarget(n); }
+  void addTouchListener(Node* n, std::shared_ptr<TouchListener> l) override { input_.addTouchListener(n, std::move(l)); }
+  void addKeyListener(Node* n, std::shared_ptr<KeyListener> l) override { input_.addKeyListener(n, std::move(l)); }
+  void forget(Node* n) override;
 
   // Draws the current frame into the frame buffer (the host presents it).
   void drawFrame();

@@ -63,7 +63,7 @@ void Input::dispatchTouch(Node* root, TouchPhase phase, Vec2 location) {
       auto it = rank.find(e.node);
       if (it != rank.end()) asked.push_back({it->second, e});
     }
-    // Within one node, the listener added last is asked first.
+    // Listeners of one node keep the order they were added in.
     std::stable_sort(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [r, e] : asked) {
       if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onBegan) continue;

@@ -1,6 +1,8 @@
 #pragma once
 // Single-touch and key dispatch. Listeners hang on nodes; the listener of the
-// node drawn on top is asked first. A listener claims a touch by accepting its
+// node drawn on top is asked first (a parent after the children drawn over
+// it); the listeners of one node are asked in the order they were added. A
+// listener claims a touch by accepting its
 // began event; moved and ended go to the claimers only, and a swallowing
 // claimer hides the touch from the listeners below.
 #include <functional>
@@ -8,32 +10,12 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/scene/listeners.h"
 
 namespace eng {
 
 class Node;
 
-struct Touch {
-  Vec2 location;          // design units, origin bottom left
-  Vec2 previousLocation;
-  Vec2 startLocation;
-};
-
-struct TouchListener {
-  std::function<bool(const Touch&)> onBegan;
-  std::function<void(const Touch&)> onMoved;
-  std::function<void(const Touch&)> onEnded;
-  std::function<void(const Touch&)> onCancelled;
-  bool swallow = false;
-  bool enabled = true;
-};
-
-struct KeyListener {
-  std::function<void(int code)> onReleased;
-  bool enabled = true;
-};
-
-constexpr int kKeyBack = 6;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 

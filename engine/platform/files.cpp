@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/events.h"
 #include "engine/platform/file_write.h"
-#include "engine/core/events.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "engine/platform/host_methods.h"
 
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/button.h"
 
-#include "engine/core/input.h"
+#include "engine/scene/listeners.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scroll_view.h"
 #include "engine/scene/widget_util.h"

@@ -5,40 +5,12 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 #include "engine/platform/files.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
-
-FontCache::FontCache(Files& files) : files_(files) {
-  ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-  if (!ready_) warn(std::string("the font system did not start: ") + TTF_GetError());
-}
-
-FontCache::~FontCache() {
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
-  if (ready_) TTF_Quit();
-}
-
-TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
-  if (!ready_) return nullptr;
-  std::string key = file + "#" + std::to_string(size) + "#" + std::to_string(outline);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
-  std::string path = files_.fullPath(file);
-  if (path.empty()) {
-    warnOnce("font:" + file, "missing font \"" + file + "\"");
-  } else {
-    font = TTF_OpenFont(path.c_str(), size);
-    if (!font) warnOnce("font:" + file, "broken font \"" + file + "\": " + TTF_GetError());
-    else if (outline > 0) TTF_SetFontOutline(font, outline);
-  }
-  fonts_[key] = font;
-  return font;
-}
 
 namespace {
 // Blends `src` (straight alpha ARGB surface) over premultiplied pixels at an offset.
@@ -96,7 +68,7 @@ void Label::enableOutline(Color4 color, int width) {
 void Label::render() {
   texture_.reset();
   setContentSize({});
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e || text_.empty()) return;
   int px = std::max(1, static_cast<int>(std::lround(size_)));
   TTF_Font* font = e->fonts().get(font_, px);

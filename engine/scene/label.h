@@ -3,32 +3,13 @@
 // size of the rendered text.
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/base/color.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace eng {
 
-class Files;
-
-class FontCache {
- public:
-  explicit FontCache(Files& files);
-  ~FontCache();
-  FontCache(const FontCache&) = delete;
-  FontCache& operator=(const FontCache&) = delete;
-  // Null (with one warning) when the font cannot be opened.
-  TTF_Font* get(const std::string& file, int size, int outline = 0);
-
- private:
-  Files& files_;
-  bool ready_ = false;
-  std::unordered_map<std::string, TTF_Font*> fonts_;
-};
 
 class Label : public Node {
  public:

@@ -1,7 +1,7 @@
 #include "engine/scene/menu.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/input.h"
+#include "engine/scene/services.h"
+#include "engine/scene/listeners.h"
 #include "engine/scene/widget_util.h"
 
 namespace eng {
@@ -45,7 +45,7 @@ std::shared_ptr<Menu> Menu::create() {
 }
 
 Menu::Menu() {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   Size win = e ? e->winSize() : Size(1024, 768);
   setPosition(win.width / 2, win.height / 2);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -14,7 +14,7 @@ std::shared_ptr<MotionStreak> MotionStreak::create(float fadeSeconds, float minS
   s->minSegment_ = std::max(0.0f, minSegment);
   s->stroke_ = std::max(0.0f, strokeWidth);
   s->setColor(color);
-  if (Engine* e = Engine::current(); e && !texture.empty()) s->texture_ = e->textures().get(texture);
+  if (SceneServices* e = SceneServices::current(); e && !texture.empty()) s->texture_ = e->textures().get(texture);
   s->schedule("motion_streak", [p = s.get()](float dt) { p->update(dt); });
   return s;
 }

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/action/action.h"
-#include "engine/core/engine.h"
-#include "engine/core/input.h"
-#include "engine/core/scheduler.h"
+#include "engine/scene/listeners.h"
+#include "engine/scene/services.h"
 
 namespace eng {
 namespace {
@@ -21,11 +19,7 @@ Node::Node() = default;
 Node::~Node() {
   // Children go with us; tell them they left the scene first.
   for (auto& c : children_) c->parent_ = nullptr;
-  if (Engine* e = Engine::current()) {
-    e->actions().removeTarget(this);
-    e->scheduler().removeTarget(this);
-    e->input().removeNode(this);
-  }
+  if (SceneServices* s = SceneServices::current()) s->forget(this);
 }
 
 void Node::attach(std::shared_ptr<Node> child, int z, int tag) {
@@ -106,47 +100,46 @@ Rect Node::boundingBox() const {
 
 Action* Node::runAction(std::shared_ptr<Action> action) {
   if (!action) return nullptr;
-  Engine* e = Engine::current();
-  if (!e) return nullptr;
-  return e->actions().add(this, std::move(action));
+  SceneServices* s = SceneServices::current();
+  return s ? s->runAction(this, std::move(action)) : nullptr;
 }
 
 void Node::stopAllActions() {
-  if (Engine* e = Engine::current()) e->actions().removeTarget(this);
+  if (SceneServices* s = SceneServices::current()) s->stopActions(this);
 }
 
 void Node::stopAction(Action* action) {
-  if (Engine* e = Engine::current()) e->actions().remove(this, action);
+  if (SceneServices* s = SceneServices::current()) s->stopAction(this, action);
 }
 
 void Node::stopActionByTag(int tag) {
-  if (Engine* e = Engine::current()) e->actions().removeByTag(this, tag);
+  if (SceneServices* s = SceneServices::current()) s->stopActionsByTag(this, tag);
 }
 
 int Node::runningActionCount() const { return actionCount_; }
 
 void Node::schedule(const std::string& key, std::function<void(float)> fn, float interval) {
-  if (Engine* e = Engine::current()) e->scheduler().add(this, key, std::move(fn), interval, false);
+  if (SceneServices* s = SceneServices::current()) s->schedule(this, key, std::move(fn), interval, false);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> fn, float delay) {
-  if (Engine* e = Engine::current()) e->scheduler().add(this, key, std::move(fn), delay, true);
+  if (SceneServices* s = SceneServices::current()) s->schedule(this, key, std::move(fn), delay, true);
 }
 
 void Node::unschedule(const std::string& key) {
-  if (Engine* e = Engine::current()) e->scheduler().remove(this, key);
+  if (SceneServices* s = SceneServices::current()) s->unschedule(this, key);
 }
 
 void Node::unscheduleAll() {
-  if (Engine* e = Engine::current()) e->scheduler().removeTarget(this);
+  if (SceneServices* s = SceneServices::current()) s->unscheduleAll(this);
 }
 
 void Node::addTouchListener(std::shared_ptr<TouchListener> listener) {
-  if (Engine* e = Engine::current()) e->input().addTouchListener(this, std::move(listener));
+  if (SceneServices* s = SceneServices::current()) s->addTouchListener(this, std::move(listener));
 }
 
 void Node::addKeyListener(std::shared_ptr<KeyListener> listener) {
-  if (Engine* e = Engine::current()) e->input().addKeyListener(this, std::move(listener));
+  if (SceneServices* s = SceneServices::current()) s->addKeyListener(this, std::move(listener));
 }
 
 void Node::onEnter() {

@@ -9,7 +9,8 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
-#include "engine/core/engine.h"
+#include "engine/base/random.h"
+#include "engine/scene/services.h"
 #include "engine/platform/files.h"
 
 namespace eng {
@@ -101,7 +102,7 @@ bool ParticleDescription::parse(const std::string& xml, std::string* error) {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
   ParticleDescription d;
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   std::string path = e ? e->files().fullPath(plistName) : "";
   if (path.empty()) {
     warnOnce("particles:" + plistName, "missing particle description \"" + plistName + "\"");
@@ -124,7 +125,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
 std::shared_ptr<ParticleSystem> ParticleSystem::createWithDescription(const ParticleDescription& d) {
   auto p = std::make_shared<ParticleSystem>();
   p->desc_ = d;
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (e && !d.textureFileName.empty()) p->texture_ = e->textures().get(d.textureFileName);
   p->particles_.reserve(size_t(d.maxParticles));
   p->start();
@@ -144,7 +145,7 @@ void ParticleSystem::resetSystem() {
 }
 
 float ParticleSystem::spread() {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   return e ? e->random().fraction() * 2 - 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/render_target.h"
 
 #include "engine/base/log.h"
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 
@@ -37,7 +37,7 @@ Affine RenderTarget::view() const {
   float h = float(texture_->height);
   if (!keepMatrix_) return {1, 0, 0, -1, 0, h};
   // The window's own mapping, shifted so that `start` lands on our corner.
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   Size win = e ? e->winSize() : Size(1024, 768);
   Rect full = viewport_ ? fullRect_ : Rect(0, 0, win.width, win.height);
   Rect port = viewport_ ? fullViewport_ : Rect(0, 0, win.width, win.height);
@@ -49,7 +49,7 @@ Affine RenderTarget::view() const {
 }
 
 void RenderTarget::begin() {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e) return;
   e->renderer().pushTarget(texture_, view());
   ++depth_;
@@ -57,11 +57,11 @@ void RenderTarget::begin() {
 
 void RenderTarget::beginWithClear(Color4 color) {
   begin();
-  if (Engine* e = Engine::current()) e->renderer().clear(color);
+  if (SceneServices* e = SceneServices::current()) e->renderer().clear(color);
 }
 
 void RenderTarget::end() {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e || depth_ == 0) return;
   --depth_;
   e->renderer().popTarget();
@@ -73,19 +73,19 @@ void RenderTarget::clear(Color4 color) {
 }
 
 void RenderTarget::drawNode(Node* node) {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e || !node) return;
   Affine parentWorld = node->parent() ? node->parent()->nodeToWorld() : Affine::identity();
   node->visit(e->renderer(), parentWorld);
 }
 
 bool RenderTarget::saveToFile(const std::string& name) {
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   if (!e || name.empty()) return false;
   // Runs in the stream, so the file shows everything drawn before it.
   TexturePtr tex = texture_;
   e->renderer().addCustom([tex, name] {
-    Engine* engine = Engine::current();
+    SceneServices* engine = SceneServices::current();
     if (!engine) return;
     std::string error, bytes;
     if (!encodePng(*tex, bytes, &error)) {

@@ -1,13 +1,13 @@
 #include "engine/scene/scene.h"
 
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 
 namespace eng {
 namespace {
 void fillWindow(Node& n) {
   n.setPlacedByCorner(true);
   n.setAnchor({0.5f, 0.5f});
-  if (Engine* e = Engine::current()) n.setContentSize(e->winSize());
+  if (SceneServices* e = SceneServices::current()) n.setContentSize(e->winSize());
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/input.h"
+#include "engine/scene/listeners.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/widget_util.h"
 

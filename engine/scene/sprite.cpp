@@ -1,6 +1,6 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/core/engine.h"
+#include "engine/scene/services.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -21,7 +21,7 @@ Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
 
 void Sprite::setPicture(const std::string& picture) {
   picture_ = picture;
-  Engine* e = Engine::current();
+  SceneServices* e = SceneServices::current();
   setTexture(e ? e->textures().get(picture) : nullptr);
   picture_ = picture;
 }

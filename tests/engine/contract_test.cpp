@@ -235,6 +235,32 @@ TEST(Input, PrioritySwallowingAndDisabledListeners) {
   EXPECT_EQ(log, (std::vector<std::string>{"below:began", "below:ended"}));
 }
 
+TEST(Input, AskedInReverseDrawingOrderAndInOrderOfAdditionOnOneNode) {
+  Stage s;
+  std::vector<std::string> log;
+  auto listen = [&](Node* n, const std::string& name) {
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [&log, name](const Touch&) { log.push_back(name); return false; };
+    n->addTouchListener(l);
+    auto k = std::make_shared<KeyListener>();
+    k->onReleased = [&log, name](int) { log.push_back(name); };
+    n->addKeyListener(k);
+  };
+  Node* parent = s.add();
+  Node* over = parent->addChild(Node::create(), 1);
+  Node* under = parent->addChild(Node::create(), -1);
+  listen(under, "under");
+  listen(parent, "parent:first");
+  listen(parent, "parent:second");
+  listen(over, "over");
+  const std::vector<std::string> want{"over", "parent:first", "parent:second", "under"};
+  s.h.tap(1, 1);
+  EXPECT_EQ(log, want);
+  log.clear();
+  s.h.key(kKeyBack);
+  EXPECT_EQ(log, want);
+}
+
 TEST(Input, NothingDuringATransitionAndReplacingFromATouch) {
   Stage s;
   int touches = 0;

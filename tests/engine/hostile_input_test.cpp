@@ -9,7 +9,7 @@
 #include <iterator>
 #include <limits>
 
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 #include "engine/platform/file_write.h"
 #include "engine/platform/store.h"
 #include "engine/render/texture.h"

@@ -5,13 +5,10 @@
 #include <algorithm>
 
 #include "ActivityTable.h"
-#include "GameApplication.h"
 #include "body_part.h"
-#include "harness.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
-using harness::Harness;
 
 namespace {
 
@@ -25,27 +22,16 @@ const std::string& stubParts() {
   return dir;
 }
 
-struct BodyPart : ::testing::Test {
-  std::unique_ptr<Harness> h;
+struct BodyPart : harness::ScreenTest {
   body_part* s = nullptr;
 
   void SetUp() override {
-    resetGlobals();
-    Currnat_Level = 14;
-    harness::Options o;
-    o.resourceDirs = {stubParts()};
-    h = std::make_unique<Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
-    h->engine().replaceScene(createActivityScene(14));
-    h->frame();
-    h->clearEvents();
-    s = h->screen<body_part>();
+    moreResources = {stubParts()};
+    launch({1024, 768}, 14);
+    s = open<body_part>(createActivityScene(14));
     ASSERT_NE(s, nullptr);
   }
-  int played(int k) const {
-    auto all = h->effectsPlayed();
-    return static_cast<int>(std::count(all.begin(), all.end(), "BodyParts_" + std::to_string(k) + ".mp3"));
-  }
+  int played(int k) const { return ScreenTest::played("BodyParts_" + std::to_string(k) + ".mp3"); }
 };
 
 }  // namespace

@@ -4,12 +4,9 @@
 
 #include "Draw_Level.h"
 #include "Drawing_View.h"
-#include "GameApplication.h"
-#include "harness.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
-using harness::Harness;
 
 namespace {
 
@@ -27,22 +24,14 @@ const std::string& stubPictures() {
   return dir;
 }
 
-struct Picker : ::testing::Test {
-  std::unique_ptr<Harness> h;
-
+struct Picker : harness::ScreenTest {
   void SetUp() override {
-    resetGlobals();
-    Currnat_Level = 10;
-    harness::Options o;
-    o.resourceDirs = {stubPictures()};
-    h = std::make_unique<Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
+    moreResources = {stubPictures()};
+    launch({1024, 768}, 10);
   }
   void open(int pageNo) {
     PageNo = pageNo;
-    h->engine().replaceScene(Draw_Level::createScene());
-    h->frame();
-    h->clearEvents();
+    ScreenTest::open<Draw_Level>();
   }
   Sprite* thumb(int k) { return h->findByPicture("Color_Thumb_" + std::to_string(k) + ".png"); }
   Sprite* sprite(const std::string& picture) { return h->findByPicture(picture); }

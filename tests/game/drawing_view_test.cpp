@@ -8,12 +8,9 @@
 
 #include "Draw_Level.h"
 #include "Drawing_View.h"
-#include "GameApplication.h"
-#include "harness.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
-using harness::Harness;
 
 namespace {
 
@@ -62,29 +59,18 @@ bool near(Color4 c, Color3 want) {
   return c.a == 255 && std::abs(c.r - want.r) <= 2 && std::abs(c.g - want.g) <= 2 && std::abs(c.b - want.b) <= 2;
 }
 
-struct Drawing : ::testing::Test {
-  std::unique_ptr<Harness> h;
+struct Drawing : harness::ScreenTest {
   Drawing_View* view = nullptr;
 
   void SetUp() override { start({1024, 768}); }
-  void TearDown() override { resetGlobals(); }
   void start(Size frame) {
-    resetGlobals();
-    Currnat_Level = 10;
-    harness::Options o;
-    o.frame = frame;
-    o.draw = true;
-    o.resourceDirs = {stubPictures()};
+    drawing = true;
+    moreResources = {stubPictures()};
     view = nullptr;
-    h.reset();  // one engine at a time: nodes leave through the current one
-    h = std::make_unique<Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
+    launch(frame, 10);
     Currnat_Level = 10;  // the title screen reset it; the hub sets it on the way here
-    h->engine().replaceScene(Drawing_View::createScene());
-    h->frame();
-    view = h->screen<Drawing_View>();
+    view = open<Drawing_View>();
     ASSERT_NE(view, nullptr);
-    h->clearEvents();
   }
 
   const Texture& canvas() { return *view->canvas()->texture(); }

@@ -3,10 +3,8 @@
 
 #include <functional>
 
-#include "GameApplication.h"
 #include "HitDetectHelper.h"
-#include "harness.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
 
@@ -34,23 +32,18 @@ Texture picture(int w, int h, const std::function<Color4(int, int)>& pixel) {
   return t;
 }
 
-struct HitDetect : ::testing::Test {
-  harness::PictureFolder pictures;
-  std::unique_ptr<harness::Harness> h;
+struct HitDetect : harness::ScreenTest {
   std::shared_ptr<Sprite> probe;
 
   void SetUp() override {
     pictures.write("Probe.png", picture(40, 20, probePixel));
-    harness::Options o;
-    o.resourceDirs = {pictures.path()};
-    h = std::make_unique<harness::Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
+    launch();
     probe = Sprite::create("Probe.png");
     ASSERT_EQ(probe->contentSize(), Size(40, 20));
   }
   void TearDown() override {
-    probe.reset();
-    h.reset();
+    probe.reset();  // before its engine goes
+    ScreenTest::TearDown();
   }
 };
 

@@ -8,13 +8,11 @@
 #include <functional>
 
 #include "Drum.h"
-#include "GameApplication.h"
 #include "Main_Level.h"
 #include "Piano.h"
 #include "Xylophone.h"
 #include "engine/scene/particle_system.h"
-#include "harness.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
 
@@ -35,9 +33,7 @@ Texture paint(int w, int h, const std::function<bool(int, int)>& drawn) {
   return t;
 }
 
-struct Instruments : ::testing::Test {
-  harness::PictureFolder pictures;
-  std::unique_ptr<harness::Harness> h;
+struct Instruments : harness::ScreenTest {
 
   void SetUp() override {
     auto rect = [this](const std::string& name, int w, int h) { pictures.solid(name, w, h, kPaint); };
@@ -62,30 +58,8 @@ struct Instruments : ::testing::Test {
 )";
     start({1024, 768});
   }
-  void TearDown() override { h.reset(); }
-  void start(Size frame) {
-    resetGlobals();
-    Currnat_Level = 9;
-    h.reset();  // one engine at a time
-    harness::Options o;
-    o.frame = frame;
-    o.resourceDirs = {pictures.path()};
-    h = std::make_unique<harness::Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
-  }
-  template <class T>
-  T* open() {
-    h->engine().replaceScene(T::createScene());
-    h->frame();
-    h->clearEvents();
-    return h->screen<T>();
-  }
-  std::vector<std::string> played(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (auto& e : h->effectsPlayed())
-      if (e.rfind(prefix, 0) == 0) out.push_back(e);
-    return out;
-  }
+  void start(Size frame) { launch(frame, 9); }
+  std::vector<std::string> played(const std::string& prefix) const { return playedStartingWith(prefix); }
   std::vector<std::string> musicStarted() {
     std::vector<std::string> out;
     for (auto& e : h->events("music")) out.push_back(e.text("file") + (e.flag("loop") ? " loop" : " once"));

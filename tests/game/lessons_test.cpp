@@ -11,16 +11,13 @@
 #include "ActivityTable.h"
 #include "Animal_View.h"
 #include "Fruit_view.h"
-#include "GameApplication.h"
 #include "Shape_view.h"
 #include "Vehicle_view.h"
 #include "color_view.h"
-#include "harness.h"
 #include "number_view.h"
-#include "picture_folder.h"
+#include "screen_test.h"
 
 using namespace eng;
-using harness::Harness;
 
 namespace {
 
@@ -41,30 +38,13 @@ const std::string& stubPictures() {
   return dir;
 }
 
-struct Lessons : ::testing::Test {
-  std::unique_ptr<Harness> h;
-
+struct Lessons : harness::ScreenTest {
   void SetUp() override { start({1024, 768}); }
-  void TearDown() override { resetGlobals(); }
   void start(Size frame) {
-    resetGlobals();
-    harness::Options o;
-    o.frame = frame;
-    o.resourceDirs = {stubPictures()};
-    h.reset();  // one engine at a time: nodes leave through the current one
-    h = std::make_unique<Harness>(o);
-    h->launch(std::make_unique<GameApplication>());
+    moreResources = {stubPictures()};
+    launch(frame);
   }
-  LessonScreen* open(std::shared_ptr<Scene> scene) {
-    h->engine().replaceScene(std::move(scene));
-    h->frame();
-    h->clearEvents();
-    return h->screen<LessonScreen>();
-  }
-  int played(const std::string& effect) const {
-    auto all = h->effectsPlayed();
-    return static_cast<int>(std::count(all.begin(), all.end(), effect));
-  }
+  LessonScreen* open(std::shared_ptr<Scene> scene) { return ScreenTest::open<LessonScreen>(std::move(scene)); }
   // Grows buttons so that neighbours overlap (after the grow-in has ended).
   static void enlarge(LessonScreen* s, std::initializer_list<int> ks) {
     for (int k : ks) s->button(k)->setScale(3);

@@ -5,20 +5,15 @@
 #include "Main_Level.h"
 #include "Main_Screen.h"
 #include "SoundAction.h"
-#include "harness.h"
+#include "screen_test.h"
 
 using namespace eng;
 using harness::Harness;
 
 namespace {
 
-struct Game : ::testing::Test {
-  std::unique_ptr<Harness> h;
-  void start(Size frame = {1024, 768}) {
-    resetGlobals();
-    h = std::make_unique<Harness>(harness::atFrame(frame));
-    h->launch(std::make_unique<GameApplication>());
-  }
+struct Game : harness::ScreenTest {
+  void start(Size frame = {1024, 768}) { launch(frame); }
   void SetUp() override { start(); }
   // The screen's sprite showing a picture.
   Sprite* sprite(const std::string& picture) {
@@ -27,10 +22,7 @@ struct Game : ::testing::Test {
     return s;
   }
   void tapSprite(const std::string& picture) { h->tapNode(sprite(picture)); }
-  int count(const std::string& effect) {
-    auto all = h->effectsPlayed();
-    return static_cast<int>(std::count(all.begin(), all.end(), effect));
-  }
+  int count(const std::string& effect) const { return played(effect); }
   void toHub() {
     h->advance(1.5);
     tapSprite("Button_Play.png");
@@ -39,9 +31,11 @@ struct Game : ::testing::Test {
   }
 };
 
+using Launch = harness::ScreenTest;
+
 }  // namespace
 
-TEST(Launch, ClassifiesTheFrame) {
+TEST_F(Launch, ClassifiesTheFrame) {
   struct Row { Size frame; uint8_t wide; int pos; Size design; };
   const Row rows[] = {
       {{1920, 1080}, 1, 167, {1024, 768}}, {{2048, 1536}, 0, 0, {1024, 768}}, {{1000, 700}, 1, 167, {1024, 768}},
@@ -49,14 +43,12 @@ TEST(Launch, ClassifiesTheFrame) {
   };
   for (auto& r : rows) {
     SCOPED_TRACE(::testing::Message() << r.frame.width << "x" << r.frame.height);
-    resetGlobals();
-    Harness h(harness::atFrame(r.frame));
-    h.launch(std::make_unique<GameApplication>());
+    launch(r.frame);
     EXPECT_EQ(isIphone5, r.wide);
     EXPECT_EQ(isphonePos, r.pos);
-    EXPECT_EQ(h.engine().winSize(), r.design);
-    EXPECT_EQ(h.sceneName(), "Main_Screen");
-    EXPECT_EQ(h.screen<Main_Screen>()->scaleX(), r.wide ? 0.75f : 1.0f);
+    EXPECT_EQ(h->engine().winSize(), r.design);
+    EXPECT_EQ(h->sceneName(), "Main_Screen");
+    EXPECT_EQ(h->screen<Main_Screen>()->scaleX(), r.wide ? 0.75f : 1.0f);
   }
 }
 

@@ -28,9 +28,11 @@ Harness::Harness(Options options) : dataDir_(makeTempDir()) {
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   engine_->setDrawing(options.draw);
   engine_->events().setRecording(true);
+  driver_ = std::make_unique<eng::Driver>(*engine_);
 }
 
 Harness::~Harness() {
+  driver_.reset();
   engine_.reset();
   app_.reset();
   std::error_code ec;
@@ -43,75 +45,29 @@ void Harness::launch(std::unique_ptr<eng::Application> app) {
   frame();
 }
 
-void Harness::frame() { engine_->frame(1.0 / 60.0); }
+void Harness::frame() { driver_->frame(); }
+void Harness::frames(int n) { driver_->frames(n); }
+void Harness::advance(double seconds) { driver_->wait(seconds); }
 
-void Harness::frames(int n) {
-  for (int i = 0; i < n; ++i) frame();
-}
-
-void Harness::advance(double seconds) {
-  int n = static_cast<int>(seconds * 60.0 + 0.5);
-  frames(n);
-}
-
-void Harness::down(float x, float y) {
-  engine_->input().queueTouch(eng::TouchPhase::Began, {x, y});
-  frame();
-}
-
-void Harness::move(float x, float y) {
-  engine_->input().queueTouch(eng::TouchPhase::Moved, {x, y});
-  frame();
-}
-
-void Harness::up(float x, float y) {
-  engine_->input().queueTouch(eng::TouchPhase::Ended, {x, y});
-  frame();
-}
-
-void Harness::tap(float x, float y) {
-  engine_->input().queueTouch(eng::TouchPhase::Began, {x, y});
-  engine_->input().queueTouch(eng::TouchPhase::Ended, {x, y});
-  frame();
-}
+void Harness::down(float x, float y) { driver_->down({x, y}); }
+void Harness::move(float x, float y) { driver_->move({x, y}); }
+void Harness::up(float x, float y) { driver_->up({x, y}); }
+void Harness::tap(float x, float y) { driver_->tap({x, y}); }
 
 eng::Vec2 Harness::windowCentre(const eng::Node* node) const {
   eng::Size s = node->contentSize();
   return node->toWorldSpace({s.width / 2, s.height / 2});
 }
 
-void Harness::tapNode(const eng::Node* node) {
-  eng::Vec2 p = windowCentre(node);
-  tap(p.x, p.y);
-}
+void Harness::tapNode(const eng::Node* node) { driver_->tap(windowCentre(node)); }
 
 void Harness::drag(float x1, float y1, float x2, float y2, double seconds) {
-  engine_->input().queueTouch(eng::TouchPhase::Began, {x1, y1});
-  frame();
-  int n = std::max(1, static_cast<int>(seconds * 60.0 + 0.5));
-  for (int i = 1; i <= n; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(n);
-    engine_->input().queueTouch(eng::TouchPhase::Moved, {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
-    frame();
-  }
-  engine_->input().queueTouch(eng::TouchPhase::Ended, {x2, y2});
-  frame();
+  driver_->drag({x1, y1}, {x2, y2}, seconds);
 }
 
-void Harness::key(int code) {
-  engine_->input().queueKey(code);
-  frame();
-}
-
-void Harness::background() {
-  if (app_) app_->onEnterBackground();
-  frame();
-}
-
-void Harness::foreground() {
-  if (app_) app_->onEnterForeground();
-  frame();
-}
+void Harness::key(int code) { driver_->key(code); }
+void Harness::background() { driver_->background(); }
+void Harness::foreground() { driver_->foreground(); }
 
 eng::Scene* Harness::scene() const { return engine_->runningScene(); }
 

@@ -42,8 +42,8 @@ class Harness {
   void frames(int n);
   void advance(double seconds);
 
-  // Input at window coordinates (design units, origin bottom left); each
-  // command is delivered and then one frame runs.
+  // Input at window coordinates (design units, origin bottom left), through
+  // the engine's driver: each command is delivered and then one frame runs.
   void down(float x, float y);
   void move(float x, float y);
   void up(float x, float y);
@@ -92,6 +92,7 @@ class Harness {
  private:
   std::string dataDir_;
   std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::Driver> driver_;
   std::unique_ptr<eng::Application> app_;
 };
 

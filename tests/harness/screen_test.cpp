@@ -13,7 +13,9 @@ void ScreenTest::launch(eng::Size frame, int level, uint32_t seed) {
   Options o;
   o.frame = frame;
   o.seed = seed;
+  o.draw = drawing;
   o.resourceDirs = {pictures.path()};
+  o.resourceDirs.insert(o.resourceDirs.end(), moreResources.begin(), moreResources.end());
   h = std::make_unique<Harness>(o);
   h->launch(std::make_unique<GameApplication>());
 }

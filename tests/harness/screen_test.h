@@ -17,7 +17,11 @@ namespace harness {
 
 class ScreenTest : public ::testing::Test {
  protected:
-  void TearDown() override { h.reset(); }
+  // The game's globals are reset again, so no other test inherits them.
+  void TearDown() override {
+    h.reset();
+    resetGlobals();
+  }
 
   // Launches at the frame size with Currnat_Level set as the hub would.
   void launch(eng::Size frame = {1024, 768}, int level = 0, uint32_t seed = 1);
@@ -40,6 +44,10 @@ class ScreenTest : public ::testing::Test {
   std::vector<std::string> playedStartingWith(const std::string& prefix) const;
 
   PictureFolder pictures;
+  // Set before launch: more picture folders, searched after `pictures` and
+  // before the pack (a suite's shared stubs), and rendering every frame.
+  std::vector<std::string> moreResources;
+  bool drawing = false;
   std::unique_ptr<Harness> h;
 };
 

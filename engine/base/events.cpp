@@ -1,4 +1,4 @@
-#include "engine/core/events.h"
+#include "engine/base/events.h"
 
 namespace eng {
 
