@@ -303,7 +303,11 @@ class Tour {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02zu-", pictures_.size() + 1);
     std::string file = prefix + name + ".png";
-    if (!d_.shot((dir_ / file).string())) return;
+    bool shot = d_.shot((dir_ / file).string());
+    // A finger left down for the picture (a line being drawn, a piece in
+    // hand) lifts now, or it would hold every later touch off.
+    if (auto& input = s_.engine().input(); input.touchActive()) d_.up(input.touchLocation());
+    if (!shot) return;
     pictures_.push_back({file, caption});
     seen_.insert(name);
   }

@@ -32,6 +32,8 @@ class Input {
   // input is blocked during a transition).
   void deliver(Node* root, bool blocked);
   bool touchActive() const { return active_; }
+  // Where the finger is while a touch is active.
+  Vec2 touchLocation() const { return current_.location; }
 
  private:
   struct TouchEntry { Node* node; std::shared_ptr<TouchListener> listener; };
