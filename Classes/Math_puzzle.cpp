@@ -13,24 +13,12 @@ constexpr float kReach = 50;
 constexpr Vec2 kSlots[Math_puzzle::kElements] = {{275, 250}, {505, 250}, {735, 250}, {312, 450}, {542, 450}};
 const char* kNext = "MovetoNext";
 
-std::string text(int tag) {
-  switch (tag) {
-    case Math_puzzle::kEquals: return "=";
-    case Math_puzzle::kPlus: return "+";
-    case Math_puzzle::kMinus: return "-";
-    default: return std::to_string(tag);
-  }
-}
-
 std::string tilePicture(int tag) {
   if (tag == Math_puzzle::kEquals) return "Equeal_Sign.png";
   if (tag == Math_puzzle::kPlus) return "Addition_Sign.png";
   if (tag == Math_puzzle::kMinus) return "Minas_Sign.png";
   return numbered("Adding_Fun_Number_%d.png", tag);
 }
-
-// The voice of an element: its number, or the word of its sign.
-std::string sound(int tag) { return numbered("Number_%d.mp3", tag); }
 }  // namespace
 
 Math_puzzle::Equation Math_puzzle::drawEquation(Random& random, int levelNo) {
@@ -41,7 +29,7 @@ Math_puzzle::Equation Math_puzzle::drawEquation(Random& random, int levelNo) {
   if (levelNo == 4) {
     int x = int(random.next32() & 3) + 1;
     int d = int(random.next32() % 5) + 1;
-    e = {x + d, d, x, kMinus};
+    e = {x + d, d, x, true};
   }
   return e;
 }
@@ -62,13 +50,7 @@ void Math_puzzle::build() {
     mBoxes[k] = b;
     x += b->contentSize().width + 10;
   }
-  for (int k = 0; k < kElements; ++k) {
-    auto* l = addChild(Label::create(text(tags[k]), "ARLRDBD.TTF", 130), 0);
-    l->setTextColor({0, 0, 0, 255});
-    l->setPosition(mBoxes[k]->position());
-    l->setTag(tags[k]);
-    mLabels[k] = l;
-  }
+  for (int k = 0; k < kElements; ++k) mLabels[k] = kit::addElement(this, tags[k], mBoxes[k]->position());
 
   std::array<Vec2, kElements> slots;
   std::copy(std::begin(kSlots), std::end(kSlots), slots.begin());
@@ -94,7 +76,7 @@ bool Math_puzzle::onTouchBegan(Vec2 p) {
   if (mark::isDone(mBg)) return false;  // a tile is already in hand
   if (!mDrag.pick(mTiles, p, mark::isLive)) return true;
   Node* tile = mDrag.piece();
-  audio().playEffect(sound(tile->tag()));
+  audio().playEffect(kit::elementSound(tile->tag()));
   tile->setZOrder(7);
   mBg->setOpacity(mark::kDone);
   return true;
@@ -144,10 +126,7 @@ void Math_puzzle::fill(int k, Node* tile) {
 // Back where it was picked up; the lock is lifted when it is there.
 void Math_puzzle::sendHome(Node* tile, Vec2 releasedAt) {
   playTap();
-  tile->setZOrder(0);
-  double seconds = 0.1 * tile->position().distance(releasedAt) / 50;
-  tile->runAction(sequence(moveTo(seconds, mDrag.home()), rotateBy(0.1, -5), rotateBy(0.1, 5), rotateBy(0.1, 5),
-                           rotateBy(0.1, -5)));
+  double seconds = kit::sendHome(tile, mDrag.home(), releasedAt);
   mBg->runAction(fadeTo(seconds, mark::kLive));
 }
 
@@ -158,7 +137,7 @@ void Math_puzzle::celebrate() {
     double h = 0.2 + 0.8 * j;
     Label* l = mLabels[j];
     l->runAction(sequence(delay(0.8), moveBy(0.3, {0, -180}), delay(h), scaleTo(0.3, 1.13f), scaleTo(0.3, 1.0f)));
-    l->runAction(sequence(delay(0.8), delay(h), SoundAction::create(sound(l->tag()), 2)));
+    l->runAction(sequence(delay(0.8), delay(h), SoundAction::create(kit::elementSound(l->tag()), 2)));
     l->runAction(sequence(delay(0.8), delay(h + 0.3), rotateTo(0.2, -10), rotateTo(0.2, 0), rotateTo(0.2, 10),
                           rotateTo(0.2, 0)));
   }

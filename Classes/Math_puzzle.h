@@ -8,6 +8,7 @@
 
 #include "ScreenLayer.h"
 #include "kit/drag.h"
+#include "kit/equation.h"
 
 namespace eng {
 class Label;
@@ -17,17 +18,12 @@ class Random;
 class Math_puzzle : public ScreenLayer {
  public:
   // Tags of the signs; a number's tag is its value.
-  static constexpr int kEquals = 101;
-  static constexpr int kPlus = 102;
-  static constexpr int kMinus = 103;
+  static constexpr int kEquals = kit::kEquals;
+  static constexpr int kPlus = kit::kPlus;
+  static constexpr int kMinus = kit::kMinus;
   static constexpr int kElements = 5;
 
-  struct Equation {
-    int first = 0, second = 0, result = 0;
-    int sign = kPlus;
-    // The tags of the five elements in reading order.
-    std::array<int, kElements> tags() const { return {first, sign, second, kEquals, result}; }
-  };
+  using Equation = kit::Equation;
   // A new equation: 1..5 + 1..4, or 2..9 - 1..5 with a result of 1..4.
   static Equation drawEquation(eng::Random& random, int levelNo);
 

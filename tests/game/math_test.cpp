@@ -154,8 +154,8 @@ TEST(MathPuzzleEquation, StaysInRangeAndReachesEveryValue) {
     std::set<int> firsts, seconds, results;
     for (int i = 0; i < 1000; ++i) {
       auto e = Math_puzzle::drawEquation(rnd, r.levelNo);
-      EXPECT_EQ(e.sign, r.sign);
-      EXPECT_EQ(e.sign == Math_puzzle::kPlus ? e.first + e.second : e.first - e.second, e.result);
+      EXPECT_EQ(e.sign(), r.sign);
+      EXPECT_EQ(e.sign() == Math_puzzle::kPlus ? e.first + e.second : e.first - e.second, e.result);
       firsts.insert(e.first);
       seconds.insert(e.second);
       results.insert(e.result);
