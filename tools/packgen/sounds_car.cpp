@@ -8,19 +8,9 @@ namespace pg {
 
 namespace {
 
-constexpr double kTau = 2 * M_PI;
-
-size_t frames_of(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
-
-// Zero at both ends, so a sound cut off or started again never clicks.
-double fade(size_t i, size_t n, double in_s, double out_s) {
-  double t = static_cast<double>(i) / kRate, left = static_cast<double>(n - i) / kRate;
-  return std::min({1.0, t / in_s, left / out_s});
-}
-
 // A friendly putt-putt: a low buzzing tone with a slow chug.
 Samples engine_hum() {
-  size_t n = frames_of(1.0);
+  size_t n = frames(1.0);
   Samples out(n);
   double phase = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -30,21 +20,21 @@ Samples engine_hum() {
     double tone = 0;
     for (int h = 1; h <= 6; ++h) tone += std::sin(h * phase) / h;  // a soft sawtooth
     double chug = 0.65 + 0.35 * std::sin(kTau * 8 * t);
-    out[i] = static_cast<float>(tone * chug * fade(i, n, 0.03, 0.05));
+    out[i] = static_cast<float>(tone * chug * edge(i, n, 0.03, 0.05));
   }
   return out;
 }
 
 // A springy rise for the higher jump.
 Samples boing() {
-  size_t n = frames_of(0.4);
+  size_t n = frames(0.4);
   Samples out(n);
   double phase = 0;
   for (size_t i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / kRate;
     double f = 220 + 700 * (t / 0.4) + 40 * std::sin(kTau * 18 * t);
     phase += kTau * f / kRate;
-    out[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.25) * fade(i, n, 0.004, 0.03));
+    out[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.25) * edge(i, n, 0.004, 0.03));
   }
   return out;
 }
@@ -58,7 +48,7 @@ Samples fruit_caught() {
 
 // A bump and a rattle: a falling thud with a short burst of noise.
 Samples crash() {
-  size_t n = frames_of(0.6);
+  size_t n = frames(0.6);
   Samples out(n);
   uint32_t x = 0x2545f491u;
   double phase = 0, lp = 0;
@@ -72,7 +62,7 @@ Samples crash() {
     lp += 0.25 * (noise - lp);
     double thud = std::sin(phase) * std::exp(-t / 0.12);
     double rattle = lp * std::exp(-t / 0.09) * (0.6 + 0.4 * std::sin(kTau * 30 * t));
-    out[i] = static_cast<float>((thud + 0.8 * rattle) * fade(i, n, 0.001, 0.05));
+    out[i] = static_cast<float>((thud + 0.8 * rattle) * edge(i, n, 0.001, 0.05));
   }
   return out;
 }

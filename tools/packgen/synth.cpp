@@ -7,28 +7,12 @@
 
 namespace pg {
 
-namespace {
-
-constexpr double kTau = 2 * M_PI;
-
-struct Noise {
-  uint32_t x;
-  explicit Noise(uint32_t seed) : x(seed ? seed : 0x9e3779b9u) {}
-  float next() {  // uniform in [-1, 1)
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return static_cast<float>(x / 2147483648.0 - 1.0);
-  }
-};
-
-size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
-
-// Attack-release envelope that is zero at both ends, so notes start and stop cleanly.
-double edge(size_t i, size_t n, double attack_s = 0.004, double release_s = 0.02) {
+double edge(size_t i, size_t n, double attack_s, double release_s) {
   double t = static_cast<double>(i) / kRate, left = static_cast<double>(n - i) / kRate;
   return std::min({1.0, t / attack_s, left / release_s});
 }
+
+namespace {
 
 // One-pole filters.
 struct LowPass {

@@ -10,8 +10,26 @@
 namespace pg {
 
 inline constexpr int kRate = 22050;
+inline constexpr double kTau = 2 * 3.14159265358979323846;
 
 using Samples = std::vector<float>;
+
+// Building blocks of every synthesised sound.
+// A small fixed-seed noise source, uniform in [-1, 1).
+struct Noise {
+  uint32_t x;
+  explicit Noise(uint32_t seed) : x(seed ? seed : 0x9e3779b9u) {}
+  float next() {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return static_cast<float>(x / 2147483648.0 - 1.0);
+  }
+};
+inline size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
+// An attack-release envelope that is zero at both ends, so a sound starts
+// and stops without a click.
+double edge(size_t i, size_t n, double attack_s = 0.004, double release_s = 0.02);
 
 // A buffer of `seconds`; `loop` buffers wrap around, so a note that rings past
 // the end continues at the start and the waveform is continuous at the loop point.

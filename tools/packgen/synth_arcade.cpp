@@ -9,26 +9,6 @@ namespace pg {
 
 namespace {
 
-constexpr double kTau = 2 * M_PI;
-
-struct Noise {
-  uint32_t x;
-  float next() {  // uniform in [-1, 1)
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return static_cast<float>(x / 2147483648.0 - 1.0);
-  }
-};
-
-size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
-
-// Zero at both ends, so the sound starts and stops without a click.
-double fade_edges(size_t i, size_t n, double attack_s, double release_s = 0.01) {
-  double t = static_cast<double>(i) / kRate, left = static_cast<double>(n - i) / kRate;
-  return std::min({1.0, t / attack_s, left / release_s});
-}
-
 // One-pole low-pass with a cutoff that may change every sample.
 struct Smooth {
   double y = 0;
@@ -46,7 +26,7 @@ Samples balloon_pop() {
     double t = static_cast<double>(i) / kRate;
     double crack = lp(rnd.next(), 6000 - 4000 * std::min(1.0, t / 0.05)) * std::exp(-t / 0.025);
     double thump = std::sin(kTau * (180 - 90 * t / 0.22) * t) * std::exp(-t / 0.04) * 0.6;
-    out[i] = static_cast<float>((crack * 2.2 + thump) * fade_edges(i, n, 0.0004));
+    out[i] = static_cast<float>((crack * 2.2 + thump) * edge(i, n, 0.0004, 0.01));
   }
   return out;
 }
@@ -61,7 +41,7 @@ Samples slice_swish() {
     double cutoff = 900 + 5500 * std::sin(M_PI * u);  // a band that rises and falls
     double x = rnd.next();
     double band = lo(x, cutoff) - hi(x, cutoff * 0.35);
-    out[i] = static_cast<float>(band * std::sin(M_PI * u) * fade_edges(i, n, 0.01, 0.03));
+    out[i] = static_cast<float>(band * std::sin(M_PI * u) * edge(i, n, 0.01, 0.03));
   }
   return out;
 }
@@ -77,7 +57,7 @@ Samples boom() {
     phase += kTau * (40 + 80 * std::exp(-t / 0.08)) / kRate;
     double body = std::sin(phase) * std::exp(-t / 0.35);
     double noise = rumble(rnd.next(), 300 + 2500 * std::exp(-t / 0.05)) * std::exp(-t / 0.3) * 2.5;
-    out[i] = static_cast<float>((body + noise) * fade_edges(i, n, 0.001, 0.1));
+    out[i] = static_cast<float>((body + noise) * edge(i, n, 0.001, 0.1));
   }
   return out;
 }
