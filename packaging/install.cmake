@@ -55,13 +55,13 @@ set(CPACK_PACKAGE_VERSION 0.1.0)
 set(CPACK_PACKAGE_VENDOR "The Playdesk developers")
 set(CPACK_PACKAGE_CONTACT "The Playdesk developers <playdesk@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning game for young children, dressed as a toy computer")
+# CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "learning game for young children, dressed as a toy computer
- A title screen, a hub of twenty thumbnails and the activities behind them:
- picture-and-name lessons (letters, numbers, shapes, colours, vehicles,
- fruits, animals, body parts), a colouring book, a piano, a xylophone, a
- drum kit, memory cards, jigsaws, a road puzzle, counting games and three
- arcade games. Everything is played with the mouse or a touch screen.")
+    "A title screen, a hub of twenty thumbnails and the activities behind them:
+picture-and-name lessons (letters, numbers, shapes, colours, vehicles,
+fruits, animals, body parts), a colouring book, a piano, a xylophone, a
+drum kit, memory cards, jigsaws, a road puzzle, counting games and three
+arcade games. Everything is played with the mouse or a touch screen.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The runtime libraries by their Debian names, read from the binary.
