@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "host/app_instance.h"
+#include "host/pack_dir.h"
 #include "host/services.h"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
       eng::warn("the resource folder \"" + options.resources + "\" does not exist; using the pack alone");
     config.resourceDirs.push_back(options.resources);
   }
-  config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
+  config.resourceDirs.push_back(packDir());
   config.audio = std::move(audio);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   // Seeded here rather than through the config, where 0 means "any": --seed 0

@@ -1,8 +1,10 @@
 // packgen OUT_DIR [--pictures | --sounds] [--list]
+// packgen --icons OUT_DIR
 //
 // Writes the placeholder resource pack flat into OUT_DIR under the names the
 // game loads: pictures (cairo), sounds (synthesised or spoken, MP3 by lame),
-// particle descriptions and the font. The same bytes on every run.
+// particle descriptions and the font. The same bytes on every run. With
+// --icons it writes the application icon's hicolor tree into OUT_DIR instead.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "font.h"
+#include "icon.h"
 #include "particles.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -55,13 +58,18 @@ bool copy(const char* from, const fs::path& to) {
 
 int main(int argc, char** argv) {
   std::string out;
-  bool pictures = true, sounds = true, list = false;
+  bool pictures = true, sounds = true, list = false, icons = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--pictures") sounds = false;
     else if (a == "--sounds") pictures = false;
     else if (a == "--list") list = true;
+    else if (a == "--icons") icons = true;
     else out = a;
+  }
+  if (icons) {
+    if (out.empty() || !write_icons(out)) return out.empty() ? 2 : 1;
+    return 0;
   }
   Pictures pics = all_pictures();
   std::vector<Sound> snds = all_sounds();
