@@ -99,9 +99,9 @@ void DialogBox::build() {
   setScaleX(squeeze);
 
   // The screen below dims; the dimming spans the whole frame.
-  auto dim = Sprite::createWithTexture(card(4, 4, 0, Color3::black(), Color3::black(), 0, 0.45f));
+  auto dim = Sprite::createWithTexture(card(static_cast<int>(win.width / squeeze) + 2, static_cast<int>(win.height) + 2,
+                                            0, Color3::black(), Color3::black(), 0, 0.45f));
   dim->setPosition(win.width / 2, win.height / 2);
-  dim->setScale(win.width / 4 / squeeze + 1, win.height / 4 + 1);
   addChild(dim);
 
   const int lines = static_cast<int>(content_.lines.size());
