@@ -6,6 +6,7 @@
 #include "mHelper.h"
 #include "engine/scene/scroll_view.h"
 #include "kit/names.h"
+#include "kit/snapshot.h"
 
 using namespace eng;
 
@@ -18,7 +19,6 @@ constexpr Color3 kPalette[20] = {
     {254, 216, 9},  {0, 94, 232},   {248, 143, 2},  {242, 254, 207}, {7, 132, 110},
 };
 constexpr int kClear = 1, kEraser = 2, kShare = 3, kSave = 4, kBack = 5;
-const char* const kSavedPicture = "Image_Save.png";
 }  // namespace
 
 std::shared_ptr<Scene> Drawing_View::createScene() { return makeScene<Drawing_View>("Drawing_View"); }
@@ -159,16 +159,8 @@ void Drawing_View::useTool(int n) {
 }
 
 void Drawing_View::capture() {
-  auto shot = RenderTarget::create(static_cast<int>(W()), static_cast<int>(H()));
-  shot->setPosition(W() / 2, H() / 2);
-  shot->begin();
-  mPencils->setVisible(false);
-  shot->drawNode(this);
-  mPencils->setVisible(true);
-  shot->end();
-  shot->saveToFile(kSavedPicture);
   // Written before the host is asked to pick it up.
-  engine().renderer().flush();
+  kit::savePagePicture(this, {mPencils});
 }
 
 std::shared_ptr<Scene> Drawing_View::parentScene() { return Draw_Level::createScene(); }

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Main_Screen.h"
 #include "engine/all.h"
+#include "kit/notices.h"
 
 GameApplication::~GameApplication() = default;
 
@@ -27,6 +28,7 @@ bool GameApplication::onLaunched() {
   engine.audio().playMusic("bg_dark cartoon.mp3", true);
   engine.audio().setMusicVolume(0.01f);
 
+  engine.setNoticeHandler(kit::showNotice);
   engine.setDesignResolution({w < h ? 768.0f : 1024.0f, w > h ? 768.0f : 1024.0f});
   engine.runScene(Main_Screen::createScene());
   return true;

@@ -3,8 +3,8 @@
 #include "ActivityTable.h"
 #include "Globals.h"
 #include "mHelper.h"
+#include "kit/snapshot.h"
 #include "engine/scene/menu.h"
-#include "engine/scene/render_target.h"
 
 using namespace eng;
 
@@ -128,18 +128,7 @@ void SettingPanel::flipSound() {
 }
 
 void SettingPanel::share() {
-  Engine& engine = *Engine::current();
-  Size win = engine.winSize();
-  // The whole window, also on wide screens, so the picture is never cut.
-  auto target = RenderTarget::create(static_cast<int>(win.width), static_cast<int>(win.height));
-  target->setPosition(win.width / 2, win.height / 2);
-  target->begin();
-  mMenu->setVisible(false);
-  if (parent()) target->drawNode(parent());
-  mMenu->setVisible(true);
-  target->end();
-  engine.renderer().flush();
-  target->saveToFile("Image_Save.png");
-  engine.renderer().flush();
+  // The whole page without the panel's buttons.
+  kit::savePagePicture(parent(), {mMenu});
   mHelper::shareImage();
 }

@@ -12,7 +12,8 @@ namespace host {
 namespace {
 
 int runHeadless(const Options& o) {
-  // No sound device; the game cannot show a dialog, so leaving is only recorded.
+  // No sound device. The game's exit box shows, but the script or the tour
+  // decides when the run ends.
   Session session(o, o.frame, nullptr, [] {});
   session.launch();
   Driver driver(session);

@@ -11,6 +11,7 @@
 #include "engine/platform/file_write.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
+#include "kit/notices.h"
 
 namespace fs = std::filesystem;
 
@@ -40,15 +41,21 @@ std::string picturesFromUserDirs(const std::string& home) {
 }
 
 // The picture the game just wrote, straight from memory when the data
-// folder could not take it.
+// folder could not take it. The game then tells the player where it went.
 void shareOrSave(eng::Engine& engine, const char* what) {
   const char* name = "Image_Save.png";
+  const std::string dir = picturesDir();
   std::optional<std::string> saved;
   if (const std::string* bytes = engine.files().lastWritten(name))
-    saved = savePictureBytes(*bytes, picturesDir(), std::time(nullptr));
+    saved = savePictureBytes(*bytes, dir, std::time(nullptr));
   else
-    saved = savePicture(engine.files().writablePath(name), picturesDir(), std::time(nullptr));
-  if (saved) std::printf("playdesk: %s: the picture is in %s\n", what, saved->c_str());
+    saved = savePicture(engine.files().writablePath(name), dir, std::time(nullptr));
+  if (saved) {
+    std::printf("playdesk: %s: the picture is in %s\n", what, saved->c_str());
+    engine.postNotice({kit::kNoticeSaved, fs::path(*saved).parent_path().string(), nullptr});
+  } else {
+    engine.postNotice({kit::kNoticeNotSaved, dir, nullptr});
+  }
   std::fflush(stdout);
 }
 
@@ -102,12 +109,18 @@ void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog) {
   // A desktop game shows no ads and has no store page to open.
   m.define("showFullAd", "()V", [] {});
   m.define("showBanner", "()V", [] {});
-  m.define("moreApps", "()V", [] {});
+  // There is no page of other apps either: the game shows what it is instead.
+  m.define("moreApps", "()V", [&engine] { engine.postNotice({kit::kNoticeAbout, "", nullptr}); });
   // There is no share sheet on a desktop: sharing keeps the picture where
   // the player can pick it up.
   m.define("ShowShareDailog", "()V", [&engine] { shareOrSave(engine, "share"); });
   m.define("SaveImageToAlbum", "()V", [&engine] { shareOrSave(engine, "save"); });
-  m.define("showExitDialog", "()V", std::move(exitDialog));
+  // The game asks in its own box; the host only hears the answer.
+  m.define("showExitDialog", "()V", [&engine, leave = std::move(exitDialog)] {
+    engine.postNotice({kit::kNoticeLeave, "", [leave](bool yes) {
+                         if (yes && leave) leave();
+                       }});
+  });
 }
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
-// What a desktop offers for the game's host methods: no ads and no page of
-// other apps; share and save put the picture into the user's pictures
-// folder; the exit dialog is the caller's (a window asks, headless records).
+// What a desktop offers for the game's host methods: no ads; the game's About
+// box in place of a page of other apps; share and save put the picture into
+// the user's pictures folder and tell the game where it went; the exit
+// dialog is the game's own box, and the caller hears a yes.
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -13,8 +14,8 @@ class Engine;
 
 namespace host {
 
-// `exitDialog` runs for "showExitDialog"; it must return promptly.
-void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog);
+// `leave` runs when the player answers yes in the game's exit box.
+void defineHostServices(eng::Engine& engine, std::function<void()> leave);
 
 // The user's pictures folder: XDG_PICTURES_DIR from the environment or from
 // user-dirs.dirs, else ~/Pictures; "" without a home.

@@ -16,8 +16,8 @@ namespace host {
 
 class Session {
  public:
-  // `audio` is the sound device (null: silent). `exitDialog` answers the
-  // game's "showExitDialog".
+  // `audio` is the sound device (null: silent). `exitDialog` runs when the
+  // player says yes in the game's exit box.
   Session(const Options& options, eng::Size frame, std::unique_ptr<eng::AudioBackend> audio,
           std::function<void()> exitDialog);
   ~Session();

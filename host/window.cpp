@@ -44,7 +44,7 @@ class Window {
         s_(s),
         input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(); }, [this] { running_ = false; }}) {}
 
-  void askToLeave() { exitAsked_ = true; }
+  void leave() { running_ = false; }
 
   int run() {
     const auto interval = std::chrono::duration_cast<Clock::duration>(
@@ -76,7 +76,6 @@ class Window {
       last = now;
       s_.engine().frame(dt);
       present();
-      if (exitAsked_) leaveDialog();
       next += interval;
       if (next < now) next = now + interval;
       if (options_.frames && ++frames >= *options_.frames) running_ = false;
@@ -119,22 +118,6 @@ class Window {
     SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  void leaveDialog() {
-    exitAsked_ = false;
-    input_.endTouch();
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-    };
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, win_, "Playdesk", "Leave Playdesk?", 2, buttons, nullptr};
-    int answer = 0;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) {
-      eng::warn(std::string("cannot ask whether to leave: ") + SDL_GetError() + "; playing on");
-      return;
-    }
-    if (answer == 1) running_ = false;
-  }
-
   const Options& options_;
   SDL_Window* win_;
   SDL_Renderer* ren_;
@@ -144,7 +127,6 @@ class Window {
   int texW_ = 0, texH_ = 0;
   uint64_t shownFrame_ = ~0ull;
   bool running_ = true;
-  bool exitAsked_ = false;
 };
 
 }  // namespace
@@ -195,7 +177,7 @@ int runWindow(const Options& options) {
     std::unique_ptr<eng::AudioBackend> audio;
     if (sound->ready()) audio = std::move(sound);
     Session session(options, frame, std::move(audio), [&self] {
-      if (self) self->askToLeave();  // asked after the frame, so the game's call returns at once
+      if (self) self->leave();  // the player said yes in the game's exit box
     });
     Window window(options, win.get(), ren.get(), session);
     self = &window;

@@ -46,6 +46,8 @@ void WindowInput::handle(const SDL_Event& e) {
       break;
     case SDL_KEYUP:
       if (isBackKey(e.key.keysym.sym)) s_.engine().input().queueKey(eng::kKeyBack);
+      else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        s_.engine().input().queueKey(eng::kKeyEnter);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None) {

@@ -130,11 +130,27 @@ void Engine::frame(double dt) {
     transition_->elapsed += dt;
     if (transition_->elapsed >= transition_->duration - 1e-9) endTransition();
   }
+  deliverNotices();
   input_.deliver(running_.get(), transition_.has_value());
   actions_.update(dt);
   scheduler_.update(dt);
   audio_->update(time_);
   if (drawing_) drawFrame();
+}
+
+void Engine::postNotice(Notice n) {
+  std::lock_guard<std::mutex> lock(noticesMutex_);
+  notices_.push_back(std::move(n));
+}
+
+void Engine::deliverNotices() {
+  if (!running_ || transition_ || !noticeHandler_) return;
+  std::vector<Notice> due;
+  {
+    std::lock_guard<std::mutex> lock(noticesMutex_);
+    due.swap(notices_);
+  }
+  for (const Notice& n : due) noticeHandler_(n);
 }
 
 void Engine::drawFrame() {

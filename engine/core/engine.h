@@ -2,7 +2,9 @@
 // The one engine instance: frame loop, running scene and transitions, design
 // resolution, and the services every node reaches (actions, scheduler, input,
 // audio, textures, files, store, random source, renderer, host methods).
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,15 @@ struct EngineConfig {
   std::string writableDir;      // "" : the user's data folder
   std::vector<std::string> resourceDirs;  // searched in order
   std::unique_ptr<AudioBackend> audio;    // null: the silent backend
+};
+
+// A word from the host for the player (a picture was saved, the player asked
+// to leave ...). `kind` says which; `text` carries its detail; `answer`, when
+// set, hears the player's yes or no.
+struct Notice {
+  std::string kind;
+  std::string text;
+  std::function<void(bool yes)> answer;
 };
 
 class Engine : public SceneServices {
@@ -98,6 +109,13 @@ class Engine : public SceneServices {
   Renderer& renderer() override { return *renderer_; }
   HostMethods& hostMethods() { return *host_; }
 
+  // --- notices ----------------------------------------------------------------
+  // Posted from any thread; each is handed once to the handler at the start
+  // of a frame with a running scene and no transition (so the scene that
+  // shows it stays).
+  void postNotice(Notice n);
+  void setNoticeHandler(std::function<void(const Notice&)> handler) { noticeHandler_ = std::move(handler); }
+
   // --- what the nodes reach (SceneServices) ---------------------------------
   Action* runAction(Node* n, std::shared_ptr<Action> a) override { return actions_.add(n, std::move(a)); }
   void stopActions(Node* n) override { actions_.removeTarget(n); }
@@ -118,6 +136,7 @@ class Engine : public SceneServices {
  private:
   void switchPending();
   void endTransition();
+  void deliverNotices();
 
   struct Pending {
     std::shared_ptr<Scene> scene;
@@ -159,6 +178,10 @@ class Engine : public SceneServices {
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<HostMethods> host_;
+
+  std::mutex noticesMutex_;
+  std::vector<Notice> notices_;
+  std::function<void(const Notice&)> noticeHandler_;
 };
 
 }  // namespace eng

@@ -110,6 +110,7 @@ void Input::dispatchKey(Node* root, int code) {
     if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onReleased) continue;
     NodePtr keep = e.node->weak_from_this().lock();
     e.listener->onReleased(code);
+    if (e.listener->swallow) break;
   }
 }
 

@@ -24,9 +24,12 @@ struct TouchListener {
 
 struct KeyListener {
   std::function<void(int code)> onReleased;
+  // A swallowing listener keeps the keys it hears from the listeners below.
+  bool swallow = false;
   bool enabled = true;
 };
 
 constexpr int kKeyBack = 6;
+constexpr int kKeyEnter = 66;
 
 }  // namespace eng

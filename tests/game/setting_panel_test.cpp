@@ -116,7 +116,32 @@ TEST_F(Panel, ShareWritesTheScreenWithoutThePanelThenCallsTheHost) {
   EXPECT_EQ(shot->width, 1024);
   EXPECT_EQ(shot->height, 768);
   EXPECT_EQ(shot->pixel(512, 768 - 384) >> 24, 255u);  // the activity is in it
-  EXPECT_EQ(shot->pixel(57, 768 - 707) >> 24, 0u);     // the gear is not
-  EXPECT_EQ(shot->pixel(342, 768 - 707) >> 24, 0u);    // nor the share button
+  EXPECT_EQ(shot->pixel(57, 768 - 707), 0xffffffffu);   // the gear is not: plain page
+  EXPECT_EQ(shot->pixel(342, 768 - 707), 0xffffffffu);  // nor the share button
   EXPECT_TRUE(h->findByTag(5001)->visible());
+}
+
+// The picture is what the frame shows: at its proportions and with nothing
+// see-through, also where the page leaves the design area empty.
+TEST_F(Panel, SharedPictureHasTheFramesShapeAndNoSeeThroughParts) {
+  struct Row { Size frame; int width, height; };
+  for (Row r : {Row{{1024, 768}, 1024, 768}, Row{{1920, 1080}, 1365, 768}, Row{{600, 1000}, 614, 1024}}) {
+    SCOPED_TRACE(r.width);
+    h.reset();
+    launch(r.frame);
+    Currnat_Level = 5;
+    auto scene = Scene::create("Activity");
+    Layer* layer = scene->addChild(Layer::create());
+    layer->addChild(SettingPanel::create(), 30);
+    if (isIphone5) layer->setScaleX(0.75f);
+    open<Layer>(scene);
+    press(5001);
+    h->advance(0.6);
+    press(5005);
+    auto shot = decodePngFile(h->engine().files().writablePath("Image_Save.png"), nullptr);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, r.width);
+    EXPECT_EQ(shot->height, r.height);
+    EXPECT_TRUE(std::all_of(shot->pixels.begin(), shot->pixels.end(), [](uint32_t p) { return p >> 24 == 255; }));
+  }
 }

@@ -138,6 +138,51 @@ TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
     EXPECT_TRUE(engine.hostMethods().call(m, "()V")) << m;
 }
 
+// The host tells the game what became of a picture, and leaves the asking
+// and the About box to the game.
+TEST(HostServices, TellTheGameThroughNotices) {
+  TempDir tmp;
+  EnvVar pictures("XDG_PICTURES_DIR", tmp / "Pictures");
+  fs::create_directories(tmp.path / "data");
+  writeFile(tmp / "data/Image_Save.png", "png");
+  eng::EngineConfig config;
+  config.writableDir = tmp / "data";
+  eng::Engine engine(std::move(config));
+  int left = 0;
+  host::defineHostServices(engine, [&left] { ++left; });
+  std::vector<eng::Notice> seen;
+  engine.setNoticeHandler([&seen](const eng::Notice& n) { seen.push_back(n); });
+  engine.runScene(eng::Scene::create("Probe"));
+  testing::internal::CaptureStdout();
+  engine.hostMethods().call("SaveImageToAlbum", "()V");
+  testing::internal::GetCapturedStdout();
+  engine.hostMethods().call("moreApps", "()V");
+  engine.hostMethods().call("showExitDialog", "()V");
+  engine.frame(0.01);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].kind, "picture-saved");
+  EXPECT_EQ(seen[0].text, (tmp.path / "Pictures").string());
+  EXPECT_EQ(seen[1].kind, "about");
+  EXPECT_EQ(seen[2].kind, "leave");
+  ASSERT_TRUE(seen[2].answer);
+  seen[2].answer(false);
+  EXPECT_EQ(left, 0);
+  seen[2].answer(true);
+  EXPECT_EQ(left, 1);
+
+  // A pictures folder that cannot be made: the game hears of it.
+  seen.clear();
+  writeFile(tmp / "blocked", "a file, not a folder");
+  EnvVar blocked("XDG_PICTURES_DIR", tmp / "blocked/Pictures");
+  testing::internal::CaptureStderr();
+  engine.hostMethods().call("ShowShareDailog", "()V");
+  testing::internal::GetCapturedStderr();
+  engine.frame(0.01);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, "picture-not-saved");
+  EXPECT_EQ(seen[0].text, (tmp.path / "blocked/Pictures").string());
+}
+
 TEST(Host, InitialisingAgainReplacesTheApplication) {
   GameApplication& first = host::initApplication();
   EXPECT_EQ(host::application(), &first);

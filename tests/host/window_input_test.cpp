@@ -19,7 +19,7 @@ struct Seen {
 
 class WindowInputTest : public ::testing::Test {
  protected:
-  WindowInputTest() : session_(options(), {1024, 768}, nullptr, [] {}) {
+  WindowInputTest() : session_(options(), {1024, 768}, nullptr, [this] { ++left_; }) {
     session_.engine().events().setRecording(true);
     session_.launch();
     frame();
@@ -38,6 +38,7 @@ class WindowInputTest : public ::testing::Test {
 
   eng::Engine& engine() { return session_.engine(); }
   void frame() { engine().frame(1.0 / 60.0); }
+  int left_ = 0;  // yes answers in the exit box
   void record(TouchPhase p, const eng::Touch& t) { seen_.push_back({p, t.location.x, t.location.y}); }
 
   void send(const SDL_Event& e) {
@@ -147,8 +148,12 @@ TEST_F(WindowInputTest, EscapeBackspaceAndThePhoneBackKeyAreTheBackKey) {
     send(key(SDL_KEYDOWN, k));
     send(key(SDL_KEYUP, k));
   }
-  // Every back key on the title screen also asks to leave; the probe counts.
-  EXPECT_EQ(keys_, (std::vector<int>{6, 6, 6}));
+  // The first back key on the title screen opens the game's exit box, which
+  // takes the second (stay); the third reaches the screen again.
+  EXPECT_EQ(keys_, (std::vector<int>{6, 6}));
+  // Enter answers the open box: yes.
+  send(key(SDL_KEYUP, SDLK_RETURN));
+  EXPECT_EQ(left_, 1);
   send(key(SDL_KEYDOWN, SDLK_F11));
   send(key(SDL_KEYDOWN, SDLK_F11, 1));  // held down: no second toggle
   EXPECT_EQ(fullscreenToggles_, 1);

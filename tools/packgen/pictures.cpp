@@ -100,6 +100,12 @@ void icon_grid(Art& a) {
   for (int i = 0; i < 4; ++i) a.rrect(-34 + (i % 2) * 38, -34 + (i / 2) * 38, 30, 30, 7).fill(kWhite);
 }
 
+// "About": a round-topped letter i.
+void icon_info(Art& a) {
+  a.circle(0, -26, 10).fill(kWhite);
+  a.rrect(-9, -10, 18, 46, 6).fill(kWhite);
+}
+
 void icon_share(Art& a) {
   a.line(-20, 0, 22, -24, kWhite, 7);
   a.line(-20, 0, 22, 24, kWhite, 7);

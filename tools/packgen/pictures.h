@@ -55,6 +55,7 @@ Picture icon_disc(std::string name, int size, Rgb face, std::function<void(Art&)
 void icon_speaker(Art& a, bool on);
 void icon_home(Art& a);
 void icon_grid(Art& a);
+void icon_info(Art& a);
 void icon_share(Art& a);
 void icon_gear(Art& a);
 void icon_arrow(Art& a, bool right);

@@ -341,7 +341,7 @@ Pictures menu_pictures() {
          text(a, "Play", f.cx() + 26, f.cy(), {50, kWhite, kInk, 3});
        },
        "centred at (W/2, H/2 - 150): spans y 179..289, clear of the title and both characters"},
-      icon_disc("Button_More.png", 110, rgb(0xfb8c00), icon_grid,
+      icon_disc("Button_More.png", 110, rgb(0x8e24aa), icon_info,
                 "top-right corner at (950, 705): 110 fits between x 895 and the edge"),
       icon_disc("Button_Sound_ON.png", 110, rgb(0x43a047), [](Art& a) { icon_speaker(a, true); },
                 "top-left corner at (70, 705)"),

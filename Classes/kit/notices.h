@@ -1,0 +1,19 @@
+#pragma once
+// What the game shows for the host's notices: the box that asks whether to
+// leave, the word that a picture was saved (or could not be), and the About
+// box the desktop shows in place of a page of other apps.
+#include "engine/core/engine.h"
+
+namespace kit {
+
+inline constexpr const char* kNoticeLeave = "leave";                  // answer: leave or stay
+inline constexpr const char* kNoticeSaved = "picture-saved";          // text: the folder
+inline constexpr const char* kNoticeNotSaved = "picture-not-saved";   // text: the folder tried, may be ""
+inline constexpr const char* kNoticeAbout = "about";
+
+inline constexpr const char* kVersion = "1.0";
+
+// Opens the box for a notice on the running scene; unknown kinds are ignored.
+void showNotice(const eng::Notice& notice);
+
+}  // namespace kit
