@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "GameApplication.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "host/letterbox.h"
+#include "host/present.h"
 #include "host/session.h"
 #include "host/window_input.h"
 
@@ -23,11 +26,17 @@ using Clock = std::chrono::steady_clock;
 
 struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// `wanted` shrunk, if need be, to fit on the window's screen.
+eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
+  SDL_Rect usable{};
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return wanted;
+  return windowOnScreen(wanted, usable.w, usable.h);
+}
 
 // SDL's video subsystem for the lifetime of the window host.
 struct SdlVideo {
@@ -37,12 +46,14 @@ struct SdlVideo {
 
 class Window {
  public:
-  Window(const Options& o, SDL_Window* win, SDL_Renderer* ren, Session& s)
+  Window(const Options& o, SDL_Window* win, std::unique_ptr<Presenter> presenter, eng::Size launchFrame, Session& s)
       : options_(o),
         win_(win),
-        ren_(ren),
+        presenter_(std::move(presenter)),
+        launchFrame_(launchFrame),
         s_(s),
-        input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(); }, [this] { running_ = false; }}) {}
+        input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(win_, launchFrame_, windowed_); },
+                   [this] { running_ = false; }}) {}
 
   void leave() { running_ = false; }
 
@@ -75,6 +86,9 @@ class Window {
       double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
       last = now;
       s_.engine().frame(dt);
+      // The one place that decides whether this frame is shown: a frame that
+      // drew nothing new need not be presented unless the window was exposed
+      // or resized (takeExposed()).
       present();
       next += interval;
       if (next < now) next = now + interval;
@@ -84,28 +98,7 @@ class Window {
   }
 
  private:
-  void present() {
-    const eng::Texture& fb = s_.engine().renderer().frameBuffer();
-    if (fb.width <= 0 || fb.height <= 0 || fb.pixels.empty()) return;
-    if (!tex_ || texW_ != fb.width || texH_ != fb.height) {
-      tex_.reset(SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height));
-      texW_ = fb.width;
-      texH_ = fb.height;
-      shownFrame_ = ~0ull;
-      if (!tex_) {
-        eng::warnOnce("window-texture", std::string("cannot show the frame: ") + SDL_GetError());
-        return;
-      }
-    }
-    if (shownFrame_ != s_.engine().frameCount()) {
-      shownFrame_ = s_.engine().frameCount();
-      SDL_UpdateTexture(tex_.get(), nullptr, fb.pixels.data(), fb.width * 4);
-    }
-    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-    SDL_RenderClear(ren_);
-    SDL_RenderCopy(ren_, tex_.get(), nullptr, nullptr);  // exact fit: the frame covers the window
-    SDL_RenderPresent(ren_);
-  }
+  void present() { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
 
   eng::Size windowSize() const {
     int w = 0, h = 0;
@@ -113,29 +106,41 @@ class Window {
     return {static_cast<float>(w), static_cast<float>(h)};
   }
 
-  void toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-
   const Options& options_;
   SDL_Window* win_;
-  SDL_Renderer* ren_;
+  std::unique_ptr<Presenter> presenter_;
+  eng::Size launchFrame_;
+  std::optional<eng::Size> windowed_;  // the window's size before it went full screen
   Session& s_;
   WindowInput input_;
-  SdlPtr<SDL_Texture> tex_;
-  int texW_ = 0, texH_ = 0;
-  uint64_t shownFrame_ = ~0ull;
   bool running_ = true;
 };
 
 }  // namespace
 
+void toggleFullscreen(SDL_Window* window, eng::Size launchFrame, std::optional<eng::Size>& windowed) {
+  bool full = SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN);
+  if (!full) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) windowed = eng::Size{static_cast<float>(w), static_cast<float>(h)};
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  // Started full screen, the window would come back as large as the screen,
+  // its title bar and borders off the edges: it comes back fitted instead.
+  eng::Size size = onScreen(window, windowed.value_or(launchFrame));
+  SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 int runWindow(const Options& options) {
   // Touch fingers are handled as fingers; SDL must not also fake a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  setPresentHints();
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
@@ -151,23 +156,37 @@ int runWindow(const Options& options) {
     return 1;
   }
 
-  eng::Size frame = options.frame;
+  // The window takes the size asked for (or the screen's, full screen); the
+  // game is launched with that frame turned landscape, and letterboxed into
+  // a portrait window.
+  eng::Size windowSize = options.frame;
   if (options.fullscreen && !options.frameGiven) {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
-      frame = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+      windowSize = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
   }
+  eng::Size frame = landscapeFrame(windowSize);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(frame.width), static_cast<int>(frame.height), flags));
+                                          static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
+                                          flags | SDL_WINDOW_HIDDEN));
   if (!win) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
   }
-  SdlPtr<SDL_Renderer> ren(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!ren) ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!ren) {
-    std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", SDL_GetError());
+  if (!options.fullscreen) {
+    // A frame larger than the screen still opens a window that fits on it.
+    eng::Size fitted = onScreen(win.get(), windowSize);
+    if (!(fitted == windowSize)) {
+      SDL_SetWindowSize(win.get(), static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+      SDL_SetWindowPosition(win.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  SDL_ShowWindow(win.get());
+  std::string error;
+  std::unique_ptr<Presenter> presenter = Presenter::create(win.get(), frame, error);
+  if (!presenter) {
+    std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", error.c_str());
     return 1;
   }
 
@@ -179,7 +198,7 @@ int runWindow(const Options& options) {
     Session session(options, frame, std::move(audio), [&self] {
       if (self) self->leave();  // the player said yes in the game's exit box
     });
-    Window window(options, win.get(), ren.get(), session);
+    Window window(options, win.get(), std::move(presenter), frame, session);
     self = &window;
     session.launch();
     int code = window.run();

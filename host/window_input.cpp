@@ -2,6 +2,7 @@
 
 #include "GameApplication.h"
 #include "engine/core/engine.h"
+#include "host/letterbox.h"
 #include "host/session.h"
 
 namespace host {
@@ -9,9 +10,19 @@ namespace {
 bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
 }  // namespace
 
-void WindowInput::touch(eng::TouchPhase phase, float x, float y) {
-  lastTouch_ = s_.engine().frameToDesign({x, y});
+bool WindowInput::touch(eng::TouchPhase phase, float x, float y) {
+  // The picture fills the window's fit for the launch frame; a touch is
+  // mapped through that fit into the frame and then into design units. One
+  // that begins on a bar is no touch; one already down follows along the
+  // picture's edge.
+  eng::Size frame = s_.engine().frameSize();
+  eng::Size window = hooks_.windowSize ? hooks_.windowSize() : frame;
+  PixelRect fit = fitRect(frame, static_cast<int>(window.width), static_cast<int>(window.height));
+  auto inFrame = windowToFrame({x, y}, fit, frame, phase != eng::TouchPhase::Began);
+  if (!inFrame) return false;
+  lastTouch_ = s_.engine().frameToDesign(*inFrame);
   s_.engine().input().queueTouch(phase, lastTouch_);
+  return true;
 }
 
 void WindowInput::endTouch() {
@@ -50,10 +61,9 @@ void WindowInput::handle(const SDL_Event& e) {
         s_.engine().input().queueKey(eng::kKeyEnter);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None) {
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && owner_ == Owner::None &&
+          touch(P::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y)))
         owner_ = Owner::Mouse;
-        touch(P::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      }
       break;
     case SDL_MOUSEMOTION:
       if (owner_ == Owner::Mouse && e.motion.which != SDL_TOUCH_MOUSEID)
@@ -78,10 +88,9 @@ void WindowInput::finger(const SDL_TouchFingerEvent& f) {
   eng::Size size = hooks_.windowSize ? hooks_.windowSize() : s_.engine().frameSize();
   float x = f.x * size.width, y = f.y * size.height;
   if (f.type == SDL_FINGERDOWN) {
-    if (owner_ != Owner::None) return;
+    if (owner_ != Owner::None || !touch(P::Began, x, y)) return;
     owner_ = Owner::Finger;
     finger_ = f.fingerId;
-    touch(P::Began, x, y);
     return;
   }
   if (owner_ != Owner::Finger || f.fingerId != finger_) return;
@@ -96,9 +105,8 @@ void WindowInput::finger(const SDL_TouchFingerEvent& f) {
 void WindowInput::windowEvent(const SDL_WindowEvent& w) {
   switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // Touches map through the new size; the design area stays the same.
-      if (w.data1 > 0 && w.data2 > 0)
-        s_.engine().setFrameSize({static_cast<float>(w.data1), static_cast<float>(w.data2)});
+      // The frame keeps its launch size: the picture is letterboxed into the
+      // new window and touches map through the new fit.
       exposed_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;

@@ -1,6 +1,6 @@
 #pragma once
 // Window events into the game: the left mouse button or one touch finger
-// is the touch, the back keys are key 6, and the app is in the background
+// is the touch (mapped through the letterbox fit), the back keys are key 6, and the app is in the background
 // while the window is minimised or unfocused. Kept apart from the window so
 // that tests can feed it events.
 #include <SDL_events.h>
@@ -36,7 +36,8 @@ class WindowInput {
 
  private:
   enum class Owner { None, Mouse, Finger };
-  void touch(eng::TouchPhase phase, float x, float y);
+  // False when the position is off the picture and the touch is dropped.
+  bool touch(eng::TouchPhase phase, float x, float y);
   void finger(const SDL_TouchFingerEvent& f);
   void windowEvent(const SDL_WindowEvent& w);
   void updateForeground();

@@ -116,13 +116,47 @@ TEST_F(WindowInputTest, TheLeftButtonIsTheTouchInDesignUnits) {
   EXPECT_EQ(seen_[2].phase, TouchPhase::Ended);
   EXPECT_FLOAT_EQ(seen_[2].y, 580);
 
-  // A bigger window stretches the design area; positions follow.
+  // A bigger window of the same shape scales the picture; positions follow.
   windowSize_ = {2048, 1536};
   send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 2048, 1536));
   send(mouse(SDL_MOUSEBUTTONDOWN, 600, 336));
-  ASSERT_EQ(seen_.size(), 4u);
+  send(mouse(SDL_MOUSEBUTTONUP, 600, 336));
+  ASSERT_EQ(seen_.size(), 5u);
   EXPECT_FLOAT_EQ(seen_[3].x, 300);
   EXPECT_FLOAT_EQ(seen_[3].y, 600);
+}
+
+TEST_F(WindowInputTest, TouchesMapThroughTheLetterboxAndBarsAreNoTouch) {
+  EXPECT_EQ(engine().frameSize(), (eng::Size{1024, 768}));
+  // Wider than the launch frame: the picture is 1024 wide from x = 171.
+  windowSize_ = {1366, 768};
+  send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1366, 768));
+  EXPECT_EQ(engine().frameSize(), (eng::Size{1024, 768})) << "the frame keeps its launch size";
+  send(mouse(SDL_MOUSEBUTTONDOWN, 100, 300));  // on the left bar: nothing
+  send(mouse(SDL_MOUSEMOTION, 400, 300));
+  send(mouse(SDL_MOUSEBUTTONUP, 400, 300));
+  EXPECT_TRUE(seen_.empty());
+  send(mouse(SDL_MOUSEBUTTONDOWN, 171 + 300, 168));
+  send(mouse(SDL_MOUSEMOTION, 1300, 168));  // dragged onto the right bar: held at the edge
+  send(mouse(SDL_MOUSEBUTTONUP, 1300, 168));
+  ASSERT_EQ(seen_.size(), 3u);
+  EXPECT_NEAR(seen_[0].x, 300, 1);
+  EXPECT_NEAR(seen_[0].y, 600, 1);
+  EXPECT_NEAR(seen_[1].x, 1024, 1);
+  EXPECT_EQ(seen_[2].phase, TouchPhase::Ended);
+
+  // A portrait window: the landscape picture is 768 x 576 from y = 224; a
+  // finger at the middle of the window is the middle of the game.
+  windowSize_ = {768, 1024};
+  send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 768, 1024));
+  send(finger(SDL_FINGERDOWN, 3, 0.5f, 0.1f));  // on the top bar: nothing
+  send(finger(SDL_FINGERUP, 3, 0.5f, 0.1f));
+  send(finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+  send(finger(SDL_FINGERUP, 4, 0.25f, 0.5f));
+  ASSERT_EQ(seen_.size(), 5u);
+  EXPECT_NEAR(seen_[3].x, 512, 1);
+  EXPECT_NEAR(seen_[3].y, 384, 1);
+  EXPECT_NEAR(seen_[4].x, 256, 1);
 }
 
 TEST_F(WindowInputTest, OnlyOneTouchAtATime) {

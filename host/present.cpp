@@ -1,0 +1,270 @@
+#include "host/present.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/log.h"
+
+namespace host {
+namespace {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// An integer magnification keeps every pixel a sharp square.
+bool integerScale(const PixelRect& fit, const eng::Texture& frame) {
+  return fit.w >= frame.width && fit.h >= frame.height && fit.w % frame.width == 0 && fit.h % frame.height == 0;
+}
+
+// The four bars around the picture (some empty).
+int barRects(const PixelRect& fit, int w, int h, pixman_rectangle16_t out[4]) {
+  int n = 0;
+  auto add = [&](int x, int y, int rw, int rh) {
+    if (rw > 0 && rh > 0)
+      out[n++] = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(rw), static_cast<uint16_t>(rh)};
+  };
+  add(0, 0, w, fit.y);
+  add(0, fit.y + fit.h, w, h - fit.y - fit.h);
+  add(0, fit.y, fit.x, fit.h);
+  add(fit.x + fit.w, fit.y, w - fit.x - fit.w, fit.h);
+  return n;
+}
+
+// Straight into the window's own pixels; pixman does the scaling.
+class SurfacePresenter final : public Presenter {
+ public:
+  SurfacePresenter(SDL_Window* w, eng::Size launch) : win_(w), launch_(launch) {}
+
+  static pixman_format_code_t formatOf(Uint32 sdl) {
+    switch (sdl) {
+      case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+      case SDL_PIXELFORMAT_RGB888: return PIXMAN_x8r8g8b8;
+      case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_a8b8g8r8;
+      case SDL_PIXELFORMAT_BGR888: return PIXMAN_x8b8g8r8;
+      case SDL_PIXELFORMAT_RGB565: return PIXMAN_r5g6b5;
+      default: return static_cast<pixman_format_code_t>(0);
+    }
+  }
+
+  bool ready(std::string& error) {
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    if (!s) error = SDL_GetError();
+    return s != nullptr;
+  }
+
+  void present(const eng::Texture& frame, uint64_t) override {
+    if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * frame.height) return;
+    // Asked again every time: a resize replaces the surface.
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    if (!s) {
+      eng::warnOnce("window-surface", std::string("cannot show the frame: ") + SDL_GetError());
+      return;
+    }
+    SDL_Surface* target = s;
+    pixman_format_code_t format = formatOf(s->format->format);
+    if (!format) {
+      // A window format pixman does not write: draw into a copy of our own
+      // and let SDL convert it.
+      if (!staging_ || staging_->w != s->w || staging_->h != s->h)
+        staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (!staging_) {
+        eng::warnOnce("window-surface", std::string("cannot show the frame: ") + SDL_GetError());
+        return;
+      }
+      target = staging_.get();
+      format = PIXMAN_a8r8g8b8;
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    draw(frame, target, format);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target != s) SDL_BlitSurface(target, nullptr, s, nullptr);
+    SDL_UpdateWindowSurface(win_);
+  }
+
+  PresentPath path() const override { return PresentPath::Surface; }
+  std::string name() const override { return "surface"; }
+  void outputSize(int& w, int& h) const override {
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    w = s ? s->w : 0;
+    h = s ? s->h : 0;
+  }
+
+ private:
+  void draw(const eng::Texture& frame, SDL_Surface* target, pixman_format_code_t format) {
+    PixelRect fit = fitRect(launch_, target->w, target->h);
+    pixman_image_t* dst = pixman_image_create_bits(format, target->w, target->h,
+                                                   static_cast<uint32_t*>(target->pixels), target->pitch);
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width, frame.height,
+                                                   const_cast<uint32_t*>(frame.pixels.data()), frame.width * 4);
+    if (!dst || !src) {
+      if (dst) pixman_image_unref(dst);
+      if (src) pixman_image_unref(src);
+      return;
+    }
+    pixman_rectangle16_t bars[4];
+    if (int n = barRects(fit, target->w, target->h, bars)) {
+      const pixman_color_t black{0, 0, 0, 0xffff};
+      pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst, &black, n, bars);
+    }
+    if (fit.w != frame.width || fit.h != frame.height) {
+      pixman_transform_t t;
+      pixman_transform_init_scale(&t, pixman_double_to_fixed(double(frame.width) / fit.w),
+                                  pixman_double_to_fixed(double(frame.height) / fit.h));
+      pixman_image_set_transform(src, &t);
+      pixman_image_set_filter(src, integerScale(fit, frame) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                              nullptr, 0);
+      // The picture's edge pixels reach its border, never the transparent outside.
+      pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+    }
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, fit.x, fit.y, fit.w, fit.h);
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+  }
+
+  SDL_Window* win_;
+  eng::Size launch_;
+  SdlPtr<SDL_Surface> staging_;
+};
+
+// Through SDL's renderer: the frame uploaded to a streaming texture and
+// drawn into the fit rectangle by the graphics device.
+class RendererPresenter final : public Presenter {
+ public:
+  RendererPresenter(SDL_Renderer* r, eng::Size launch) : ren_(r), launch_(launch) {}
+
+  void present(const eng::Texture& frame, uint64_t frameNumber) override {
+    if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * frame.height) return;
+    if (!tex_ || texW_ != frame.width || texH_ != frame.height) {
+      tex_.reset(SDL_CreateTexture(ren_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                   frame.height));
+      texW_ = frame.width;
+      texH_ = frame.height;
+      shown_.reset();
+      if (!tex_) {
+        eng::warnOnce("window-texture", std::string("cannot show the frame: ") + SDL_GetError());
+        return;
+      }
+    }
+    if (shown_ != frameNumber) {
+      shown_ = frameNumber;
+      SDL_UpdateTexture(tex_.get(), nullptr, frame.pixels.data(), frame.width * 4);
+    }
+    int w = 0, h = 0;
+    outputSize(w, h);
+    PixelRect fit = fitRect(launch_, w, h);
+    SDL_SetTextureScaleMode(tex_.get(), integerScale(fit, frame) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(ren_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(ren_.get());
+    SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+    SDL_RenderCopy(ren_.get(), tex_.get(), nullptr, &dst);
+    SDL_RenderPresent(ren_.get());
+  }
+
+  PresentPath path() const override { return PresentPath::Renderer; }
+  std::string name() const override {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(ren_.get(), &info);
+    return std::string("renderer ") + (info.name ? info.name : "?");
+  }
+  void outputSize(int& w, int& h) const override {
+    if (SDL_GetRendererOutputSize(ren_.get(), &w, &h) != 0) w = h = 0;
+  }
+
+ private:
+  SdlPtr<SDL_Renderer> ren_;
+  eng::Size launch_;
+  SdlPtr<SDL_Texture> tex_;  // declared after the renderer: goes first
+  int texW_ = 0, texH_ = 0;
+  std::optional<uint64_t> shown_;
+};
+
+std::string lower(const char* s) {
+  std::string out = s ? s : "";
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Whether SDL's accelerated renderer runs on a graphics device. An OpenGL
+// renderer can be a rasterizer on the CPU (no GPU, a virtual display); its
+// device name tells. Tried on a hidden window of its own, since a window
+// that had a renderer must not present through its surface.
+bool realRendererAvailable() {
+  SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+  if (!probe) return false;
+  SdlPtr<SDL_Renderer> r(SDL_CreateRenderer(probe.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!r) return false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r.get(), &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+  std::string name = lower(info.name);
+  if (name == "software") return false;
+  if (name.rfind("opengl", 0) == 0) {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    std::string device = lower(reinterpret_cast<const char*>(getString(kGlRenderer)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "lavapipe"})
+      if (device.find(soft) != std::string::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void setPresentHints() {
+  // The window surface is the window's own pixels, not another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+std::optional<PresentPath> presentPathAsked(const char* value, std::string& warning) {
+  warning.clear();
+  if (!value || !*value) return std::nullopt;
+  std::string v = lower(value);
+  if (v == "surface") return PresentPath::Surface;
+  if (v == "renderer") return PresentPath::Renderer;
+  warning = std::string("PLAYDESK_PRESENT is \"") + value + "\"; expected surface or renderer, choosing by itself";
+  return std::nullopt;
+}
+
+std::unique_ptr<Presenter> Presenter::createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,
+                                                 bool vsync, std::string& error) {
+  if (path == PresentPath::Surface) {
+    auto p = std::make_unique<SurfacePresenter>(window, launchFrame);
+    if (!p->ready(error)) return nullptr;
+    return p;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return std::make_unique<RendererPresenter>(r, launchFrame);
+}
+
+std::unique_ptr<Presenter> Presenter::create(SDL_Window* window, eng::Size launchFrame, std::string& error) {
+  std::string warning;
+  auto asked = presentPathAsked(std::getenv("PLAYDESK_PRESENT"), warning);
+  if (!warning.empty()) eng::warn(warning);
+  PresentPath first = asked ? *asked : (realRendererAvailable() ? PresentPath::Renderer : PresentPath::Surface);
+  if (auto p = createPath(window, launchFrame, first, true, error)) return p;
+  PresentPath other = first == PresentPath::Surface ? PresentPath::Renderer : PresentPath::Surface;
+  eng::warn(std::string("cannot present through the window's ") +
+            (first == PresentPath::Surface ? "surface" : "renderer") + " (" + error + "); trying the " +
+            (other == PresentPath::Surface ? "surface" : "renderer"));
+  return createPath(window, launchFrame, other, true, error);
+}
+
+}  // namespace host
