@@ -47,10 +47,10 @@ bool render(const Picture& p, const std::string& dir) {
   return ok;
 }
 
-Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits) {
-  return {std::move(name), kWideW, 768,
-          [draw = std::move(draw)](Art& a) {
-            cairo_translate(a.cr, kSide, 0);
+Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed) {
+  return {std::move(name), kWideW, 768 + 2 * bleed,
+          [draw = std::move(draw), bleed](Art& a) {
+            cairo_translate(a.cr, kSide, bleed);
             draw(a);
           },
           std::move(fits)};

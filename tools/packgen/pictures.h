@@ -44,7 +44,8 @@ bool render(const Picture& p, const std::string& dir);
 inline constexpr int kWideW = 1366;
 inline constexpr double kSide = (kWideW - 1024) / 2.0;
 inline constexpr Rect kWideScreen{-kSide, 0, kWideW, 768};
-Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits);
+// `bleed` more rows above and below, for a background a screen shows off centre.
+Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed = 0);
 // Runs draw clipped to the two sides, so what it adds leaves the middle as it was.
 void on_sides(Art& a, const std::function<void()>& draw);
 

@@ -41,8 +41,12 @@ void menu_bg(Art& a) {
 
 // Behind the equation: a whiteboard for the row of boxes (y 580) and a
 // desk below; the upper row of tiles (y 450) stands on the board's ledge. The
-// quiz shows the picture 50 higher, which keeps its row on the board too.
+// quiz shows the picture 50 higher, which keeps its row on the board too; the
+// wall and the desk run on 50 more above and below, so it shows no gap then.
+constexpr int kBoardBleed = 50;
+
 void board_bg(Art& a) {
+  a.rrect(-kSide, -kBoardBleed, kWideW, kBoardBleed, 0).fill_flat(rgb(0xe3f2fd));
   gradient_rect(a.cr, kWideScreen, rgb(0xe3f2fd), rgb(0xfff8e1));
   sum_doodles(a, 0.35);
   a.rrect(140, 40, 744, 290, 26).fill(rgb(0x90a4ae));  // frame
@@ -50,13 +54,14 @@ void board_bg(Art& a) {
   for (int i = 0; i < 5; ++i)
     a.line(190 + i * 140, 290 - (i % 2) * 10, 250 + i * 140, 282 - (i % 2) * 10, rgb(0xe3e8ec), 3);
   // The desk.
-  a.rrect(-kSide, 352, kWideW, 416, 0).fill_flat(rgb(0xe6b981));
+  a.rrect(-kSide, 352, kWideW, 416 + kBoardBleed, 0).fill_flat(rgb(0xe6b981));
   for (int i = 0; i < 6; ++i) a.line(0, 420 + i * 62, 1024, 424 + i * 62, rgb(0xd4a56c), 3);
   on_sides(a, [&] {
     const double rise = 4 * kSide / 1024;
     for (int i = 0; i < 6; ++i)
       a.line(-kSide, 420 + i * 62 - rise, 1024 + kSide, 424 + i * 62 + rise, rgb(0xd4a56c), 3);
   });
+  a.line(-kSide, 792 - 4 * kSide / 1024, 1024 + kSide, 796 + 4 * kSide / 1024, rgb(0xd4a56c), 3);  // below the design area
   a.rrect(-kSide, 352, kWideW, 10, 0).fill_flat(rgb(0xc48f55));
   a.rrect(120, 322, 784, 22, 10).fill(rgb(0x78909c));  // the ledge
   a.rrect(700, 314, 56, 12, 6).fill(rgb(0xe53935));  // markers
@@ -154,7 +159,7 @@ Picture thumbnail(int n, const Thumb& t) {
 Pictures math_pictures() {
   Pictures p = {
       wide_background("Math_Level_Bg.png", menu_bg, "full screen"),
-      wide_background("Math_Bg_2.png", board_bg, "full screen"),
+      wide_background("Math_Bg_2.png", board_bg, "full screen; the quiz shows it 50 higher", kBoardBleed),
       {"Compar_Ans_box.png", kBoxW, kBoxH, answer_box,
        "five in a row from x 256, each next one width + 10 further: 118 wide puts them at 256..768, "
        "centred; the size-130 digits fit inside"},
