@@ -30,6 +30,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stretch.h"
 #include "engine/render/texture.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"

@@ -6,6 +6,7 @@
 #include "GameApplication.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stretch.h"
 #include "engine/scene/scene.h"
 #include "host/dump.h"
 #include "host/session.h"
@@ -20,7 +21,14 @@ void Driver::banner(float h) {
   frame();
 }
 
-bool Driver::shot(const std::string& path) { return session_.engine().renderer().saveFrame(path); }
+// Saved as a window of the frame's shape shows it, not as the squeezed design area.
+bool Driver::shot(const std::string& path) {
+  eng::Engine& e = session_.engine();
+  eng::Size frame = e.frameSize();
+  eng::PictureSize s = eng::shownSize(e.renderer().width(), e.renderer().height(), static_cast<int>(frame.width),
+                                      static_cast<int>(frame.height));
+  return e.renderer().saveFrame(path, s.width, s.height);
+}
 
 bool Driver::dump(const std::string& path) { return writeDump(session_.engine().runningScene(), path); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/software_device.h"
+#include "engine/render/stretch.h"
 
 namespace eng {
 namespace {
@@ -94,10 +95,14 @@ void Renderer::beginFrame() {
 
 void Renderer::endFrame() { flush(); }
 
-bool Renderer::saveFrame(const std::string& path) {
+bool Renderer::saveFrame(const std::string& path) { return saveFrame(path, frame_->width, frame_->height); }
+
+bool Renderer::saveFrame(const std::string& path, int w, int h) {
   flush();
   std::string error;
-  if (!writePngFile(path, *frame_, &error)) {
+  bool ok = w == frame_->width && h == frame_->height ? writePngFile(path, *frame_, &error)
+                                                      : writePngFile(path, stretched(*frame_, w, h), &error);
+  if (!ok) {
     warn("could not save the frame to \"" + path + "\": " + error);
     return false;
   }

@@ -58,6 +58,8 @@ class Renderer {
   const Texture& frameBuffer() const { return *frame_; }
   // Flushes, then writes the frame buffer as a PNG. False (one warning) on failure.
   bool saveFrame(const std::string& path);
+  // The same, stretched to w x h as a window of that shape shows it.
+  bool saveFrame(const std::string& path, int w, int h);
 
   // --- drawing into the bound target ----------------------------------------
   // Covers the whole bound target with a colour at the given opacity.

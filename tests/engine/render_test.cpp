@@ -297,3 +297,43 @@ TEST(Render, SaveFrameWritesTheFrameAndCustomCommandsRunInOrder) {
   EXPECT_EQ(shot->pixels, r.frameBuffer().pixels);
   EXPECT_FALSE(r.saveFrame(st.h->dataDir() + "/no/such/folder/shot.png"));
 }
+
+// A saved frame has the window's shape: never fewer pixels than the design
+// area on either axis, the design area itself when the shapes agree.
+TEST(Render, ShownSizeKeepsTheWindowsShape) {
+  struct Case {
+    int bw, bh, ww, wh, w, h;
+  } cases[] = {
+      {1024, 768, 1024, 768, 1024, 768}, {1024, 768, 2048, 1536, 1024, 768}, {1024, 768, 800, 600, 1024, 768},
+      {1024, 768, 1920, 1080, 1365, 768}, {1024, 768, 1280, 800, 1229, 768}, {768, 1024, 1080, 1920, 768, 1365},
+      {1024, 768, 0, 0, 1024, 768},         {1024, 768, 8000, 10, 8192, 10},
+  };
+  for (const Case& c : cases) {
+    PictureSize s = shownSize(c.bw, c.bh, c.ww, c.wh);
+    EXPECT_EQ(s.width, c.w) << c.ww << "x" << c.wh;
+    EXPECT_EQ(s.height, c.h) << c.ww << "x" << c.wh;
+  }
+}
+
+// Stretched wider, each half of the frame keeps its colour out to the
+// picture's edges (no black blended in from beyond them).
+TEST(Render, SaveFrameStretchedToTheWindowsShape) {
+  const uint32_t red = argb(255, 0, 0, 255), green = argb(0, 255, 0, 255);
+  Stage st([&](Pictures& p) { p.make("halves.png", 1024, 768, [&](int x, int) { return x < 512 ? red : green; }); });
+  st.sprite("halves.png", {512, 384});
+  st.h->frame();
+  auto& r = st.r();
+  ASSERT_EQ(r.width(), 1024);
+  std::string path = st.h->dataDir() + "/wide.png";
+  ASSERT_TRUE(r.saveFrame(path, 1365, 768));
+  auto shot = decodePngFile(path, nullptr);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1365);
+  ASSERT_EQ(shot->height, 768);
+  for (int y : {0, 384, 767}) {
+    EXPECT_EQ(shot->pixel(0, y), red) << y;
+    EXPECT_EQ(shot->pixel(600, y), red) << y;
+    EXPECT_EQ(shot->pixel(765, y), green) << y;
+    EXPECT_EQ(shot->pixel(1364, y), green) << y;
+  }
+}

@@ -35,9 +35,11 @@ struct EnvVar {
 };
 }  // namespace
 
+// On a 16:9 frame: each picture is the frame as its window shows it, and every
+// screen's art reaches both edges (no black bars).
 TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
   TempDir tmp;
-  Outcome r = runInProcess({"--headless", "--data", tmp / "data", "--tour", tmp / "tour"});
+  Outcome r = runInProcess({"--headless", "--frame", "1920x1080", "--data", tmp / "data", "--tour", tmp / "tour"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find((tmp.path / "tour").string()), std::string::npos) << "prints the folder: " << r.out;
 
@@ -65,8 +67,16 @@ TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
     std::string error;
     auto tex = eng::decodePngFile((tmp.path / "tour" / pngs[i]).string(), &error);
     ASSERT_TRUE(tex) << error;
-    EXPECT_EQ(tex->width, 1024);
-    EXPECT_EQ(tex->height, 768);
+    ASSERT_EQ(tex->width, 1365) << "the frame's shape at the design height";
+    ASSERT_EQ(tex->height, 768);
+    for (int x : {0, tex->width - 1}) {
+      int black = 0;
+      for (int y = 0; y < tex->height; ++y) {
+        uint32_t p = tex->pixel(x, y);
+        black += std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}) < 10;
+      }
+      EXPECT_EQ(black, 0) << pngs[i] << ": black rows at column " << x;
+    }
   }
 }
 

@@ -177,7 +177,8 @@ TEST(Script, DumpHasTheDocumentedFieldsOnEveryNode) {
         EXPECT_NEAR(n["x"].n, 512, 1e-3);
         EXPECT_NEAR(n["y"].n, 384, 1e-3);
         EXPECT_EQ(n["box"].items.size(), 4u);
-        EXPECT_NEAR(n["box"].items[2].n, 1024, 1) << "the background covers the window";
+        EXPECT_NEAR(n["box"].items[0].n, -171, 1) << "wider than the window, centred";
+        EXPECT_NEAR(n["box"].items[2].n, 1366, 1) << "covers a squeezed wide screen too";
       }
     } else if (n["type"].s == "label") {
       EXPECT_EQ(extra, std::set<std::string>{"text"});

@@ -356,3 +356,59 @@ TEST(Pack, JigsawPartsJoinIntoTheirPicture) {
     }
   }
 }
+
+// Full-screen backgrounds are 1366 wide, so a wide screen's squeezed layer
+// (0.75) still reaches the frame's edges; the design area is their middle
+// 1024 columns. The sides are drawn (opaque where the picture is) and run on
+// from the middle without a visible edge where a 4:3 screen's picture ends.
+// Pictures that only make sense at the design size stay 1024 wide.
+TEST(Pack, BackgroundsReachTheEdgesOfAWideScreen) {
+  struct Wide {
+    const char* name;
+    int h = 768;
+    bool front = false;  // drawn over the game: only its bottom is ground
+    double seam = 4;     // the mean step across each edge of the middle
+  };
+  const Wide wide[] = {
+      {"Main_Bg.png"}, {"Wood_Bg.png", 768, false, 30},  // planks meet there, as they do every 128
+      {"Computer_Bg.png"}, {"Bg.png"}, {"Piano_Bg.png"}, {"Xylo_Bg.png"}, {"Drum_Bg.png"},
+      {"Draw_Level_Bg.png"}, {"DrawBg_Back.png"}, {"Draw_Bg_iphone.png"}, {"Sadow_Bg.png"},
+      {"Puzzle_BG_level.png"}, {"Puzzle_BG.png"}, {"Memory_Bg.png"}, {"Matching_Bg.png"}, {"pipe_bg.png"},
+      {"Math_Level_Bg.png"}, {"Math_Bg_1.png"}, {"Math_Bg_2.png", 868},  // the quiz shows it 50 higher
+      {"Bg_1.png"}, {"Bg_2.png", 768, true}, {"Fruit_bg.png"}, {"CarSky.png"},
+  };
+  for (const Wide& b : wide) {
+    SCOPED_TRACE(b.name);
+    Rgba img;
+    ASSERT_TRUE(read_png(kPack / b.name, img));
+    ASSERT_EQ(img.w, 1366);
+    ASSERT_EQ(img.h, b.h);
+    for (int x : {0, 1365}) {
+      int y0 = b.front ? img.h - 40 : 0;
+      for (int y = y0; y < img.h; ++y)
+        if (img.alpha(x, y) != 255) {
+          ADD_FAILURE() << "clear at " << x << "," << y;
+          break;
+        }
+    }
+    for (int x : {170, 1194}) {
+      double step = 0;
+      for (int y = 0; y < img.h; ++y)
+        for (int c = 0; c < 4; ++c) step += std::abs(img.channel(x, y, c) - img.channel(x + 1, y, c));
+      EXPECT_LE(step / (img.h * 4.0), b.seam) << "an edge shows at column " << x;
+    }
+  }
+  for (const char* name : {"Colur_Page_1.png", "Draw_Bg.png", "Computer_Main.png", "Body.png", "Body_eye_On.png"}) {
+    Rgba img;
+    ASSERT_TRUE(read_png(kPack / name, img)) << name;
+    EXPECT_EQ(img.w, 1024) << name;
+  }
+  // The wide canvas frame's window stays where the paint is (design x 24..1000):
+  // clear just inside it, the frame just outside and out to the edges.
+  Rgba frame;
+  ASSERT_TRUE(read_png(kPack / "Draw_Bg_iphone.png", frame));
+  const int y = 384, side = 171;
+  EXPECT_EQ(frame.alpha(side + 30, y), 0);
+  EXPECT_EQ(frame.alpha(side + 994, y), 0);
+  for (int x : {side + 8, side + 1016, 0, 1365}) EXPECT_EQ(frame.alpha(x, y), 255) << x;
+}

@@ -47,6 +47,24 @@ bool render(const Picture& p, const std::string& dir) {
   return ok;
 }
 
+Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed) {
+  return {std::move(name), kWideW, 768 + 2 * bleed,
+          [draw = std::move(draw), bleed](Art& a) {
+            cairo_translate(a.cr, kSide, bleed);
+            draw(a);
+          },
+          std::move(fits)};
+}
+
+void on_sides(Art& a, const std::function<void()>& draw) {
+  Art::Saved s(a);
+  cairo_new_path(a.cr);
+  cairo_rectangle(a.cr, -kSide, 0, kSide, 768);
+  cairo_rectangle(a.cr, 1024, 0, kSide, 768);
+  cairo_clip(a.cr);
+  draw();
+}
+
 Picture object_picture(std::string name, int w, int h, std::string art, std::string fits) {
   return {std::move(name), w, h,
           [w, h, art](Art& a) { object_at(a, art, w / 2.0, h / 2.0, std::min(w, h) * 0.98); },

@@ -37,6 +37,18 @@ Pictures all_pictures();
 // Renders one picture to dir/name as PNG; returns false (with a message) on failure.
 bool render(const Picture& p, const std::string& dir);
 
+// Full-screen backgrounds are drawn wider than the design area: a wide screen
+// squeezes the layer to 0.75, and 1024 / 0.75 = 1366 units then reach both
+// edges of the frame. Their draw functions keep design x: 0..1024 is the
+// middle a 4:3 screen shows, the sides run out to -kSide and 1024 + kSide.
+inline constexpr int kWideW = 1366;
+inline constexpr double kSide = (kWideW - 1024) / 2.0;
+inline constexpr Rect kWideScreen{-kSide, 0, kWideW, 768};
+// `bleed` more rows above and below, for a background a screen shows off centre.
+Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed = 0);
+// Runs draw clipped to the two sides, so what it adds leaves the middle as it was.
+void on_sides(Art& a, const std::function<void()>& draw);
+
 // Design y (up, origin bottom left) to picture y (down) for a full-screen
 // picture centred on the window, displaced vertically by `dy` design units.
 inline double screen_y(double design_y, double dy = 0) { return 768 - (design_y - dy); }

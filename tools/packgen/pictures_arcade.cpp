@@ -21,19 +21,35 @@ void cloud(Art& a, double x, double y, double s) {
 }
 
 void sky(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x64b5f6), rgb(0xe1f5fe));
+  gradient_rect(a.cr, kWideScreen, rgb(0x64b5f6), rgb(0xe1f5fe));
   a.circle(880, 110, 62).fill_flat(rgb(0xfff176));
   a.circle(880, 110, 84).shade(rgb(0xfff59d), 0.35);
   cloud(a, 180, 150, 70);
   cloud(a, 560, 250, 55);
   cloud(a, 760, 420, 45);
   cloud(a, 300, 470, 38);
+  on_sides(a, [&] {
+    cloud(a, -100, 330, 40);
+    cloud(a, 1110, 260, 42);
+  });
 }
 
 // The ground in front of the balloons: hills, bushes and flowers along the
 // bottom; clear everywhere else, so the balloons show.
 void meadow(Art& a) {
   a.outline = 3;
+  // The sides' hills lie under the middle's and lower, so no edge shows where they meet.
+  on_sides(a, [&] {
+    a.ellipse(-100, 790, 260, 120).fill(rgb(0x8bc34a));
+    a.ellipse(1130, 800, 260, 120).fill(rgb(0x7cb342));
+    for (auto [x, y, r] : {std::tuple{-120, 712, 34}, {1140, 716, 36}}) a.circle(x, y, r).fill(rgb(0x558b2f));
+    for (int i = 0; i < 4; ++i) {
+      double x = i < 2 ? -150 + i * 60 : 1060 + (i - 2) * 80, y = 738 - (i % 2) * 10;
+      a.line(x, y, x, y + 30, rgb(0x33691e), 3);
+      a.circle(x, y, 10).fill(kBalloon[(i * 5) % 8]);
+      a.circle(x, y, 4).fill_flat(rgb(0xfff59d));
+    }
+  });
   a.ellipse(200, 790, 380, 150).fill(rgb(0x7cb342));
   a.ellipse(820, 800, 420, 160).fill(rgb(0x8bc34a));
   a.ellipse(512, 820, 360, 130).fill(rgb(0x9ccc65));
@@ -86,12 +102,15 @@ constexpr Rgb kJuice[10] = {rgb(0xfff59d), rgb(0xfff9c4), rgb(0xd81b60), rgb(0xe
 constexpr int kFruitSize = 140;
 
 void board(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x8d5a3b), rgb(0x6d4028));
-  for (int i = 1; i < 8; ++i) a.rrect(0, i * 96 - 2, 1024, 4, 0).shade(rgb(0x4e2c18), 0.6);
+  gradient_rect(a.cr, kWideScreen, rgb(0x8d5a3b), rgb(0x6d4028));
+  for (int i = 1; i < 8; ++i) a.rrect(-kSide, i * 96 - 2, kWideW, 4, 0).shade(rgb(0x4e2c18), 0.6);
   for (int i = 0; i < 24; ++i) {
     double x = 30 + (i * 211) % 980, y = 20 + (i * 53) % 740;
     a.ellipse(x, y, 40, 4).shade(rgb(0xa1704f), 0.5);
   }
+  for (int i = 0; i < 8; ++i)
+    a.ellipse(i % 2 ? 1090 + (i * 29) % 60 : -110 + (i * 29) % 60, 40 + (i * 97) % 700, 40, 4)
+        .shade(rgb(0xa1704f), 0.5);
 }
 
 // A half of fruit k: the whole drawing cut down the middle, with its flesh
@@ -154,8 +173,8 @@ void cutter(Art& a) {
 
 Pictures arcade_pictures() {
   Pictures p;
-  p.push_back({"Bg_1.png", 1024, 768, sky, "full screen"});
-  p.push_back({"Bg_2.png", 1024, 768, meadow, "full screen, over the balloons: clear above the bottom 170"});
+  p.push_back(wide_background("Bg_1.png", sky, "full screen"));
+  p.push_back(wide_background("Bg_2.png", meadow, "full screen, over the balloons: clear above the bottom 170"));
   for (int c = 1; c <= 8; ++c) {
     Rgb col = kBalloon[c - 1];
     p.push_back({fmt("Balloon_Main_%d.png", c), 150, 230, [col](Art& a) { balloon(a, col); },
@@ -165,7 +184,7 @@ Pictures arcade_pictures() {
                    [col, f](Art& a) { balloon_pieces(a, col, f); }, "centred 50 above the balloon's bottom"});
   }
 
-  p.push_back({"Fruit_bg.png", 1024, 768, board, "full screen, unscaled"});
+  p.push_back(wide_background("Fruit_bg.png", board, "full screen, unscaled"));
   p.push_back({"Fruit_cutter.png", 32, 32, cutter, "stretched along the trail, 40 across"});
   for (int k = 1; k <= 10; ++k) {
     const char* art = kFruits[k - 1].art;

@@ -24,8 +24,6 @@ namespace pg {
 namespace {
 
 constexpr int kW = 1024, kH = 768;
-constexpr int kWideW = 1366;                  // 1024 / 0.75
-constexpr double kSide = (kWideW - kW) / 2.0;  // design x 0 in a wide picture
 constexpr Rgb kGrass = rgb(0x66bb6a);
 constexpr Rgb kGrassDark = rgb(0x388e3c);
 constexpr Rgb kAsphalt = rgb(0x5d6670);

@@ -18,7 +18,7 @@ constexpr Rect kWideWindow{24, 28, 976, 710};   // wide screens: the tools sit o
 constexpr double kPageSize = 600;               // the drawing's object box on the page
 
 void paper(Art& a) {
-  a.rrect(0, 0, 1024, 768, 0).fill_flat(kWhite);
+  a.rrect(-kSide, 0, kWideW, 768, 0).fill_flat(kWhite);
 }
 
 void crayon(Art& a, double x, double y, double angle, Rgb c) {
@@ -34,10 +34,14 @@ void crayon(Art& a, double x, double y, double angle, Rgb c) {
 }
 
 void picker_bg(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xfce4ec), rgb(0xfff8e1));
+  gradient_rect(a.cr, kWideScreen, rgb(0xfce4ec), rgb(0xfff8e1));
   for (int i = 0; i < 40; ++i) {
     double x = (i * 211) % 1024, y = (i * 137) % 768;
     a.circle(x, y, 5 + i % 4).shade(rainbow(i), 0.18);
+  }
+  for (int i = 0; i < 16; ++i) {
+    double x = i % 2 ? 1040 + (i * 37) % 140 : -160 + (i * 37) % 140, y = 30 + (i * 97) % 700;
+    a.circle(x, y, 5 + i % 4).shade(rainbow(i + 3), 0.18);
   }
   const Rgb cs[] = {rgb(0xe53935), rgb(0xfdd835), rgb(0x43a047), rgb(0x1e88e5), rgb(0x8e24aa)};
   for (int i = 0; i < 5; ++i) crayon(a, 160 + i * 180, 745, -8 + i * 4, cs[i]);
@@ -45,8 +49,11 @@ void picker_bg(Art& a) {
 
 void frame(Art& a, Rect window) {
   cairo_t* cr = a.cr;
-  gradient_rect(cr, {0, 0, 1024, 768}, rgb(0x4fc3f7), rgb(0x0288d1));
+  gradient_rect(cr, kWideScreen, rgb(0x4fc3f7), rgb(0x0288d1));
   for (int i = 0; i < 30; ++i) a.star((i * 173) % 1024, (i * 89) % 768, 10, 4.5).shade(kWhite, 0.25);
+  // Beyond the design area: only the wide frame shows these.
+  for (int i = 0; i < 12; ++i)
+    a.star(i % 2 ? 1045 + (i * 41) % 130 : -155 + (i * 41) % 130, 40 + (i * 131) % 700, 10, 4.5).shade(kWhite, 0.25);
   a.outline = 8;
   a.rrect(window.x - 10, window.y - 10, window.w + 20, window.h + 20, 34).fill(rgb(0xffca28));
   cairo_save(cr);
@@ -125,12 +132,12 @@ void tool_icon(Art& a, int n) {
 
 Pictures drawing_pictures() {
   Pictures p = {
-      {"Draw_Level_Bg.png", 1024, 768, picker_bg, "full screen"},
-      {"DrawBg_Back.png", 1024, 768, paper, "full screen, the paper under the canvas"},
+      wide_background("Draw_Level_Bg.png", picker_bg, "full screen"),
+      wide_background("DrawBg_Back.png", paper, "full screen, the paper under the canvas"),
       {"Draw_Bg.png", 1024, 768, [](Art& a) { frame(a, kWindow); },
        "full screen; window x 125..890, y 30..740 between the tools (x 15..105) and the pencils (x 905..)"},
-      {"Draw_Bg_iphone.png", 1024, 768, [](Art& a) { frame(a, kWideWindow); },
-       "full screen on wide screens, where the tools and pencils sit outside the squeezed picture"},
+      wide_background("Draw_Bg_iphone.png", [](Art& a) { frame(a, kWideWindow); },
+       "full screen on wide screens, where the tools and pencils sit outside the squeezed picture"),
       {"Draw_Pencil_Front.png", 110, 56, pencil_front,
        "pencils 65 apart in the list, 20 from its left edge: 110 x 56"},
       {"Draw_Pencil_Back.png", 110, 56, pencil_back, "behind the front, tinted with the pencil's colour"},

@@ -296,11 +296,16 @@ void wireframe(Art& a) {
 }
 
 void board_bg(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x80cbc4), rgb(0xe0f2f1));
+  gradient_rect(a.cr, kWideScreen, rgb(0x80cbc4), rgb(0xe0f2f1));
   for (int i = 0; i < 18; ++i) {
     double x = std::fmod(40 + i * 263.0, 1024), y = std::fmod(30 + i * 151.0, 768);
     cairo_new_path(a.cr);
     jigsaw_piece(a, x, y, 40 + (i % 3) * 10);
+    a.shade(kWhite, 0.25);
+  }
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_path(a.cr);
+    jigsaw_piece(a, i % 2 ? 1110 : -90, 90 + i * 110, 40 + (i % 3) * 10);
     a.shade(kWhite, 0.25);
   }
   // the board: a wooden frame around a light sheet where the ghosts show
@@ -321,12 +326,17 @@ void board_bg(Art& a) {
 }
 
 void level_bg(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x4db6ac), rgb(0xb2dfdb));
+  gradient_rect(a.cr, kWideScreen, rgb(0x4db6ac), rgb(0xb2dfdb));
   for (int i = 0; i < 26; ++i) {
     double x = std::fmod(25 + i * 197.0, 1024), y = std::fmod(45 + i * 113.0, 768);
     cairo_new_path(a.cr);
     jigsaw_piece(a, x, y, 36 + (i % 4) * 12);
     a.shade(rainbow(i), 0.3);
+  }
+  for (int i = 0; i < 8; ++i) {
+    cairo_new_path(a.cr);
+    jigsaw_piece(a, i % 2 ? 1105 : -85, 60 + i * 90, 36 + (i % 4) * 12);
+    a.shade(rainbow(i + 5), 0.3);
   }
   TextStyle st;
   st.size = 46;
@@ -359,9 +369,9 @@ void thumb(Art& a, int k) {
 
 Pictures jigsaw_pictures() {
   Pictures p = {
-      {"Puzzle_BG_level.png", 1024, 768, level_bg, "full screen"},
-      {"Puzzle_BG.png", 1024, 768, board_bg,
-       "full screen; the board's frame around x 130..748, y 109..689 and the tray at x 818..1008"},
+      wide_background("Puzzle_BG_level.png", level_bg, "full screen"),
+      wide_background("Puzzle_BG.png", board_bg,
+       "full screen; the board's frame around x 130..748, y 109..689 and the tray at x 818..1008"),
       {"Puzzle_Main_Wireframe.png", static_cast<int>(kBoardW) + 8, static_cast<int>(kBoardH) + 8, wireframe,
        "centred at (439.12, 398.98): the cuts of the 618 x 580 board, clear inside"},
   };

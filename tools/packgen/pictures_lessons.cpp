@@ -23,15 +23,23 @@ constexpr Rgb kBase = rgb(0xff8f00);
 constexpr Rgb kWell = rgb(0xfff3e0);
 
 void room(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xfff4d6), rgb(0xffe0b2));
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 12; ++x) {
-      double px = 40 + x * 88 + (y % 2) * 44, py = 30 + y * 80;
-      a.star(px, py, 9, 4).shade(rainbow(x + y), 0.25);
-    }
+  gradient_rect(a.cr, kWideScreen, rgb(0xfff4d6), rgb(0xffe0b2));
+  auto stars = [&](int from, int to) {
+    for (int y = 0; y < 9; ++y)
+      for (int x = from; x < to; ++x) {
+        double px = 40 + x * 88 + (y % 2) * 44, py = 30 + y * 80;
+        if ((x < 0 || x >= 12) && px > -12 && px < 1036) continue;  // no star cut by the middle's edge
+        a.star(px, py, 9, 4).shade(rainbow(x + y), 0.25);
+      }
+  };
+  stars(0, 12);
+  on_sides(a, [&] {
+    stars(-2, 0);
+    stars(12, 14);
+  });
   // the desk the computer stands on
-  a.rrect(0, 768 - 70, 1024, 70, 0).fill_flat(rgb(0xb97a45));
-  a.rrect(0, 768 - 70, 1024, 10, 0).fill_flat(rgb(0xd69a62));
+  a.rrect(-kSide, 768 - 70, kWideW, 70, 0).fill_flat(rgb(0xb97a45));
+  a.rrect(-kSide, 768 - 70, kWideW, 10, 0).fill_flat(rgb(0xd69a62));
 }
 
 // Drawn 8 units higher than the window centre, so picture y = 776 - design y.
@@ -166,22 +174,25 @@ void eyes(Art& a, bool open) {
 }
 
 void kids_room(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xd7f1ff), rgb(0xf1fbff));
+  gradient_rect(a.cr, kWideScreen, rgb(0xd7f1ff), rgb(0xf1fbff));
   for (int i = 0; i < 7; ++i) a.circle(80 + i * 150, 60 + (i % 2) * 40, 14).shade(rainbow(i), 0.25);
+  on_sides(a, [&] {
+    for (int i : {-1, 7}) a.circle(80 + i * 150, 60 + (i + 2) % 2 * 40, 14).shade(rainbow(i + 7), 0.25);
+  });
   a.ellipse(512, 700, 330, 70).fill_flat(rgb(0xb2dfdb));
   a.ellipse(512, 700, 280, 52).fill_flat(rgb(0x80cbc4));
-  a.rrect(0, 740, 1024, 28, 0).fill_flat(rgb(0xc8e6c9));
+  a.rrect(-kSide, 740, kWideW, 28, 0).fill_flat(rgb(0xc8e6c9));
 }
 
 }  // namespace
 
 Pictures lesson_pictures() {
   Pictures p = {
-      {"Computer_Bg.png", 1024, 768, room, "full screen behind the computer"},
+      wide_background("Computer_Bg.png", room, "full screen behind the computer"),
       {"Computer_Main.png", 1024, 768, computer,
        "full screen at (W/2, H/2 + 8): monitor screen x 170..854, y 414..732 holds the pictures and "
        "labels; key well x 78..946, y 66..354 holds every button grid"},
-      {"Bg.png", 1024, 768, kids_room, "full screen"},
+      wide_background("Bg.png", kids_room, "full screen"),
       {"Body.png", 1024, 768, body,
        "full screen; the child stays within x 358..666, between the inner button columns (x 229 and 794, "
        "65 each side)"},

@@ -31,9 +31,9 @@ void sum_doodles(Art& a, double alpha) {
 // The menu: a sunny classroom wall with a title band; the thumbnails sit in
 // two rows at y 550 and 280, the home button top left.
 void menu_bg(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xfff3c4), rgb(0xffe0a3));
-  a.rrect(0, 690, 1024, 78, 0).fill_flat(rgb(0xd7a86e));  // the floor
-  a.rrect(0, 684, 1024, 8, 0).fill_flat(rgb(0xa97a45));
+  gradient_rect(a.cr, kWideScreen, rgb(0xfff3c4), rgb(0xffe0a3));
+  a.rrect(-kSide, 690, kWideW, 78, 0).fill_flat(rgb(0xd7a86e));  // the floor
+  a.rrect(-kSide, 684, kWideW, 8, 0).fill_flat(rgb(0xa97a45));
   a.rrect(150, 14, 724, 78, 39).fill(rgb(0x26a69a));
   text(a, "1 + 2 = 3", 512, 53, {48, kWhite, kInk, 3, 600});
   sum_doodles(a, 0.55);
@@ -41,18 +41,28 @@ void menu_bg(Art& a) {
 
 // Behind the equation: a whiteboard for the row of boxes (y 580) and a
 // desk below; the upper row of tiles (y 450) stands on the board's ledge. The
-// quiz shows the picture 50 higher, which keeps its row on the board too.
+// quiz shows the picture 50 higher, which keeps its row on the board too; the
+// wall and the desk run on 50 more above and below, so it shows no gap then.
+constexpr int kBoardBleed = 50;
+
 void board_bg(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0xe3f2fd), rgb(0xfff8e1));
+  a.rrect(-kSide, -kBoardBleed, kWideW, kBoardBleed, 0).fill_flat(rgb(0xe3f2fd));
+  gradient_rect(a.cr, kWideScreen, rgb(0xe3f2fd), rgb(0xfff8e1));
   sum_doodles(a, 0.35);
   a.rrect(140, 40, 744, 290, 26).fill(rgb(0x90a4ae));  // frame
   a.rrect(158, 58, 708, 254, 16).fill_flat(kBoard);
   for (int i = 0; i < 5; ++i)
     a.line(190 + i * 140, 290 - (i % 2) * 10, 250 + i * 140, 282 - (i % 2) * 10, rgb(0xe3e8ec), 3);
   // The desk.
-  a.rrect(0, 352, 1024, 416, 0).fill_flat(rgb(0xe6b981));
+  a.rrect(-kSide, 352, kWideW, 416 + kBoardBleed, 0).fill_flat(rgb(0xe6b981));
   for (int i = 0; i < 6; ++i) a.line(0, 420 + i * 62, 1024, 424 + i * 62, rgb(0xd4a56c), 3);
-  a.rrect(0, 352, 1024, 10, 0).fill_flat(rgb(0xc48f55));
+  on_sides(a, [&] {
+    const double rise = 4 * kSide / 1024;
+    for (int i = 0; i < 6; ++i)
+      a.line(-kSide, 420 + i * 62 - rise, 1024 + kSide, 424 + i * 62 + rise, rgb(0xd4a56c), 3);
+  });
+  a.line(-kSide, 792 - 4 * kSide / 1024, 1024 + kSide, 796 + 4 * kSide / 1024, rgb(0xd4a56c), 3);  // below the design area
+  a.rrect(-kSide, 352, kWideW, 10, 0).fill_flat(rgb(0xc48f55));
   a.rrect(120, 322, 784, 22, 10).fill(rgb(0x78909c));  // the ledge
   a.rrect(700, 314, 56, 12, 6).fill(rgb(0xe53935));  // markers
   a.rrect(772, 314, 56, 12, 6).fill(kMarker);
@@ -148,8 +158,8 @@ Picture thumbnail(int n, const Thumb& t) {
 
 Pictures math_pictures() {
   Pictures p = {
-      {"Math_Level_Bg.png", 1024, 768, menu_bg, "full screen"},
-      {"Math_Bg_2.png", 1024, 768, board_bg, "full screen"},
+      wide_background("Math_Level_Bg.png", menu_bg, "full screen"),
+      wide_background("Math_Bg_2.png", board_bg, "full screen; the quiz shows it 50 higher", kBoardBleed),
       {"Compar_Ans_box.png", kBoxW, kBoxH, answer_box,
        "five in a row from x 256, each next one width + 10 further: 118 wide puts them at 256..768, "
        "centred; the size-130 digits fit inside"},

@@ -18,12 +18,14 @@ void cloud(Art& a, double x, double y, double s) {
 
 void counting_room(Art& a) {
   cairo_t* cr = a.cr;
-  gradient_rect(cr, {0, 0, 1024, 768}, rgb(0x81d4fa), rgb(0xe1f5fe));
+  gradient_rect(cr, kWideScreen, rgb(0x81d4fa), rgb(0xe1f5fe));
   cloud(a, 860, 70, 34);
   cloud(a, 90, 60, 26);
+  cloud(a, -100, 120, 24);
+  cloud(a, 1110, 130, 26);
   // Grass along the bottom.
-  a.rrect(0, 660, 1024, 108, 0).fill_flat(rgb(0x9ccc65));
-  for (int i = 0; i < 26; ++i) {
+  a.rrect(-kSide, 660, kWideW, 108, 0).fill_flat(rgb(0x9ccc65));
+  for (int i = -4; i < 30; ++i) {
     double x = 20 + i * 40;
     a.poly({{x - 8, 668}, {x, 648}, {x + 8, 668}}).fill_flat(rgb(0x7cb342));
   }
@@ -42,9 +44,9 @@ void counting_room(Art& a) {
 
 Pictures math_count_pictures() {
   return {
-      {"Math_Bg_1.png", 1024, 768, counting_room,
+      wide_background("Math_Bg_1.png", counting_room,
        "full-screen background; light strips behind the equation row (x 80..720, y 495..655, clear of the gear), the objects "
-       "(x 70..690, y 145..490) and the tile column (x 820..980, y 165..735)"},
+       "(x 70..690, y 145..490) and the tile column (x 820..980, y 165..735)"),
   };
 }
 

@@ -18,7 +18,7 @@ void cloud(Art& a, double x, double y, double s) {
 
 void main_bg(Art& a) {
   cairo_t* cr = a.cr;
-  gradient_rect(cr, {0, 0, 1024, 768}, rgb(0x6cc8ff), rgb(0xe6f7ff));
+  gradient_rect(cr, kWideScreen, rgb(0x6cc8ff), rgb(0xe6f7ff));
   // a rainbow behind the title
   const Rgb bands[] = {rgb(0xff6b6b), rgb(0xffa94d), rgb(0xffe066), rgb(0x8ce99a), rgb(0x74c0fc), rgb(0xb197fc)};
   for (int i = 0; i < 6; ++i) {
@@ -31,6 +31,13 @@ void main_bg(Art& a) {
   cloud(a, 110, 200, 34);
   cloud(a, 760, 150, 30);
   cloud(a, 420, 90, 22);
+  // The sides: hills behind the middle's, so they run on under them.
+  on_sides(a, [&] {
+    cloud(a, -140, 120, 26);
+    cloud(a, 1070, 240, 24);
+    a.ellipse(-80, 770, 300, 150).fill_flat(rgb(0x9bd770));
+    a.ellipse(1120, 780, 300, 170).fill_flat(kGrass);
+  });
   // hills
   a.ellipse(220, 760, 420, 190).fill_flat(rgb(0x9bd770));
   a.ellipse(830, 770, 420, 210).fill_flat(kGrass);
@@ -45,6 +52,18 @@ void main_bg(Art& a) {
     }
     a.circle(0, 0, 7).fill_flat(rgb(0xfff176));
   }
+  on_sides(a, [&] {
+    for (int i = 0; i < 4; ++i) {
+      double x = i < 2 ? -140 + i * 70 : 1020 + (i - 1) * 70, y = 700 + (i % 2) * 28;
+      Art::Saved s(a);
+      a.place(x, y, 90);
+      for (int p = 0; p < 5; ++p) {
+        double t = p * 2 * M_PI / 5;
+        a.circle(12 * std::cos(t), 12 * std::sin(t), 9).fill_flat(rainbow(i + 5));
+      }
+      a.circle(0, 0, 7).fill_flat(rgb(0xfff176));
+    }
+  });
 }
 
 void title(Art& a) {
@@ -120,8 +139,20 @@ void bear(Art& a) {
 void wood_bg(Art& a) {
   cairo_t* cr = a.cr;
   const Rgb planks[] = {rgb(0xc8894e), rgb(0xbd7d44), rgb(0xd09458), rgb(0xc2824a)};
-  for (int i = 0; i < 8; ++i) {
+  // Planks -2, -1, 8 and 9 are the sides' (each side shows 171 of their 256).
+  for (int i = -2; i < 10; ++i) {
     double x = i * 128;
+    if (i < 0 || i >= 8) {
+      on_sides(a, [&, i] {
+        int k = i + 8;  // positive, so the patterns below stay in range
+        a.rrect(x, 0, 128, 768, 0).fill_flat(planks[k % 4]);
+        a.ellipse(x + 40 + (k % 3) * 20, 150 + (k * 211) % 500, 9, 14).shade(rgb(0x8a5a2c), 0.35);
+        a.rrect(x - 2, 0, 4, 768, 0).shade(rgb(0x6b4423), 0.6);
+        a.rrect(x + 126, 0, 4, 768, 0).shade(rgb(0x6b4423), 0.6);
+        for (int y : {40, 728}) a.circle(x + 64, y, 5).shade(rgb(0x6b4423), 0.7);
+      });
+      continue;
+    }
     a.rrect(x, 0, 128, 768, 0).fill_flat(planks[i % 4]);
     for (int g = 0; g < 5; ++g) {
       cairo_new_path(cr);
@@ -331,7 +362,7 @@ Picture thumbnail(int n, const Thumb& t) {
 Pictures menu_pictures() {
   Pictures p = {
       // Title screen
-      {"Main_Bg.png", 1024, 768, main_bg, "full screen"},
+      wide_background("Main_Bg.png", main_bg, "full screen"),
       {"Learning_Title.png", 640, 230, title,
        "top-centre anchor at (W/2, H/2 + 150): spans y 304..534 (to 281 at its 1.1 bounce), above Play"},
       {"Button_Play.png", 240, 110,
@@ -350,7 +381,7 @@ Pictures menu_pictures() {
       {"Charater_1.png", 210, 290, robot, "at (W/2 + 400, H/2 - 230): x 807..1017, y 9..299, right of Play"},
       {"Charater_2.png", 200, 270, bear, "at (W/2 - 400, H/2 - 210): x 12..212, y 39..309, left of Play"},
       // Hub
-      {"Wood_Bg.png", 1024, 768, wood_bg, "full screen"},
+      wide_background("Wood_Bg.png", wood_bg, "full screen"),
       icon_disc("Button_Home.png", 120, rgb(0xe53935), icon_home,
                 "at (58, 713) scaled 0.7: 84 across, inside the top-left corner"),
       {"Button_Next_y.png", 150, 110,

@@ -15,9 +15,10 @@ constexpr Rgb kPianoRed = rgb(0xd32f2f);
 // ---- backgrounds ----
 
 void music_room(Art& a, Rgb top, Rgb bottom) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, top, bottom);
-  for (int i = 0; i < 14; ++i) {
-    double x = 40 + (i * 157) % 980, y = 30 + (i * 97) % 300;
+  gradient_rect(a.cr, kWideScreen, top, bottom);
+  const Pt sides[] = {{-130, 80}, {-70, 250}, {1090, 60}, {1150, 220}, {-110, 470}, {1120, 430}};
+  for (int i = 0; i < 20; ++i) {
+    double x = i < 14 ? 40 + (i * 157) % 980 : sides[i - 14].x, y = i < 14 ? 30 + (i * 97) % 300 : sides[i - 14].y;
     Art::Saved s(a);
     a.place(x, y, 40);
     a.ellipse(-8, 20, 12, 9, -20).shade(kWhite, 0.18);
@@ -26,13 +27,13 @@ void music_room(Art& a, Rgb top, Rgb bottom) {
 }
 
 void stage(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, rgb(0x311b92), rgb(0x7e57c2));
+  gradient_rect(a.cr, kWideScreen, rgb(0x311b92), rgb(0x7e57c2));
   for (int i = 0; i < 3; ++i) {
     double x = 200 + i * 312;
     a.poly({{x - 20, 0}, {x + 20, 0}, {x + 160, 600}, {x - 160, 600}}).shade(kWhite, 0.07);
   }
-  a.rrect(0, 560, 1024, 208, 0).fill_flat(rgb(0xa1683a));
-  for (int i = 0; i < 9; ++i) a.rrect(0, 560 + i * 24, 1024, 2, 0).shade(rgb(0x6d4323), 0.5);
+  a.rrect(-kSide, 560, kWideW, 208, 0).fill_flat(rgb(0xa1683a));
+  for (int i = 0; i < 9; ++i) a.rrect(-kSide, 560 + i * 24, kWideW, 2, 0).shade(rgb(0x6d4323), 0.5);
   a.ellipse(512, 660, 470, 95).fill_flat(rgb(0xc62828));
   a.ellipse(512, 660, 430, 78).fill_flat(rgb(0xe53935));
 }
@@ -277,7 +278,7 @@ Pictures music_pictures() {
                    switch_fits};
   };
   Pictures p = {
-      {"Piano_Bg.png", 1024, 768, [](Art& a) { music_room(a, rgb(0xffd54f), rgb(0xfff8e1)); }, "full screen"},
+      wide_background("Piano_Bg.png", [](Art& a) { music_room(a, rgb(0xffd54f), rgb(0xfff8e1)); }, "full screen"),
       switch_button("Drum_Btn.png", rgb(0xe53935), icon_drum),
       switch_button("Xylo_Btn.png", rgb(0x43a047), icon_xylophone),
       switch_button("Piano_Btn.png", rgb(0x3949ab), icon_piano),
@@ -287,10 +288,10 @@ Pictures music_pictures() {
        "same frame as the body, drawn over the keys: covers y 470..560, so the keys show below 470"},
       {"Black_Main_Btn.png", 70, 178, [](Art& a) { black_key(a); },
        "black key k at (170 + 115 (k - 1), 380): y 291..469, between white keys 115 apart"},
-      {"Xylo_Bg.png", 1024, 768, [](Art& a) { music_room(a, rgb(0x81d4fa), rgb(0xe1f5fe)); }, "full screen"},
+      wide_background("Xylo_Bg.png", [](Art& a) { music_room(a, rgb(0x81d4fa), rgb(0xe1f5fe)); }, "full screen"),
       {"Xylo_Stand.png", 1024, 560, xylo_stand,
        "at (512, 354): y 74..634; the rails cross each bar at 0.32 of its height from its centre"},
-      {"Drum_Bg.png", 1024, 768, stage, "full screen"},
+      wide_background("Drum_Bg.png", stage, "full screen"),
   };
   for (int k = 1; k <= 8; ++k)
     p.push_back({fmt("Piano_Btn_%d.png", k), 110, 300, [k](Art& a) { white_key(a, k); },

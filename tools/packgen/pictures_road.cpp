@@ -115,8 +115,8 @@ void flower(Art& a, double x, double y, Rgb petal) {
 }
 
 void field(Art& a) {
-  gradient_rect(a.cr, {0, 0, 1024, 768}, undimmed(rgb(0x5a8296)), undimmed(rgb(0x6e8c96)));
-  a.rrect(0, 160, 1024, 608, 0).fill_flat(undimmed(rgb(0x699146)));
+  gradient_rect(a.cr, kWideScreen, undimmed(rgb(0x5a8296)), undimmed(rgb(0x6e8c96)));
+  a.rrect(-kSide, 160, kWideW, 608, 0).fill_flat(undimmed(rgb(0x699146)));
   // The board: a low wooden frame with an empty slot for each cell.
   double x0 = 159, y0 = screen_y(661), w = 4 * kTile, h = 3 * kTile;
   a.outline = 4;
@@ -137,6 +137,18 @@ void field(Art& a) {
     cairo_move_to(cr, x0 + w, yout);
     cairo_line_to(cr, 1024, yout);
   }, asphalt);
+  on_sides(a, [&] {
+    road(a, kSide, [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, -kSide, yin);
+      cairo_line_to(cr, 0, yin);
+    }, asphalt);
+    road(a, kSide, [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 1024, yout);
+      cairo_line_to(cr, 1024 + kSide, yout);
+    }, asphalt);
+  });
   // The finish: a chequered flag beside the way out.
   a.rrect(930, yout - 150, 7, 105, 3).fill(rgb(0x795548));
   for (int i = 0; i < 4; ++i)
@@ -145,6 +157,7 @@ void field(Art& a) {
   a.outline = 3;
   for (auto [x, y] : {std::pair{60.0, 330.0}, {95.0, 600.0}, {930.0, 600.0}, {985.0, 480.0}, {40.0, 480.0}})
     tree(a, x, y, 90);
+  for (auto [x, y] : {std::pair{-80.0, 300.0}, {-110.0, 680.0}, {1100.0, 200.0}, {1130.0, 690.0}}) tree(a, x, y, 90);
   for (int i = 0; i < 14; ++i) flower(a, 150 + i * 55 + (i % 3) * 9, 720 + (i % 2) * 22, rainbow(i));
 }
 
@@ -166,7 +179,7 @@ void car(Art& a) {
 Pictures road_pictures() {
   const std::string tile_fits = "the grid's cell, 169 x 169";
   return {
-      {"pipe_bg.png", 1024, 768, field, "full screen; the grid x 159..835, y 154..661 left as slots"},
+      wide_background("pipe_bg.png", field, "full screen; the grid x 159..835, y 154..661 left as slots"),
       {"Road_Object_1.png", kTile, kTile, [](Art& a) { road_tile(a, kLeft, kRight); }, tile_fits},
       {"Road_Object_2.png", kTile, kTile, [](Art& a) { road_tile(a, kTop, kBottom); }, tile_fits},
       {"Road_Object_3.png", kTile, kTile, [](Art& a) { road_tile(a, kTop, kRight); }, tile_fits},
