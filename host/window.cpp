@@ -75,7 +75,9 @@ class Window {
       double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
       last = now;
       s_.engine().frame(dt);
-      present();
+      // An unchanged frame is not presented again, unless the window lost it.
+      bool exposed = input_.takeExposed();
+      if (s_.engine().frameChanged() || exposed) present();
       if (exitAsked_) leaveDialog();
       next += interval;
       if (next < now) next = now + interval;

@@ -15,6 +15,10 @@ namespace eng {
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+// The device buffer: 512 frames at 44.1 kHz is 11.6 ms from a touch to the
+// speaker, half of what 1,024 gave, and still plays without gaps on one busy
+// core; 256 frames left too little slack for a frame that runs long.
+constexpr int kMixerFrames = 512;
 
 // The sound libraries below SDL print several lines of their own when there
 // is no device; the player gets our one warning instead.
@@ -49,7 +53,7 @@ SdlMixerBackend::SdlMixerBackend() {
       error = SDL_GetError();
     } else {
       Mix_Init(MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kMixerFrames) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -121,6 +125,10 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
   if (!c) warn("cannot play the sound \"" + path + "\": " + Mix_GetError());
   chunks_[path] = c;  // a broken file is not retried on every play
   return c;
+}
+
+void SdlMixerBackend::preloadEffect(const std::string& path) {
+  if (ready_) chunk(path);
 }
 
 void SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop, float, float pan, float gain) {

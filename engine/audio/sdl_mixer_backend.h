@@ -36,6 +36,7 @@ class SdlMixerBackend : public AudioBackend {
   void pauseAllEffects() override;
   void resumeAllEffects() override;
   void setEffectsVolume(float v) override;
+  void preloadEffect(const std::string& path) override;
 
   // What the device is doing, for tests.
   bool effectSounding(unsigned id) const;
