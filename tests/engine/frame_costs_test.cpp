@@ -1,5 +1,6 @@
-// Frames that would show what the last one showed are not drawn again; every
-// kind of change is.
+// What frames and screens cost: unchanged frames are not drawn again while
+// every kind of change is; nodes that go leave their actions and timers in one
+// later pass; decoded pictures stay within a budget.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include "engine/scene/line_node.h"
 #include "engine/scene/render_target.h"
 #include "harness.h"
+#include "picture_folder.h"
 
 using namespace eng;
 
@@ -142,4 +144,57 @@ TEST(IdleFrames, AFadeDrawsEveryFrameAndTheNewSceneOnceMore) {
   st.h.frame();
   st.h.frame();
   EXPECT_FALSE(st.h.engine().frameChanged());
+}
+
+// Nodes that go leave their actions and timers behind them in one later pass;
+// a node made in their place (often at the same address) keeps its own.
+TEST(Teardown, ANewNodeInTheGoneOnesPlaceKeepsItsActionsAndTimers) {
+  harness::Harness h;
+  auto s = Scene::create("T");
+  Scene* scene = s.get();
+  h.engine().runScene(s);
+  int oldTicks = 0, newTicks = 0;
+  for (int round = 0; round < 20; ++round) {
+    Node* gone = scene->addChild(Node::create());
+    gone->runAction(moveBy(10, {1, 0}));
+    gone->schedule("tick", [&](float) { ++oldTicks; });
+    gone->removeFromParent();  // destroyed here
+    Node* next = scene->addChild(Node::create());
+    next->schedule("tick", [&](float) { ++newTicks; });
+    next->runAction(moveBy(0.05, {60, 0}));
+    h.frames(5);
+    EXPECT_FLOAT_EQ(next->positionX(), 60);
+    EXPECT_EQ(next->runningActionCount(), 0);
+    next->removeFromParent();
+  }
+  EXPECT_EQ(oldTicks, 0);
+  EXPECT_EQ(newTicks, 20 * 5);
+}
+
+TEST(TextureCacheBudget, TheLeastRecentlyUsedPictureNothingHoldsGoesFirst) {
+  harness::PictureFolder pictures;
+  for (const char* n : {"a.png", "b.png", "c.png", "d.png"}) pictures.solid(n, 64, 64, 0xff336699u);
+  harness::Options o;
+  o.resourceDirs = {pictures.path()};
+  harness::Harness h(o);
+  TextureCache& cache = h.engine().textures();
+  const size_t one = 64 * 64 * 4;
+  cache.setBudget(2 * one);
+  TexturePtr held = cache.get("a.png");  // on screen the whole time
+  std::weak_ptr<Texture> b = cache.get("b.png"), c = cache.get("c.png");
+  // Over budget: a is held, so b, the oldest of the others, went.
+  EXPECT_TRUE(b.expired());
+  EXPECT_FALSE(c.expired());
+  EXPECT_EQ(cache.bytes(), 2 * one);
+  // Used again, c is newer than a; d's arrival still drops c, as a is held.
+  EXPECT_EQ(cache.get("c.png"), c.lock());
+  std::weak_ptr<Texture> d = cache.get("d.png");
+  EXPECT_TRUE(c.expired());
+  EXPECT_FALSE(d.expired());
+  EXPECT_EQ(cache.get("a.png"), held);
+  // b comes back decoded again, the same picture.
+  TexturePtr again = cache.get("b.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixel(10, 10), 0xff336699u);
+  EXPECT_EQ(cache.bytes(), 2 * one);
 }
