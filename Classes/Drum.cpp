@@ -19,6 +19,8 @@ std::shared_ptr<Scene> Drum::createScene() { return makeScene<Drum>("Drum"); }
 void Drum::beforePanel() { mHelper::showFullScreenAd(); }
 
 void Drum::build() {
+  // Decoded now, so the first note sounds as quickly as the tenth.
+  for (int k = 1; k <= kPieces; ++k) audio().preloadEffect(numbered("Drum_Key_%d.mp3", k));
   mBg = addBackground("Drum_Bg.png");
   for (int k = 1; k <= kPieces; ++k) {
     Sprite* s = addSprite(numbered("Drum_Btn_%d.png", k), kPiecePos[k - 1]);

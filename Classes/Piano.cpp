@@ -16,6 +16,8 @@ constexpr int kSongOn = 5;
 std::shared_ptr<Scene> Piano::createScene() { return makeScene<Piano>("Piano"); }
 
 void Piano::build() {
+  // Decoded now, so the first note sounds as quickly as the tenth.
+  for (int k = 1; k <= kWhite; ++k) audio().preloadEffect(numbered("Piano_Key_%d.mp3", k));
   mBg = addBackground("Piano_Bg.png");
   mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Xylo_Btn.png", Xylophone::createScene},
               {factorX(), factorY()}, iphonePos);

@@ -19,6 +19,8 @@ std::shared_ptr<Scene> Xylophone::createScene() { return makeScene<Xylophone>("X
 void Xylophone::beforePanel() { mHelper::showFullScreenAd(); }
 
 void Xylophone::build() {
+  // Decoded now, so the first note sounds as quickly as the tenth.
+  for (int k = 1; k <= kBars; ++k) audio().preloadEffect(numbered("Xilofon_Key_%d.mp3", k));
   mBg = addBackground("Xylo_Bg.png");
   mStand = addSprite("Xylo_Stand.png", {512, 354});
   stretch(mStand);

@@ -86,10 +86,9 @@ class Window {
       double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
       last = now;
       s_.engine().frame(dt);
-      // The one place that decides whether this frame is shown: a frame that
-      // drew nothing new need not be presented unless the window was exposed
-      // or resized (takeExposed()).
-      present();
+      // An unchanged frame is not presented again, unless the window lost it.
+      bool exposed = input_.takeExposed();
+      if (s_.engine().frameChanged() || exposed) present();
       next += interval;
       if (next < now) next = now + interval;
       if (options_.frames && ++frames >= *options_.frames) running_ = false;

@@ -43,6 +43,7 @@ void InstantAction::update(float) {
 }
 
 Action* ActionManager::add(Node* target, ActionPtr action) {
+  purge();
   Action* raw = action.get();
   entries_.push_back({target, std::move(action)});
   ++target->actionCount_;
@@ -56,7 +57,21 @@ void ActionManager::kill(Entry& e) {
   --e.target->actionCount_;
 }
 
+void ActionManager::forgetTarget(Node* target) {
+  if (target->actionCount_ > 0) gone_.insert(target);
+}
+
+void ActionManager::purgeGone() {
+  for (auto& e : entries_)
+    if (!e.dead && gone_.count(e.target)) {
+      e.action->cancel();
+      e.dead = true;  // the node is gone: no count to keep
+    }
+  gone_.clear();
+}
+
 void ActionManager::remove(Node* target, Action* action) {
+  purge();
   for (auto& e : entries_)
     if (!e.dead && e.target == target && e.action.get() == action) {
       e.action->cancel();
@@ -65,6 +80,7 @@ void ActionManager::remove(Node* target, Action* action) {
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
+  purge();
   for (auto& e : entries_)
     if (!e.dead && e.target == target && e.action->tag() == tag) {
       e.action->cancel();
@@ -74,6 +90,8 @@ void ActionManager::removeByTag(Node* target, int tag) {
 }
 
 void ActionManager::removeTarget(Node* target) {
+  purge();
+  if (target->actionCount_ == 0) return;
   for (auto& e : entries_)
     if (!e.dead && e.target == target) {
       e.action->cancel();
@@ -82,10 +100,12 @@ void ActionManager::removeTarget(Node* target) {
 }
 
 void ActionManager::update(double dt) {
+  purge();
   ++updating_;
   // Actions run from inside this loop start advancing next frame.
   size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
+    purge();  // a step before this one may have removed nodes
     if (entries_[i].dead) continue;
     Node* target = entries_[i].target;
     if (!target->isRunning()) continue;
@@ -106,6 +126,7 @@ void ActionManager::update(double dt) {
 }
 
 void ActionManager::clear() {
+  purge();
   for (auto& e : entries_) kill(e);
   if (updating_ == 0) entries_.clear();
 }

@@ -4,6 +4,7 @@
 // it finishes or when an enclosing sequence passes it, never when it is
 // removed early.
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -76,6 +77,9 @@ class ActionManager {
   void remove(Node* target, Action* action);
   void removeByTag(Node* target, int tag);
   void removeTarget(Node* target);
+  // A node going away: its actions are dropped later, in one pass for all
+  // the nodes that went in the meantime, so a scene tears down in linear time.
+  void forgetTarget(Node* target);
   void update(double dt);
   void clear();
   size_t size() const { return entries_.size(); }
@@ -87,7 +91,14 @@ class ActionManager {
     bool dead = false;
   };
   void kill(Entry& e);
+  // Drops the actions of the nodes that went; before anything else looks at
+  // the entries (a new node may have the address of one that went).
+  void purge() {
+    if (!gone_.empty()) purgeGone();
+  }
+  void purgeGone();
   std::vector<Entry> entries_;
+  std::unordered_set<Node*> gone_;  // never dereferenced
   int updating_ = 0;
 };
 

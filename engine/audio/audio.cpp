@@ -103,6 +103,13 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   return id;
 }
 
+void Audio::preloadEffect(const std::string& file) {
+  std::string path = resolve(file);
+  if (path.empty()) return;
+  duration(path);
+  backend_->preloadEffect(path);
+}
+
 void Audio::stopEffect(unsigned id) {
   auto it = effects_.find(id);
   if (it == effects_.end()) return;  // finished already: nothing to stop

@@ -26,6 +26,8 @@ class AudioBackend {
   virtual void pauseAllEffects() = 0;
   virtual void resumeAllEffects() = 0;
   virtual void setEffectsVolume(float v) = 0;
+  // Makes the sound ready to start at once (decoded ahead of its first play).
+  virtual void preloadEffect(const std::string& path) {}
 };
 
 class Audio {
@@ -45,6 +47,9 @@ class Audio {
 
   // Returns an id that is never reused, also when muted or the file is missing.
   unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+  // Reads and decodes an effect now (a screen's set-up), so that its first
+  // play starts as quickly as any later one. A missing file warns here.
+  void preloadEffect(const std::string& file);
   void stopEffect(unsigned id);
   void stopAllEffects();
   void pauseAllEffects();

@@ -15,6 +15,13 @@ namespace eng {
 namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+// The device buffer: 512 frames at 44.1 kHz is 11.6 ms from a touch to the
+// speaker, half of what 1,024 gave, and still plays without gaps on one busy
+// core; 256 frames left too little slack for a frame that runs long.
+constexpr int kMixerFrames = 512;
+// Decoded effects kept for later plays: a screen's set (the piano's eight
+// notes are about 6 MB) several times over.
+constexpr size_t kChunkBudget = size_t(32) << 20;
 
 // The sound libraries below SDL print several lines of their own when there
 // is no device; the player gets our one warning instead.
@@ -49,7 +56,7 @@ SdlMixerBackend::SdlMixerBackend() {
       error = SDL_GetError();
     } else {
       Mix_Init(MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kMixerFrames) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -116,11 +123,39 @@ void SdlMixerBackend::setMusicVolume(float v) {
 
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
   auto it = chunks_.find(path);
-  if (it != chunks_.end()) return it->second;
+  if (it != chunks_.end()) {
+    auto use = std::find(recentChunks_.begin(), recentChunks_.end(), path);
+    if (use != recentChunks_.end()) recentChunks_.splice(recentChunks_.begin(), recentChunks_, use);
+    return it->second;
+  }
   Mix_Chunk* c = Mix_LoadWAV(path.c_str());
   if (!c) warn("cannot play the sound \"" + path + "\": " + Mix_GetError());
   chunks_[path] = c;  // a broken file is not retried on every play
+  if (c) {
+    recentChunks_.push_front(path);
+    chunkBytes_ += c->alen;
+    trimChunks();
+  }
   return c;
+}
+
+void SdlMixerBackend::trimChunks() {
+  for (auto use = recentChunks_.end(); chunkBytes_ > kChunkBudget && use != recentChunks_.begin();) {
+    --use;
+    Mix_Chunk* c = chunks_[*use];
+    bool sounding = false;
+    for (size_t ch = 0; ch < channels_.size() && !sounding; ++ch)
+      sounding = Mix_Playing(int(ch)) && Mix_GetChunk(int(ch)) == c;
+    if (sounding || use == recentChunks_.begin()) continue;  // the newest is about to play
+    chunkBytes_ -= c->alen;
+    Mix_FreeChunk(c);
+    chunks_.erase(*use);
+    use = recentChunks_.erase(use);
+  }
+}
+
+void SdlMixerBackend::preloadEffect(const std::string& path) {
+  if (ready_) chunk(path);
 }
 
 void SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop, float, float pan, float gain) {

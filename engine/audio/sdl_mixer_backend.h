@@ -3,6 +3,7 @@
 // channels. The audio front keeps the game's state (ids, volumes, what
 // plays); this backend only makes it audible. Without a sound device it
 // stays silent after one warning.
+#include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,7 @@ class SdlMixerBackend : public AudioBackend {
   void pauseAllEffects() override;
   void resumeAllEffects() override;
   void setEffectsVolume(float v) override;
+  void preloadEffect(const std::string& path) override;
 
   // What the device is doing, for tests.
   bool effectSounding(unsigned id) const;
@@ -45,6 +47,9 @@ class SdlMixerBackend : public AudioBackend {
 
  private:
   Mix_Chunk* chunk(const std::string& path);
+  // Frees the decoded sounds used least recently, past the budget; never one
+  // that is sounding.
+  void trimChunks();
   int channelOf(unsigned id) const;  // -1 when the effect no longer sounds
   int mixVolume(float v) const;
 
@@ -52,6 +57,8 @@ class SdlMixerBackend : public AudioBackend {
   Mix_Music* music_ = nullptr;
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::list<std::string> recentChunks_;  // most recently used first
+  size_t chunkBytes_ = 0;
   // Channels are reused by later effects, so each remembers whose it is.
   struct Owner {
     unsigned id = 0;

@@ -51,8 +51,8 @@ Engine::~Engine() {
 }
 
 void Engine::forget(Node* n) {
-  actions_.removeTarget(n);
-  scheduler_.removeTarget(n);
+  actions_.forgetTarget(n);
+  scheduler_.forgetTarget(n);
   input_.removeNode(n);
 }
 
@@ -68,6 +68,7 @@ void Engine::setDesignResolution(Size design) {
     return;
   }
   design_ = design;
+  redraw_ = true;
   renderer_->setFrameBufferSize(static_cast<int>(design.width), static_cast<int>(design.height));
 }
 
@@ -86,6 +87,7 @@ void Engine::runScene(std::shared_ptr<Scene> scene) {
   running_ = std::move(scene);
   if (!running_) return;
   events_.emit("scene", {{"name", running_->name()}});
+  redraw_ = true;
   running_->onEnter();
 }
 
@@ -104,6 +106,7 @@ void Engine::switchPending() {
   if (transition_) endTransition();
   std::shared_ptr<Scene> old = std::move(running_);
   running_ = std::move(p.scene);
+  redraw_ = true;
   events_.emit("scene", {{"name", running_->name()}});
   if (p.fade > 0 && old) {
     transition_ = Transition{std::move(old), p.fade, 0, p.color};
@@ -118,10 +121,12 @@ void Engine::switchPending() {
 void Engine::endTransition() {
   auto t = std::move(*transition_);
   transition_.reset();
+  redraw_ = true;  // the new scene without the veil
   if (t.outgoing) t.outgoing->onExit();
 }
 
 void Engine::frame(double dt) {
+  frameChanged_ = false;
   if (!animating_) return;
   time_ += dt;
   ++frames_;
@@ -135,7 +140,15 @@ void Engine::frame(double dt) {
   actions_.update(dt);
   scheduler_.update(dt);
   audio_->update(time_);
-  if (drawing_) drawFrame();
+  if (!drawing_) return;
+  // Commands queued outside a frame (a render target drawn into from a
+  // touch) run with the next drawn one.
+  bool changed = Node::takeChange();
+  if (changed || redraw_ || transition_ || renderer_->queued() > 0) {
+    redraw_ = false;
+    drawFrame();
+    frameChanged_ = true;
+  }
 }
 
 void Engine::postNotice(Notice n) {

@@ -69,7 +69,14 @@ class Engine : public SceneServices {
   double frameInterval() const { return frameInterval_; }
   void setShowStats(bool on) { showStats_ = on; }
   // Drawing can be turned off for fast headless tests.
-  void setDrawing(bool on) { drawing_ = on; }
+  void setDrawing(bool on) {
+    if (on && !drawing_) redraw_ = true;
+    drawing_ = on;
+  }
+  // Whether the last frame() drew a new picture. A frame that would show
+  // exactly what the one before showed is not composed, and the frame
+  // buffer keeps the last picture: the host need not present it again.
+  bool frameChanged() const { return frameChanged_; }
   double time() const { return time_; }
   uint64_t frameCount() const { return frames_; }
 
@@ -159,6 +166,8 @@ class Engine : public SceneServices {
   bool showStats_ = false;
   bool animating_ = true;
   bool drawing_ = true;
+  bool redraw_ = true;  // draw the next frame whatever changed
+  bool frameChanged_ = false;
   double time_ = 0;
   uint64_t frames_ = 0;
 

@@ -8,14 +8,18 @@
 namespace eng {
 
 void Input::addTouchListener(Node* node, std::shared_ptr<TouchListener> l) {
+  ++node->listenerCount_;
   touch_.push_back({node, std::move(l)});
 }
 
 void Input::addKeyListener(Node* node, std::shared_ptr<KeyListener> l) {
+  ++node->listenerCount_;
   keys_.push_back({node, std::move(l)});
 }
 
 void Input::removeNode(Node* node) {
+  if (node->listenerCount_ == 0) return;
+  node->listenerCount_ = 0;
   std::erase_if(touch_, [&](const TouchEntry& e) { return e.node == node; });
   std::erase_if(keys_, [&](const KeyEntry& e) { return e.node == node; });
 }

@@ -6,6 +6,13 @@
 
 namespace eng {
 
+void Scheduler::purge() {
+  if (gone_.empty()) return;
+  for (auto& e : entries_)
+    if (gone_.count(e.target)) e.dead = true;
+  gone_.clear();
+}
+
 void Scheduler::add(Node* target, const std::string& key, std::function<void(float)> fn, float interval,
                     bool once) {
   remove(target, key);
@@ -13,19 +20,23 @@ void Scheduler::add(Node* target, const std::string& key, std::function<void(flo
 }
 
 void Scheduler::remove(Node* target, const std::string& key) {
+  purge();
   for (auto& e : entries_)
     if (e.target == target && e.key == key) e.dead = true;
 }
 
 void Scheduler::removeTarget(Node* target) {
+  purge();
   for (auto& e : entries_)
     if (e.target == target) e.dead = true;
 }
 
 void Scheduler::update(double dt) {
+  purge();
   ++updating_;
   size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
+    purge();  // a callback before this one may have removed nodes
     if (entries_[i].dead || !entries_[i].target->isRunning()) continue;
     entries_[i].elapsed += dt;
     if (entries_[i].elapsed + 1e-7 < entries_[i].interval) continue;
@@ -41,6 +52,7 @@ void Scheduler::update(double dt) {
 }
 
 void Scheduler::clear() {
+  gone_.clear();
   for (auto& e : entries_) e.dead = true;
   if (updating_ == 0) entries_.clear();
 }

@@ -3,6 +3,7 @@
 // the running scene.
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -14,6 +15,9 @@ class Scheduler {
   void add(Node* target, const std::string& key, std::function<void(float)> fn, float interval, bool once);
   void remove(Node* target, const std::string& key);
   void removeTarget(Node* target);
+  // A node going away: its callbacks are dropped later, in one pass for all
+  // the nodes that went in the meantime.
+  void forgetTarget(Node* target) { gone_.insert(target); }
   void update(double dt);
   void clear();
 
@@ -27,7 +31,11 @@ class Scheduler {
     bool once;
     bool dead = false;
   };
+  // Before anything looks at the entries: a new node may have the address
+  // of one that went.
+  void purge();
   std::vector<Entry> entries_;
+  std::unordered_set<Node*> gone_;  // never dereferenced
   int updating_ = 0;
 };
 

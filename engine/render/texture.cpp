@@ -96,7 +96,10 @@ bool writePngFile(const std::string& path, const Texture& tex, std::string* erro
 TexturePtr TextureCache::get(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = cache_.find(name);
-  if (it != cache_.end()) return it->second;
+  if (it != cache_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second.use);
+    return it->second.texture;
+  }
   TexturePtr tex;
   std::string path = files_.fullPath(name);
   if (path.empty()) {
@@ -107,8 +110,24 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (!tex) warnOnce("picture:" + name, "broken picture \"" + name + "\": " + error);
     else tex->name = name;
   }
-  cache_[name] = tex;
+  recent_.push_front(name);
+  cache_[name] = Entry{tex, recent_.begin()};
+  bytes_ += bytesOf(tex);
+  trim();
   return tex;
+}
+
+void TextureCache::trim() {
+  for (auto use = recent_.end(); bytes_ > budget_ && use != recent_.begin();) {
+    --use;
+    auto it = cache_.find(*use);
+    // Held by nothing but us; a missing picture costs nothing and keeps its
+    // one warning.
+    if (!it->second.texture || it->second.texture.use_count() > 1) continue;
+    bytes_ -= bytesOf(it->second.texture);
+    cache_.erase(it);
+    use = recent_.erase(use);
+  }
 }
 
 }  // namespace eng

@@ -28,6 +28,7 @@ void Button::setEnabled(bool on) {
 void Button::setHighlighted(bool on) {
   if (highlighted_ == on) return;
   highlighted_ = on;
+  noteChange();  // the press zoom
   const std::string& want = on && !pressed_.empty() ? pressed_ : normal_;
   if (want != picture()) setPicture(want);
 }

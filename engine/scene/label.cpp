@@ -66,6 +66,7 @@ void Label::enableOutline(Color4 color, int width) {
 }
 
 void Label::render() {
+  noteChange();
   texture_.reset();
   setContentSize({});
   SceneServices* e = SceneServices::current();

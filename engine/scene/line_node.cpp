@@ -12,6 +12,7 @@ std::shared_ptr<LineNode> LineNode::create() { return std::make_shared<LineNode>
 void LineNode::drawSegment(Vec2 a, Vec2 b, float width, Color4 color) {
   if (!(width > 0) || color.a == 0) return;
   segments_.push_back({a, b, width, color});
+  noteChange();
 }
 
 void LineNode::draw(Renderer& r, const Affine& world) {

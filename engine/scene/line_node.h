@@ -14,7 +14,10 @@ class LineNode : public Node {
 
   // A stroke `width` units thick from a to b (round ends; a == b is a dot).
   void drawSegment(Vec2 a, Vec2 b, float width, Color4 color);
-  void clear() { segments_.clear(); }
+  void clear() {
+    if (!segments_.empty()) noteChange();
+    segments_.clear();
+  }
   size_t segmentCount() const { return segments_.size(); }
 
   void draw(Renderer& r, const Affine& world) override;

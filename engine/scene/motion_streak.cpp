@@ -19,9 +19,14 @@ std::shared_ptr<MotionStreak> MotionStreak::create(float fadeSeconds, float minS
   return s;
 }
 
-void MotionStreak::reset() { points_.clear(); }
+void MotionStreak::reset() {
+  if (!points_.empty()) noteChange();
+  points_.clear();
+}
 
 void MotionStreak::update(float dt) {
+  // Points age and fade, and a moved node lays new ones.
+  if (!points_.empty()) noteChange();
   for (auto& p : points_) p.age += dt;
   std::erase_if(points_, [this](const Point& p) { return p.age >= fade_; });
   Vec2 at = position();

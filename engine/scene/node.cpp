@@ -31,6 +31,8 @@ void Node::attach(std::shared_ptr<Node> child, int z, int tag) {
   child->arrival_ = ++arrivals_;
   Node* raw = child.get();
   children_.push_back(std::move(child));
+  childOrderChanged();
+  noteChange();
   if (running_) raw->onEnter();
 }
 
@@ -40,6 +42,8 @@ void Node::removeChild(Node* child) {
   if (it == children_.end()) return;
   NodePtr keep = *it;  // the child may go away only after we are done with it
   children_.erase(it);
+  childOrderChanged();
+  noteChange();
   if (keep->running_) keep->onExit();
   keep->parent_ = nullptr;
 }
@@ -51,6 +55,8 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
   auto old = std::move(children_);
   children_.clear();
+  childOrderChanged();
+  if (!old.empty()) noteChange();
   for (auto& c : old) {
     if (c->running_) c->onExit();
     c->parent_ = nullptr;
@@ -73,7 +79,20 @@ std::vector<Node*> Node::sortedChildren() const {
   return out;
 }
 
-void Node::setZOrder(int z) { z_ = z; }
+void Node::setZOrder(int z) {
+  if (z_ == z) return;
+  z_ = z;
+  noteChange();
+  if (parent_) parent_->childOrderChanged();
+}
+
+const std::vector<Node*>& Node::drawingOrder() {
+  if (!sortedValid_) {
+    sorted_ = sortedChildren();
+    sortedValid_ = true;
+  }
+  return sorted_;
+}
 
 Affine Node::nodeToParent() const {
   Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
@@ -160,7 +179,9 @@ void Node::onExit() {
 void Node::visit(Renderer& r, const Affine& parentWorld) {
   if (!visible_) return;
   Affine world = parentWorld * nodeToParent();
-  auto kids = sortedChildren();
+  // A child that changes this node's children while it draws empties the
+  // order, which ends the walk here rather than on a node that has gone.
+  const std::vector<Node*>& kids = drawingOrder();
   size_t i = 0;
   for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(r, world);
   draw(r, world);

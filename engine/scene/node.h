@@ -44,39 +44,39 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- transform --------------------------------------------------------
   Vec2 position() const { return position_; }
-  void setPosition(Vec2 p) { position_ = p; }
-  void setPosition(float x, float y) { position_ = {x, y}; }
-  void setPositionX(float x) { position_.x = x; }
-  void setPositionY(float y) { position_.y = y; }
+  void setPosition(Vec2 p) { change(position_, p); }
+  void setPosition(float x, float y) { change(position_, Vec2{x, y}); }
+  void setPositionX(float x) { change(position_.x, x); }
+  void setPositionY(float y) { change(position_.y, y); }
   float positionX() const { return position_.x; }
   float positionY() const { return position_.y; }
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 a) { anchor_ = a; }
+  void setAnchor(Vec2 a) { change(anchor_, a); }
   // Layers and scenes are placed by their corner but still scale and rotate
   // about their anchor.
   bool placedByCorner() const { return placedByCorner_; }
-  void setPlacedByCorner(bool on) { placedByCorner_ = on; }
+  void setPlacedByCorner(bool on) { change(placedByCorner_, on); }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-  void setScaleX(float s) { scaleX_ = s; }
-  void setScaleY(float s) { scaleY_ = s; }
+  void setScale(float s) { setScale(s, s); }
+  void setScale(float sx, float sy) { change(scaleX_, sx); change(scaleY_, sy); }
+  void setScaleX(float s) { change(scaleX_, s); }
+  void setScaleY(float s) { change(scaleY_, s); }
   // Degrees, positive turns clockwise on screen. rotationX turns the node's
   // x axis, rotationY its y axis; setRotation turns both.
   float rotation() const { return rotationX_; }
   float rotationX() const { return rotationX_; }
   float rotationY() const { return rotationY_; }
-  void setRotation(float deg) { rotationX_ = rotationY_ = deg; }
-  void setRotationX(float deg) { rotationX_ = deg; }
-  void setRotationY(float deg) { rotationY_ = deg; }
+  void setRotation(float deg) { change(rotationX_, deg); change(rotationY_, deg); }
+  void setRotationX(float deg) { change(rotationX_, deg); }
+  void setRotationY(float deg) { change(rotationY_, deg); }
   float skewX() const { return skewX_; }
   float skewY() const { return skewY_; }
-  void setSkew(float x, float y) { skewX_ = x; skewY_ = y; }
-  void setSkewX(float x) { skewX_ = x; }
-  void setSkewY(float y) { skewY_ = y; }
+  void setSkew(float x, float y) { change(skewX_, x); change(skewY_, y); }
+  void setSkewX(float x) { change(skewX_, x); }
+  void setSkewY(float y) { change(skewY_, y); }
   Size contentSize() const { return contentSize_; }
-  virtual void setContentSize(Size s) { contentSize_ = s; }
+  virtual void setContentSize(Size s) { change(contentSize_, s); }
 
   Affine nodeToParent() const;
   Affine nodeToWorld() const;
@@ -94,11 +94,11 @@ class Node : public std::enable_shared_from_this<Node> {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) { change(visible_, v); }
   uint8_t opacity() const { return opacity_; }
-  void setOpacity(uint8_t o) { opacity_ = o; }
+  void setOpacity(uint8_t o) { change(opacity_, o); }
   Color3 color() const { return color_; }
-  void setColor(Color3 c) { color_ = c; }
+  void setColor(Color3 c) { change(color_, c); }
 
   // --- actions ----------------------------------------------------------
   // Starts the action now (it reads its start values) and returns it.
@@ -133,11 +133,39 @@ class Node : public std::enable_shared_from_this<Node> {
   // The kind of node, as written in a dump ("node", "sprite", "label" ...).
   virtual const char* typeName() const { return "node"; }
 
+  // --- change tracking --------------------------------------------------
+  // Set by everything that changes what a frame would show (a setter that
+  // changes a value, the tree, a node's own picture or strokes, drawing into
+  // a render target); the engine reads and clears it once a frame.
+  static void noteChange() { changed_ = true; }
+  static bool takeChange() {
+    bool c = changed_;
+    changed_ = false;
+    return c;
+  }
+
+ protected:
+  template <class T>
+  static void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed_ = true;
+  }
+
  private:
   void attach(std::shared_ptr<Node> child, int z, int tag);
+  void childOrderChanged() {
+    sorted_.clear();
+    sortedValid_ = false;
+  }
+  const std::vector<Node*>& drawingOrder();
+
+  static inline bool changed_ = true;
 
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;
+  std::vector<Node*> sorted_;  // drawing order, rebuilt only after a change
+  bool sortedValid_ = false;
   Vec2 position_;
   Vec2 anchor_{0, 0};
   bool placedByCorner_ = false;
@@ -156,7 +184,9 @@ class Node : public std::enable_shared_from_this<Node> {
   bool running_ = false;
 
   friend class ActionManager;
+  friend class Input;
   int actionCount_ = 0;
+  int listenerCount_ = 0;
 };
 
 using NodePtr = std::shared_ptr<Node>;

@@ -140,6 +140,7 @@ void ParticleSystem::start() {
 }
 
 void ParticleSystem::resetSystem() {
+  if (!particles_.empty()) noteChange();
   particles_.clear();
   start();
 }
@@ -192,6 +193,7 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::update(float dt) {
   const auto& d = desc_;
+  bool had = !particles_.empty();
   if (active_) {
     float rate = d.lifespan > 0 ? float(d.maxParticles) / d.lifespan : 0;
     if (rate > 0 && particles_.size() < size_t(d.maxParticles)) {
@@ -226,6 +228,7 @@ void ParticleSystem::update(float dt) {
     p.rotation += p.deltaRotation * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+  if (had || !particles_.empty()) noteChange();
   if (!active_ && particles_.empty() && autoRemove_ && parent()) removeFromParent();
 }
 

@@ -53,6 +53,7 @@ void RenderTarget::begin() {
   if (!e) return;
   e->renderer().pushTarget(texture_, view());
   ++depth_;
+  noteChange();  // whatever is drawn in here shows where the picture does
 }
 
 void RenderTarget::beginWithClear(Color4 color) {
@@ -75,6 +76,7 @@ void RenderTarget::clear(Color4 color) {
 void RenderTarget::drawNode(Node* node) {
   SceneServices* e = SceneServices::current();
   if (!e || !node) return;
+  noteChange();
   Affine parentWorld = node->parent() ? node->parent()->nodeToWorld() : Affine::identity();
   node->visit(e->renderer(), parentWorld);
 }

@@ -28,7 +28,7 @@ class ScrollView : public Node {
   float scrolled() const;
   void scrollTo(float fromTop);
 
-  void setClipping(bool on) { clipping_ = on; }
+  void setClipping(bool on) { change(clipping_, on); }
   bool clipping() const { return clipping_; }
   // With false a drag scrolls the view and still reaches the listeners beneath.
   void setSwallowTouches(bool on);

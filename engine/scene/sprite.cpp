@@ -27,6 +27,7 @@ void Sprite::setPicture(const std::string& picture) {
 }
 
 void Sprite::setTexture(TexturePtr texture) {
+  if (texture != texture_) noteChange();
   texture_ = std::move(texture);
   picture_ = texture_ ? texture_->name : "";
   setContentSize(texture_ ? Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height))

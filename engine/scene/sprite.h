@@ -25,9 +25,9 @@ class Sprite : public Node {
   const std::string& picture() const { return picture_; }
   const TexturePtr& texture() const { return texture_; }
   Blend blend() const { return blend_; }
-  void setBlend(Blend b) { blend_ = b; }
+  void setBlend(Blend b) { change(blend_, b); }
   bool flippedY() const { return flippedY_; }
-  void setFlippedY(bool f) { flippedY_ = f; }
+  void setFlippedY(bool f) { change(flippedY_, f); }
 
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "sprite"; }

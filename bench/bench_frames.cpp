@@ -1,0 +1,131 @@
+// Whole frames of the game at 1920 x 1080: the hub standing still (as it is
+// now, and forced to compose every frame as before unchanged frames were
+// skipped), the colouring page while a finger paints, the worst frame of
+// opening each activity from the hub, and tearing down a scene of many nodes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "ActivityTable.h"
+#include "Drawing_View.h"
+#include "GameApplication.h"
+#include "Main_Level.h"
+#include "harness.h"
+
+using namespace eng;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::unique_ptr<harness::Harness> game() {
+  harness::Options o;
+  o.frame = {1920, 1080};
+  o.draw = true;
+  auto h = std::make_unique<harness::Harness>(o);
+  h->launch(std::make_unique<GameApplication>());
+  return h;
+}
+
+std::unique_ptr<harness::Harness> atHub() {
+  auto h = game();
+  h->engine().replaceScene(Main_Level::createScene());
+  h->advance(3);  // the thumbnails have come in
+  return h;
+}
+
+void BM_HubIdleFrame(benchmark::State& state) {
+  auto h = atHub();
+  for (auto _ : state) h->frame();
+  state.counters["drawn"] = h->engine().frameChanged();
+}
+BENCHMARK(BM_HubIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same still hub composed anyway: what every frame cost before.
+void BM_HubIdleFrameComposed(benchmark::State& state) {
+  auto h = atHub();
+  for (auto _ : state) {
+    h->frame();
+    h->engine().drawFrame();
+  }
+}
+BENCHMARK(BM_HubIdleFrameComposed)->Unit(benchmark::kMicrosecond);
+
+// A finger going round on the colouring page: one move and one frame.
+void BM_DrawingPaintingFrame(benchmark::State& state) {
+  auto h = game();
+  PageNo = 1;
+  h->engine().replaceScene(Drawing_View::createScene());
+  h->advance(1);
+  Size win = h->engine().winSize();
+  Vec2 c{win.width / 2, win.height / 2};
+  h->down(c.x + 150, c.y);
+  int step = 0;
+  for (auto _ : state) {
+    float a = float(step++) * 0.05f;
+    h->move(c.x + 150 * std::cos(a), c.y + 150 * std::sin(a));
+  }
+  h->up(c.x, c.y);
+}
+BENCHMARK(BM_DrawingPaintingFrame)->Unit(benchmark::kMicrosecond);
+
+// From a tap on the hub to the end of the fade: the longest frame, in ms.
+// Every activity is opened in turn (the first visit to each), round after
+// round; the counter is the worst over all of them.
+void BM_OpenEachActivityWorstFrame(benchmark::State& state) {
+  double worst = 0;
+  std::string worstName;
+  for (auto _ : state) {
+    auto h = atHub();
+    for (int level = 1; level <= 19; ++level) {
+      auto t0 = Clock::now();
+      auto scene = createActivityScene(level);
+      if (!scene) continue;
+      h->engine().replaceScene(scene, 0.5, {255, 255, 255});
+      double setUp = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      // Set-up runs inside the frame that handled the tap.
+      double first = setUp;
+      for (int f = 0; f < 45; ++f) {
+        auto s = Clock::now();
+        h->frame();
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - s).count();
+        if (f == 0) ms += first;
+        if (ms > worst) {
+          worst = ms;
+          worstName = scene->name();
+        }
+      }
+      h->engine().replaceScene(Main_Level::createScene());
+      h->advance(0.1);
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.SetLabel("worst: " + worstName);
+}
+BENCHMARK(BM_OpenEachActivityWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A scene of n nodes, each with an action and a timer, replaced at once.
+void BM_Teardown(benchmark::State& state) {
+  harness::Harness h;
+  const int n = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = Scene::create("Many");
+    for (int i = 0; i < n; ++i) {
+      Node* node = scene->addChild(Node::create(), i % 7);
+      node->runAction(moveBy(100, {1, 0}));
+      node->schedule("t", [](float) {});
+    }
+    h.engine().runScene(scene);
+    h.frame();
+    scene.reset();
+    state.ResumeTiming();
+    h.engine().replaceScene(Scene::create("Empty"));
+    h.frame();
+  }
+}
+BENCHMARK(BM_Teardown)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
