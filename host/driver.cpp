@@ -1,6 +1,7 @@
 #include "host/driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "GameApplication.h"
@@ -51,8 +52,9 @@ bool Driver::run(const Command& c) {
 }
 
 int runScript(Session& session, const std::string& path) {
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(path, ec)) {
     std::fprintf(stderr, "playdesk: cannot read the script \"%s\"\n", path.c_str());
     return 2;
   }
@@ -66,6 +68,10 @@ int runScript(Session& session, const std::string& path) {
       return 2;
     }
     if (parsed.command && !driver.run(*parsed.command)) break;
+  }
+  if (in.bad()) {
+    std::fprintf(stderr, "playdesk: cannot read the script \"%s\" to its end\n", path.c_str());
+    return 2;
   }
   return 0;
 }

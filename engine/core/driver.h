@@ -2,7 +2,8 @@
 // Scripted input: fixed 1/60 s frames, and touches and keys at window
 // coordinates (design units, origin bottom left). Each input is delivered and
 // then one frame runs, so a tap lands in exactly one frame. The test harness
-// and the headless host both drive the engine through this.
+// and the headless host both drive the engine through this. Touches and keys
+// given while the application is in the background are dropped.
 #include "engine/base/geometry.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ class Driver {
   Engine& engine() const { return engine_; }
 
  private:
+  bool listening() const;
   Engine& engine_;
 };
 

@@ -159,10 +159,13 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
   EXPECT_EQ(o->resources, "art");
   for (std::vector<std::string> bad : {std::vector<std::string>{"--frame", "wide"}, {"--frame", "0x10"},
                                        {"--seed", "-1"}, {"--script"}, {"--colour"},
-                                       {"--script", "a", "--tour", "b"}}) {
+                                       {"--script", "a", "--tour", "b"}, {"--frame", "16384x16384"},
+                                       {"--frame", "8193x600"}, {"--frame", "800x8193"}}) {
     EXPECT_FALSE(host::parseOptions(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
+  EXPECT_NE(error.find("8192"), std::string::npos) << "the limit is in the message: " << error;
+  EXPECT_TRUE(host::parseOptions({"--frame", "8192x8192"}, error)) << error;
   Outcome help = runInProcess({"--help"});
   EXPECT_EQ(help.code, 0);
   for (const char* name : {"--frame", "--headless", "--script", "--trace", "--tour", "--seed", "--resources", "--data",
