@@ -36,6 +36,7 @@ int runPlaydesk(const std::vector<std::string>& args) {
     std::fputs(usage().c_str(), stdout);
     return 0;
   }
+  if (!resourcesReady(*options)) return 1;
   // A script or a tour is a headless run of its own, window or not.
   if (options->headless || !options->script.empty() || !options->tour.empty()) return runHeadless(*options);
   return runWindow(*options);

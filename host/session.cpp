@@ -6,13 +6,33 @@
 #include "host/app_instance.h"
 #include "host/services.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace host {
-namespace {
 
+std::string packDir() {
+  const char* dir = std::getenv("PLAYDESK_PACK_DIR");
+  return dir && *dir ? dir : PLAYDESK_PACK_DIR;
+}
 
-}  // namespace
+bool resourcesReady(const Options& options) {
+  std::error_code ec;
+  std::string pack = packDir();
+  bool present = std::filesystem::is_directory(pack, ec) && !std::filesystem::is_empty(pack, ec) && !ec;
+  if (present) return true;
+  if (!options.resources.empty() && std::filesystem::is_directory(options.resources, ec)) {
+    eng::warn("the built-in resource pack is missing from \"" + pack + "\"; using \"" + options.resources +
+              "\" alone");
+    return true;
+  }
+  std::fprintf(stderr,
+               "playdesk: the built-in resource pack is missing from \"%s\"; build it with scripts/run or "
+               "cmake --build (the build generates it)\n",
+               pack.c_str());
+  return false;
+}
 
 Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::AudioBackend> audio,
                  std::function<void()> exitDialog)
@@ -28,7 +48,7 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
       eng::warn("the resource folder \"" + options.resources + "\" does not exist; using the pack alone");
     config.resourceDirs.push_back(options.resources);
   }
-  config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
+  config.resourceDirs.push_back(packDir());
   config.audio = std::move(audio);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   // Seeded here rather than through the config, where 0 means "any": --seed 0

@@ -4,6 +4,7 @@
 // window and the headless host drive a session.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,13 @@
 class GameApplication;
 
 namespace host {
+
+// The built-in resource pack: PLAYDESK_PACK_DIR from the environment when
+// set, else the folder the build generated.
+std::string packDir();
+// False, after one error line saying how to build it, when the built-in pack
+// is missing and no --resources folder stands in for it.
+bool resourcesReady(const Options& options);
 
 class Session {
  public:

@@ -70,6 +70,36 @@ TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
   }
 }
 
+TEST(Tour, FailsWhenItsFolderRefusesFilesOrThePackIsMissing) {
+  TempDir tmp;
+  writeFile(tmp / "file", "not a folder");
+  struct Row {
+    const char* what;
+    std::string tour;
+    std::string pack;  // "" : the built one
+    const char* error;
+  };
+  const Row rows[] = {
+      {"a folder that refuses new files", "/proc", "", "cannot write the tour"},
+      {"below a file", tmp / "file/tour", "", "cannot write the tour"},
+      {"no pack", tmp / "tour", tmp / "no-pack", "resource pack is missing"},
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::optional<EnvVar> pack;
+    if (!row.pack.empty()) pack.emplace("PLAYDESK_PACK_DIR", row.pack);
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--tour", row.tour});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.find("tour of"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+  }
+  EnvVar pack("PLAYDESK_PACK_DIR", tmp / "no-pack");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("build it"), std::string::npos) << "says how to get one: " << r.err;
+}
+
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
   EnvVar video("SDL_VIDEODRIVER", "dummy");
   EnvVar audio("SDL_AUDIODRIVER", "dummy");
