@@ -10,6 +10,7 @@
 #include "engine/all.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/render/texture.h"
 #include "host/app_instance.h"
 #include "host/options.h"
@@ -98,6 +99,30 @@ TEST(Tour, FailsWhenItsFolderRefusesFilesOrThePackIsMissing) {
   Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("build it"), std::string::npos) << "says how to get one: " << r.err;
+}
+
+TEST(DataFolder, ASecondInstanceKeepsItsDataInAFolderOfItsOwn) {
+  TempDir tmp;
+  fs::create_directories(tmp.path / "data");
+  writeFile(tmp / "data/playdesk.store", "playdesk-store 1\n");
+  std::unique_ptr<eng::FolderLock> first;  // this process plays the first instance
+  ASSERT_EQ(eng::FolderLock::tryLock(tmp / "data", first), eng::FolderLock::Result::Held);
+  writeFile(tmp / "s.txt", "banner 0.1\n");  // writes the settings
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("another Playdesk is using the data folder \"[^\"]+\"; this one "
+                                                     "keeps its data in \"([^\"]+)\"")))
+      << r.err;
+  EXPECT_FALSE(fs::exists(m[1].str())) << "its own folder is gone at exit";
+  EXPECT_EQ(readFile(tmp / "data/playdesk.store"), "playdesk-store 1\n") << "the first one's settings are untouched";
+
+  first.reset();  // the first one closed: the next run uses the folder again
+  r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(readFile(tmp / "data/playdesk.store").find("AdScale"), std::string::npos);
 }
 
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
