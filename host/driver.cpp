@@ -10,11 +10,12 @@
 #include "engine/scene/scene.h"
 #include "host/dump.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "mHelper.h"
 
 namespace host {
 
-Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) {}
+Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) { setStopFlag(stopFlag()); }
 
 void Driver::banner(float h) {
   BannerAdLoaded(h);
@@ -60,7 +61,7 @@ int runScript(Session& session, const std::string& path) {
   }
   Driver driver(session);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; !driver.stopped() && std::getline(in, line);) {
     ++number;
     ParsedLine parsed = parseLine(line);
     if (!parsed.error.empty()) {

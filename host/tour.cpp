@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "kit/marks.h"
 
 namespace fs = std::filesystem;
@@ -299,7 +300,7 @@ class Tour {
   // it untouched instead.
   void capture(const std::string& name, const std::string& caption, const std::function<std::string()>& reach,
                const std::function<void()>& touch) {
-    if (d_.sceneName() != name && reach() != name) return;
+    if (d_.stopped() || (d_.sceneName() != name && reach() != name)) return;
     touch();
     d_.wait(settleAfterTouches(name));
     if (d_.sceneName() != name && reach() != name) return;
@@ -379,6 +380,10 @@ int runTour(Session& session, const std::string& dir) {
   fs::path abs = fs::absolute(dir, ec);
   Tour tour(session, abs);
   tour.run();
+  if (stopRequested()) {
+    std::fprintf(stderr, "playdesk: the tour stopped after %zu screens\n", tour.count());
+    return 0;
+  }
   if (tour.failed() > 0 || !tour.indexWritten() || tour.count() == 0) {
     std::fprintf(stderr, "playdesk: the tour in %s is incomplete: %d pictures could not be saved%s\n",
                  abs.string().c_str(), tour.failed(), tour.indexWritten() ? "" : ", nor the index");

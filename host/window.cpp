@@ -12,8 +12,10 @@
 #include "GameApplication.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "host/window_input.h"
 
 namespace host {
@@ -52,7 +54,7 @@ class Window {
     auto last = Clock::now();
     auto next = last;
     long frames = 0;
-    while (running_) {
+    while (running_ && !stopRequested()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
       auto now = Clock::now();
       long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
@@ -62,7 +64,7 @@ class Window {
         input_.handle(e);
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
-      if (!running_) break;
+      if (!running_ || stopRequested()) break;
       now = Clock::now();
       if (input_.background()) {
         // No frames while in the background; only redraw what is shown.
@@ -81,6 +83,7 @@ class Window {
       if (next < now) next = now + interval;
       if (options_.frames && ++frames >= *options_.frames) running_ = false;
     }
+    if (stopRequested()) s_.engine().store().flush();
     return 0;
   }
 
@@ -128,7 +131,14 @@ class Window {
     };
     SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, win_, "Playdesk", "Leave Playdesk?", 2, buttons, nullptr};
     int answer = 0;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    // The dialog blocks the loop: the settings go to disk first, so a
+    // signal while it is up can end the game at once.
+    s_.engine().store().flush();
+    setBlockingDialog(true);
+    int shown = SDL_ShowMessageBox(&box, &answer);
+    setBlockingDialog(false);
+    if (stopRequested()) return;
+    if (shown != 0) {
       eng::warn(std::string("cannot ask whether to leave: ") + SDL_GetError() + "; playing on");
       return;
     }
@@ -154,6 +164,8 @@ int runWindow(const Options& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Our own handlers end the game on SIGINT and SIGTERM, window or not.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());

@@ -11,10 +11,12 @@ namespace eng {
 // queue and land, with every other one, in the first frame back.
 bool Driver::listening() const { return engine_.animating(); }
 
-void Driver::frame() { engine_.frame(kFrame); }
+void Driver::frame() {
+  if (!stopped()) engine_.frame(kFrame);
+}
 
 void Driver::frames(long n) {
-  for (long i = 0; i < n; ++i) frame();
+  for (long i = 0; i < n && !stopped(); ++i) frame();
 }
 
 void Driver::wait(double seconds) { frames(std::lround(seconds * 60.0)); }

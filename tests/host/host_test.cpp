@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <regex>
 
@@ -123,6 +128,52 @@ TEST(DataFolder, ASecondInstanceKeepsItsDataInAFolderOfItsOwn) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_NE(readFile(tmp / "data/playdesk.store").find("AdScale"), std::string::npos);
+}
+
+TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
+  std::string bin = binaryPath();
+  if (bin.empty()) GTEST_SKIP() << "needs the program";
+  struct Row {
+    int signal;
+    std::vector<std::string> args;
+  };
+  TempDir tmp;
+  writeFile(tmp / "long.txt", "banner 0.1\nwait 3600\n");
+  const Row rows[] = {
+      {SIGTERM, {"--headless", "--frames", "100000000"}},
+      {SIGINT, {"--headless", "--script", tmp / "long.txt"}},
+      {SIGTERM, {"--tour", tmp / "tour"}},
+      {SIGINT, {"--mute", "--frames", "100000000"}},  // the window host
+  };
+  EnvVar video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.args[1]);
+    std::string data = tmp / ("data" + std::to_string(&row - rows));
+    std::string trace = data + ".jsonl";
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--data", data, "--trace", trace});
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+      for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execv(bin.c_str(), argv.data());
+      _exit(127);
+    }
+    // Once the title screen shows, the game is in its frame loop.
+    for (int i = 0; i < 600 && readFile(trace).find("Main_Screen") == std::string::npos; ++i) usleep(20000);
+    usleep(100000);
+    kill(pid, row.signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(readFile(trace).find("store_flush"), std::string::npos) << "the settings were flushed";
+    EXPECT_TRUE(fs::exists(data + "/playdesk.store"));
+  }
 }
 
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
