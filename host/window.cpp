@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "GameApplication.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/base/quiet_stderr.h"
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "host/session.h"
@@ -32,9 +34,15 @@ template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 // SDL's video subsystem for the lifetime of the window host.
+// The window system's libraries print remarks of their own while it starts
+// (a missing XDG_RUNTIME_DIR, say); the player gets our one line on failure.
 struct SdlVideo {
-  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SdlVideo() {
+    eng::QuietStderr quiet;
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
   ~SdlVideo() { SDL_Quit(); }
+  bool ok = false;
 };
 
 class Window {
@@ -188,14 +196,17 @@ int runWindow(const Options& options) {
       frame = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::optional<eng::QuietStderr> quiet(std::in_place);
   SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(frame.width), static_cast<int>(frame.height), flags));
   if (!win) {
+    quiet.reset();
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
   }
   SdlPtr<SDL_Renderer> ren(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!ren) ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_SOFTWARE));
+  quiet.reset();
   if (!ren) {
     std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", SDL_GetError());
     return 1;

@@ -85,7 +85,9 @@ void Audio::playMusic(const std::string& file, bool loop) {
   std::string path = resolve(file);
   music_ = Track{file, duration(path), loop, true, false, 0};
   events_.emit("music", {{"file", file}, {"loop", loop}});
-  if (!path.empty()) backend_->playMusic(path, loop);
+  // A file that does not decode was reported once already; the device
+  // would only add its own complaint.
+  if (music_.length > 0) backend_->playMusic(path, loop);
 }
 
 void Audio::stopMusic() {
@@ -118,7 +120,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   Track t{file, duration(path), loop, true, false, 0};
   if (t.length > 0 || loop) effects_[id] = t;
   events_.emit("effect", {{"file", file}, {"id", static_cast<double>(id)}});
-  if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
+  if (t.length > 0) backend_->playEffect(id, path, loop, pitch, pan, gain);
   return id;
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "engine/all.h"
 #include "engine/audio/sdl_mixer_backend.h"
@@ -278,6 +279,33 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
                            "--fullscreen", "--mute", "--help"})
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
   EXPECT_EQ(runInProcess({"--nonsense"}).code, 2);
+}
+
+TEST(SoundDevice, BrokenOrCutMp3sLeaveOnlyOurWarningsOnStderr) {
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  TempDir tmp;
+  std::string whole = readFile(std::string(PLAYDESK_PACK_DIR) + "/BG.mp3");
+  writeFile(tmp / "cut.mp3", whole.substr(0, whole.size() / 3));  // its header promises more
+  writeFile(tmp / "noise.mp3", std::string(5000, '\xff'));
+  writeFile(tmp / "text.mp3", "ID3 and then nothing that decodes");
+  eng::EventLog events;
+  eng::Files files({tmp.path.string()}, (tmp.path / "data").string(), events);
+  int before = eng::warningCount();
+  testing::internal::CaptureStderr();
+  {
+    eng::Audio front(std::make_unique<eng::SdlMixerBackend>(), files, events);
+    for (const char* name : {"cut.mp3", "noise.mp3", "text.mp3"}) {
+      front.playEffect(name);
+      front.playMusic(name, false);
+    }
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  std::istringstream lines(err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_EQ(line.rfind("playdesk: warning: ", 0), 0u) << "not ours: " << line;
+  EXPECT_EQ(count, eng::warningCount() - before);
+  EXPECT_EQ(count, 2) << "one for each file that does not decode: " << err;
 }
 
 TEST(SoundDevice, EffectsMapToChannelsAndFollowVolumeAndPause) {
