@@ -93,7 +93,7 @@ std::string Session::claimDataFolder(const std::string& asked) {
   if (!::mkdtemp(buf.data())) {
     eng::warn("another Playdesk is using the data folder \"" + dir + "\" and no folder of its own could be made; "
               "nothing will be saved");
-    return "/nonexistent/playdesk-data";
+    return "/nonexistent/playdesk-data";  // a folder that takes nothing: the first one's stays untouched
   }
   ownData_ = buf.data();
   eng::warn("another Playdesk is using the data folder \"" + dir + "\"; this one keeps its data in \"" + ownData_ +
