@@ -1,6 +1,7 @@
 #include "host/driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "GameApplication.h"
@@ -10,11 +11,12 @@
 #include "engine/scene/scene.h"
 #include "host/dump.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "mHelper.h"
 
 namespace host {
 
-Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) {}
+Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) { setStopFlag(stopFlag()); }
 
 void Driver::banner(float h) {
   BannerAdLoaded(h);
@@ -59,14 +61,15 @@ bool Driver::run(const Command& c) {
 }
 
 int runScript(Session& session, const std::string& path) {
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(path, ec)) {
     std::fprintf(stderr, "playdesk: cannot read the script \"%s\"\n", path.c_str());
     return 2;
   }
   Driver driver(session);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; !driver.stopped() && std::getline(in, line);) {
     ++number;
     ParsedLine parsed = parseLine(line);
     if (!parsed.error.empty()) {
@@ -74,6 +77,10 @@ int runScript(Session& session, const std::string& path) {
       return 2;
     }
     if (parsed.command && !driver.run(*parsed.command)) break;
+  }
+  if (in.bad()) {
+    std::fprintf(stderr, "playdesk: cannot read the script \"%s\" to its end\n", path.c_str());
+    return 2;
   }
   return 0;
 }

@@ -17,8 +17,7 @@ bool parseFrame(const std::string& s, eng::Size& out) {
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
-  constexpr int kMax = 16384;
-  if (w <= 0 || h <= 0 || w > kMax || h > kMax) return false;
+  if (w <= 0 || h <= 0 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
   out = {static_cast<float>(w), static_cast<float>(h)};
   return true;
 }
@@ -50,7 +49,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--frame") {
       if (!value(v)) return std::nullopt;
       if (!parseFrame(v, o.frame)) {
-        error = "--frame expects WIDTHxHEIGHT in pixels (such as 1024x768), got \"" + v + "\"";
+        error = "--frame expects WIDTHxHEIGHT in pixels (such as 1024x768), each from 1 to " +
+                std::to_string(kMaxFrameSide) + ", got \"" + v + "\"";
         return std::nullopt;
       }
       o.frameGiven = true;
@@ -97,8 +97,9 @@ std::string usage() {
 
 Plays Playdesk in a window. Tests and tours run it headless.
 
-  --frame WxH        frame size at launch in pixels (default 1024x768); it
-                     decides orientation and the wide-screen layout
+  --frame WxH        frame size at launch in pixels (default 1024x768, at most
+                     8192 on a side); it decides orientation and the
+                     wide-screen layout
   --fullscreen       start full screen (F11 toggles it); without --frame the
                      screen's own size is the frame size
   --mute             start with the sound switched off
@@ -120,7 +121,9 @@ Script commands, one a line (# starts a comment):
   wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S
   key back | key N | background | foreground | banner H
   shot FILE | dump FILE | quit
-Coordinates are design units, origin bottom left.
+Coordinates are design units, origin bottom left, from -100000 to 100000;
+seconds (wait, the last number of drag) are from 0 to 3600. Numbers are
+plain decimals (no hex, inf or nan).
 )";
 }
 

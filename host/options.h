@@ -9,6 +9,9 @@
 
 namespace host {
 
+// The largest frame on a side: a frame buffer of 8192 x 8192 is 256 MB.
+constexpr int kMaxFrameSide = 8192;
+
 struct Options {
   eng::Size frame{1024, 768};
   bool frameGiven = false;  // --fullscreen without --frame uses the screen's size

@@ -1,5 +1,6 @@
 #include "host/pack_dir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -28,6 +29,8 @@ std::string packDirFor(const std::string& executable) {
 }
 
 std::string packDir() {
+  // Set by tests that need the pack somewhere else (or nowhere).
+  if (const char* dir = std::getenv("PLAYDESK_PACK_DIR"); dir && *dir) return dir;
   // /proc/self/exe resolves symlinks, so a link to the game in another
   // folder still leads to the real prefix.
   std::error_code ec;

@@ -7,8 +7,9 @@
 
 namespace host {
 
-// The first of those folders that exists; the installed one when none does
-// (a missing-pack warning then names where the pack was expected).
+// PLAYDESK_PACK_DIR when set; else the first of those folders that exists,
+// the installed one when none does (a missing-pack error then names where
+// the pack was expected).
 std::string packDir();
 
 // The same search from a given executable path ("": unknown, the build's pack).

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/platform/store.h"
+
 #include "host/driver.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "host/tour.h"
 #include "host/window.h"
 
@@ -18,9 +21,12 @@ int runHeadless(const Options& o) {
   session.launch();
   Driver driver(session);
   driver.frame();
-  if (!o.tour.empty()) return runTour(session, o.tour);
-  if (!o.script.empty()) return runScript(session, o.script);
-  driver.frames(o.frames.value_or(0));
+  int code = 0;
+  if (!o.tour.empty()) code = runTour(session, o.tour);
+  else if (!o.script.empty()) code = runScript(session, o.script);
+  else driver.frames(o.frames.value_or(0));
+  if (!stopRequested()) return code;
+  session.engine().store().flush();
   return 0;
 }
 
@@ -37,6 +43,8 @@ int runPlaydesk(const std::vector<std::string>& args) {
     std::fputs(usage().c_str(), stdout);
     return 0;
   }
+  if (!resourcesReady(*options)) return 1;
+  installStopSignals();
   // A script or a tour is a headless run of its own, window or not.
   if (options->headless || !options->script.empty() || !options->tour.empty()) return runHeadless(*options);
   return runWindow(*options);

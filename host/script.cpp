@@ -17,23 +17,24 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
-    {"wait", Command::Kind::Wait, 1, "wait S (seconds, 0 or more)"},
-    {"down", Command::Kind::Down, 2, "down X Y"},
-    {"move", Command::Kind::Move, 2, "move X Y"},
-    {"up", Command::Kind::Up, 2, "up X Y"},
-    {"tap", Command::Kind::Tap, 2, "tap X Y"},
-    {"drag", Command::Kind::Drag, 5, "drag X1 Y1 X2 Y2 S"},
+    {"wait", Command::Kind::Wait, 1, "wait S (seconds, 0 to 3600)"},
+    {"down", Command::Kind::Down, 2, "down X Y (design units, -100000 to 100000)"},
+    {"move", Command::Kind::Move, 2, "move X Y (design units, -100000 to 100000)"},
+    {"up", Command::Kind::Up, 2, "up X Y (design units, -100000 to 100000)"},
+    {"tap", Command::Kind::Tap, 2, "tap X Y (design units, -100000 to 100000)"},
+    {"drag", Command::Kind::Drag, 5, "drag X1 Y1 X2 Y2 S (design units, -100000 to 100000; seconds, 0 to 3600)"},
     {"key", Command::Kind::Key, -2, "key back or key N (a whole number)"},
     {"background", Command::Kind::Background, 0, "background (nothing after it)"},
     {"foreground", Command::Kind::Foreground, 0, "foreground (nothing after it)"},
-    {"banner", Command::Kind::Banner, 1, "banner H"},
+    {"banner", Command::Kind::Banner, 1, "banner H (-100000 to 100000)"},
     {"shot", Command::Kind::Shot, -1, "shot FILE"},
     {"dump", Command::Kind::Dump, -1, "dump FILE"},
     {"quit", Command::Kind::Quit, 0, "quit (nothing after it)"},
 };
 
+// A plain decimal number ("12", "-0.5", "1e3"): no hex, no "inf" or "nan".
 bool toNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
+  if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size() && std::isfinite(out);
@@ -93,13 +94,16 @@ ParsedLine parseLine(const std::string& raw) {
     return {c, ""};
   }
   if (static_cast<int>(words.size()) != shape->numbers) return bad();
-  for (auto& w : words) {
+  // The last number of a wait or a drag is seconds; every other one is a
+  // coordinate (or the banner's height).
+  bool timed = c.kind == Command::Kind::Wait || c.kind == Command::Kind::Drag;
+  for (size_t i = 0; i < words.size(); ++i) {
     double v = 0;
-    if (!toNumber(w, v)) return bad();
+    if (!toNumber(words[i], v)) return bad();
+    bool seconds = timed && i + 1 == words.size();
+    if (seconds ? (v < 0 || v > kMaxSeconds) : std::fabs(v) > kMaxCoordinate) return bad();
     c.numbers.push_back(v);
   }
-  bool timed = c.kind == Command::Kind::Wait || c.kind == Command::Kind::Drag;
-  if (timed && c.numbers.back() < 0) return bad();
   return {c, ""};
 }
 

@@ -20,6 +20,11 @@ struct ParsedLine {
   std::string error;               // set when the line is malformed: what was expected
 };
 
+// Bounds on what a line may ask for: a finger lands within kMaxCoordinate
+// design units of the origin, a wait or a drag lasts at most kMaxSeconds.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxSeconds = 3600;
+
 ParsedLine parseLine(const std::string& line);
 
 }  // namespace host

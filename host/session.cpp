@@ -3,17 +3,36 @@
 #include "Globals.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
 
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace host {
-namespace {
 
-
-}  // namespace
+bool resourcesReady(const Options& options) {
+  std::error_code ec;
+  std::string pack = packDir();
+  bool present = std::filesystem::is_directory(pack, ec) && !std::filesystem::is_empty(pack, ec) && !ec;
+  if (present) return true;
+  if (!options.resources.empty() && std::filesystem::is_directory(options.resources, ec)) {
+    eng::warn("the built-in resource pack is missing from \"" + pack + "\"; using \"" + options.resources +
+              "\" alone");
+    return true;
+  }
+  std::fprintf(stderr,
+               "playdesk: the built-in resource pack is missing from \"%s\"; build it with scripts/run or "
+               "cmake --build (the build generates it)\n",
+               pack.c_str());
+  return false;
+}
 
 Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::AudioBackend> audio,
                  std::function<void()> exitDialog)
@@ -22,7 +41,7 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
 
   eng::EngineConfig config;
   config.frameSize = frame;
-  config.writableDir = options.data;
+  config.writableDir = claimDataFolder(options.data);
   if (!options.resources.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resources, ec))
@@ -49,6 +68,33 @@ Session::~Session() {
   // scenes, so it goes first; the trace goes last and keeps every event.
   engine_.reset();
   releaseApplication();
+  if (!ownData_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(ownData_, ec);
+  }
+}
+
+std::string Session::claimDataFolder(const std::string& asked) {
+  std::string dir = asked.empty() ? eng::Files::defaultWritableDir() : asked;
+  if (dir.empty()) return asked;  // no folder at all: the engine says so
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (eng::FolderLock::tryLock(dir, lock_) != eng::FolderLock::Result::Busy) return asked;
+  // Another Playdesk plays on that folder: two writers would overwrite each
+  // other's settings, so this one keeps its own until it closes.
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "playdesk-data-XXXXXX").string();
+  if (ec) pattern = "/tmp/playdesk-data-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!::mkdtemp(buf.data())) {
+    eng::warn("another Playdesk is using the data folder \"" + dir + "\" and no folder of its own could be made; "
+              "nothing will be saved");
+    return "/nonexistent/playdesk-data";  // a folder that takes nothing: the first one's stays untouched
+  }
+  ownData_ = buf.data();
+  eng::warn("another Playdesk is using the data folder \"" + dir + "\"; this one keeps its data in \"" + ownData_ +
+            "\" until it closes");
+  return ownData_;
 }
 
 void Session::launch() {

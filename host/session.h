@@ -4,15 +4,21 @@
 // window and the headless host drive a session.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/platform/folder_lock.h"
 #include "host/options.h"
 #include "host/trace.h"
 
 class GameApplication;
 
 namespace host {
+
+// False, after one error line saying how to build it, when the built-in pack
+// is missing and no --resources folder stands in for it.
+bool resourcesReady(const Options& options);
 
 class Session {
  public:
@@ -30,7 +36,13 @@ class Session {
   GameApplication& app() { return *app_; }
 
  private:
+  // Locks the data folder for this run. When another instance holds it,
+  // returns a fresh temporary folder instead (removed at the end).
+  std::string claimDataFolder(const std::string& asked);
+
   Options options_;
+  std::unique_ptr<eng::FolderLock> lock_;
+  std::string ownData_;
   std::unique_ptr<Trace> trace_;
   std::unique_ptr<eng::Engine> engine_;
   GameApplication* app_ = nullptr;

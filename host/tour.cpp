@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "kit/marks.h"
 
 namespace fs = std::filesystem;
@@ -76,10 +77,13 @@ class Tour {
     // The road puzzle once more: solved, with the car on its way.
     capture("Pipe_view", "Pipe_view (the car on its way)", [this] { return openActivity(19); },
             [this] { solveRoad(); });
-    writeIndex();
+    indexWritten_ = writeIndex();
   }
 
   size_t count() const { return pictures_.size(); }
+  // Pictures that could not be saved, and whether the index was written.
+  int failed() const { return failed_; }
+  bool indexWritten() const { return indexWritten_; }
 
  private:
   float W() const { return s_.engine().winSize().width; }
@@ -296,7 +300,7 @@ class Tour {
   // it untouched instead.
   void capture(const std::string& name, const std::string& caption, const std::function<std::string()>& reach,
                const std::function<void()>& touch) {
-    if (d_.sceneName() != name && reach() != name) return;
+    if (d_.stopped() || (d_.sceneName() != name && reach() != name)) return;
     touch();
     d_.wait(settleAfterTouches(name));
     if (d_.sceneName() != name && reach() != name) return;
@@ -307,7 +311,10 @@ class Tour {
     // A finger left down for the picture (a line being drawn, a piece in
     // hand) lifts now, or it would hold every later touch off.
     if (auto& input = s_.engine().input(); input.touchActive()) d_.up(input.touchLocation());
-    if (!shot) return;
+    if (!shot) {
+      ++failed_;
+      return;
+    }
     pictures_.push_back({file, caption});
     seen_.insert(name);
   }
@@ -324,7 +331,7 @@ class Tour {
     return out;
   }
 
-  void writeIndex() {
+  bool writeIndex() {
     std::ofstream f(dir_ / "index.html", std::ios::trunc);
     f << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Playdesk tour</title>\n"
          "<style>body{font-family:sans-serif;background:#f4f1ea;margin:24px}"
@@ -337,7 +344,10 @@ class Tour {
         << escape(p.caption) << "\"></a><figcaption>" << escape(p.file.substr(0, 2)) << " " << escape(p.caption)
         << "</figcaption></figure>\n";
     f << "</main></body></html>\n";
-    if (!f) eng::warn("cannot write \"" + (dir_ / "index.html").string() + "\"");
+    f.close();
+    if (f) return true;
+    eng::warn("cannot write \"" + (dir_ / "index.html").string() + "\"");
+    return false;
   }
 
   Session& s_;
@@ -345,20 +355,40 @@ class Tour {
   fs::path dir_;
   std::vector<Picture> pictures_;
   std::set<std::string> seen_;
+  int failed_ = 0;
+  bool indexWritten_ = false;
 };
+
+// Whether a file can be made in dir (the folder may exist and still refuse).
+bool writable(const fs::path& dir) {
+  fs::path probe = dir / ".playdesk-tour-probe";
+  bool ok = static_cast<bool>(std::ofstream(probe, std::ios::trunc) << "probe\n");
+  std::error_code ec;
+  fs::remove(probe, ec);
+  return ok;
+}
 
 }  // namespace
 
 int runTour(Session& session, const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec)) {
+  if (!fs::is_directory(dir, ec) || !writable(dir)) {
     std::fprintf(stderr, "playdesk: cannot write the tour into \"%s\"\n", dir.c_str());
     return 1;
   }
   fs::path abs = fs::absolute(dir, ec);
   Tour tour(session, abs);
   tour.run();
+  if (stopRequested()) {
+    std::fprintf(stderr, "playdesk: the tour stopped after %zu screens\n", tour.count());
+    return 0;
+  }
+  if (tour.failed() > 0 || !tour.indexWritten() || tour.count() == 0) {
+    std::fprintf(stderr, "playdesk: the tour in %s is incomplete: %d pictures could not be saved%s\n",
+                 abs.string().c_str(), tour.failed(), tour.indexWritten() ? "" : ", nor the index");
+    return 1;
+  }
   std::printf("playdesk: tour of %zu screens in %s (open %s)\n", tour.count(), abs.string().c_str(),
               (abs / "index.html").string().c_str());
   std::fflush(stdout);

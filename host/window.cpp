@@ -13,10 +13,13 @@
 #include "GameApplication.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/base/quiet_stderr.h"
+#include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "host/letterbox.h"
 #include "host/present.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
 #include "host/window_input.h"
 
 namespace host {
@@ -39,9 +42,15 @@ eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
 }
 
 // SDL's video subsystem for the lifetime of the window host.
+// The window system's libraries print remarks of their own while it starts
+// (a missing XDG_RUNTIME_DIR, say); the player gets our one line on failure.
 struct SdlVideo {
-  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SdlVideo() {
+    eng::QuietStderr quiet;
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
   ~SdlVideo() { SDL_Quit(); }
+  bool ok = false;
 };
 
 class Window {
@@ -63,7 +72,7 @@ class Window {
     auto last = Clock::now();
     auto next = last;
     long frames = 0;
-    while (running_) {
+    while (running_ && !stopRequested()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
       auto now = Clock::now();
       long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
@@ -73,7 +82,7 @@ class Window {
         input_.handle(e);
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
-      if (!running_) break;
+      if (!running_ || stopRequested()) break;
       now = Clock::now();
       if (input_.background()) {
         // No frames while in the background; only redraw what is shown.
@@ -93,6 +102,7 @@ class Window {
       if (next < now) next = now + interval;
       if (options_.frames && ++frames >= *options_.frames) running_ = false;
     }
+    if (stopRequested()) s_.engine().store().flush();
     return 0;
   }
 
@@ -140,6 +150,8 @@ int runWindow(const Options& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   setPresentHints();
+  // Our own handlers end the game on SIGINT and SIGTERM, window or not.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
@@ -166,10 +178,12 @@ int runWindow(const Options& options) {
   }
   eng::Size frame = landscapeFrame(windowSize);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::optional<eng::QuietStderr> quiet(std::in_place);
   SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
                                           flags | SDL_WINDOW_HIDDEN));
   if (!win) {
+    quiet.reset();
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
   }
@@ -184,6 +198,7 @@ int runWindow(const Options& options) {
   SDL_ShowWindow(win.get());
   std::string error;
   std::unique_ptr<Presenter> presenter = Presenter::create(win.get(), frame, error);
+  quiet.reset();
   if (!presenter) {
     std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", error.c_str());
     return 1;

@@ -45,6 +45,12 @@ void WindowInput::updateForeground() {
 
 void WindowInput::handle(const SDL_Event& e) {
   using P = eng::TouchPhase;
+  // The game runs no frames in the background: a touch or a key then would
+  // pile up and land all at once when it comes back. It is dropped instead.
+  bool played = e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION ||
+                 e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION ||
+                 e.type == SDL_FINGERUP;
+  if (background_ && played) return;
   switch (e.type) {
     case SDL_QUIT:
       if (hooks_.quit) hooks_.quit();

@@ -17,12 +17,23 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& even
 Audio::~Audio() = default;
 
 std::string Audio::resolve(const std::string& file) {
-  std::string path = files_.fullPath(file);
-  if (path.empty()) warnOnce("sound:" + file, "missing sound \"" + file + "\"");
-  return path;
+  std::vector<std::string> paths = files_.fullPaths(file);
+  if (paths.empty()) {
+    warnOnce("sound:" + file, "missing sound \"" + file + "\"");
+    return "";
+  }
+  // A sound in the override folder that does not decode gives way to the
+  // pack's; when none decodes, the first one is reported as unreadable.
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (measure(paths[i]) <= 0) continue;
+    if (i > 0)
+      warnOnce("sound:" + file, "unreadable sound \"" + paths[0] + "\"; using the one in the next resource folder");
+    return paths[i];
+  }
+  return paths.front();
 }
 
-double Audio::duration(const std::string& path) {
+double Audio::measure(const std::string& path) {
   if (path.empty()) return 0;
   auto it = lengths_.find(path);
   if (it != lengths_.end()) return it->second;
@@ -30,6 +41,9 @@ double Audio::duration(const std::string& path) {
   int err = 0;
   mpg123_handle* h = mpg123_new(nullptr, &err);
   if (h) {
+    // The decoder's own complaints about a broken file stay off stderr; the
+    // player gets our one line.
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     long rate = 0;
     int channels = 0, enc = 0;
     if (mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_getformat(h, &rate, &channels, &enc) == MPG123_OK &&
@@ -40,8 +54,13 @@ double Audio::duration(const std::string& path) {
     mpg123_close(h);
     mpg123_delete(h);
   }
-  if (seconds <= 0) warnOnce("sound-broken:" + path, "unreadable sound \"" + path + "\"");
   lengths_[path] = seconds;
+  return seconds;
+}
+
+double Audio::duration(const std::string& path) {
+  double seconds = measure(path);
+  if (!path.empty() && seconds <= 0) warnOnce("sound-broken:" + path, "unreadable sound \"" + path + "\"");
   return seconds;
 }
 
@@ -66,7 +85,9 @@ void Audio::playMusic(const std::string& file, bool loop) {
   std::string path = resolve(file);
   music_ = Track{file, duration(path), loop, true, false, 0};
   events_.emit("music", {{"file", file}, {"loop", loop}});
-  if (!path.empty()) backend_->playMusic(path, loop);
+  // A file that does not decode was reported once already; the device
+  // would only add its own complaint.
+  if (music_.length > 0) backend_->playMusic(path, loop);
 }
 
 void Audio::stopMusic() {
@@ -99,7 +120,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   Track t{file, duration(path), loop, true, false, 0};
   if (t.length > 0 || loop) effects_[id] = t;
   events_.emit("effect", {{"file", file}, {"id", static_cast<double>(id)}});
-  if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
+  if (t.length > 0) backend_->playEffect(id, path, loop, pitch, pan, gain);
   return id;
 }
 

@@ -74,6 +74,8 @@ class Audio {
     double played = 0;  // seconds played so far
   };
   std::string resolve(const std::string& file);
+  // Seconds of the file, 0 when it does not decode (cached, no warning).
+  double measure(const std::string& path);
   void advance(Track& t, double dt);
 
   std::unique_ptr<AudioBackend> backend_;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
+#include "engine/base/quiet_stderr.h"
 
 namespace eng {
 namespace {
@@ -23,35 +24,12 @@ constexpr int kMixerFrames = 512;
 // notes are about 6 MB) several times over.
 constexpr size_t kChunkBudget = size_t(32) << 20;
 
-// The sound libraries below SDL print several lines of their own when there
-// is no device; the player gets our one warning instead.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    std::FILE* null = std::fopen("/dev/null", "w");
-    if (saved_ >= 0 && null) dup2(fileno(null), STDERR_FILENO);
-    if (null) std::fclose(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() {
   std::string error;
   {
-    QuietStderr quiet;
+    QuietStderr quiet;  // the libraries below print lines of their own without a device
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
     } else {
@@ -95,7 +73,10 @@ void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
   if (!ready_) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS(path.c_str());
+  {
+    QuietStderr quiet;  // the decoder's own remarks on an odd file
+    music_ = Mix_LoadMUS(path.c_str());
+  }
   if (!music_) {
     warnOnce("mixer-music:" + path, "cannot play the music \"" + path + "\": " + Mix_GetError());
     return;
@@ -128,7 +109,11 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     if (use != recentChunks_.end()) recentChunks_.splice(recentChunks_.begin(), recentChunks_, use);
     return it->second;
   }
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* c = nullptr;
+  {
+    QuietStderr quiet;  // the decoder's own remarks on an odd file
+    c = Mix_LoadWAV(path.c_str());
+  }
   if (!c) warn("cannot play the sound \"" + path + "\": " + Mix_GetError());
   chunks_[path] = c;  // a broken file is not retried on every play
   if (c) {

@@ -7,32 +7,40 @@
 
 namespace eng {
 
-void Driver::frame() { engine_.frame(kFrame); }
+// In the background the game runs no frames: a touch then would wait in the
+// queue and land, with every other one, in the first frame back.
+bool Driver::listening() const { return engine_.animating(); }
+
+void Driver::frame() {
+  if (!stopped()) engine_.frame(kFrame);
+}
 
 void Driver::frames(long n) {
-  for (long i = 0; i < n; ++i) frame();
+  for (long i = 0; i < n && !stopped(); ++i) frame();
 }
 
 void Driver::wait(double seconds) { frames(std::lround(seconds * 60.0)); }
 
 void Driver::down(Vec2 p) {
-  engine_.input().queueTouch(TouchPhase::Began, p);
+  if (listening()) engine_.input().queueTouch(TouchPhase::Began, p);
   frame();
 }
 
 void Driver::move(Vec2 p) {
-  engine_.input().queueTouch(TouchPhase::Moved, p);
+  if (listening()) engine_.input().queueTouch(TouchPhase::Moved, p);
   frame();
 }
 
 void Driver::up(Vec2 p) {
-  engine_.input().queueTouch(TouchPhase::Ended, p);
+  if (listening()) engine_.input().queueTouch(TouchPhase::Ended, p);
   frame();
 }
 
 void Driver::tap(Vec2 p) {
-  engine_.input().queueTouch(TouchPhase::Began, p);
-  engine_.input().queueTouch(TouchPhase::Ended, p);
+  if (listening()) {
+    engine_.input().queueTouch(TouchPhase::Began, p);
+    engine_.input().queueTouch(TouchPhase::Ended, p);
+  }
   frame();
 }
 
@@ -47,7 +55,7 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Driver::key(int code) {
-  engine_.input().queueKey(code);
+  if (listening()) engine_.input().queueKey(code);
   frame();
 }
 

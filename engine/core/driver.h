@@ -2,7 +2,10 @@
 // Scripted input: fixed 1/60 s frames, and touches and keys at window
 // coordinates (design units, origin bottom left). Each input is delivered and
 // then one frame runs, so a tap lands in exactly one frame. The test harness
-// and the headless host both drive the engine through this.
+// and the headless host both drive the engine through this. Touches and keys
+// given while the application is in the background are dropped.
+#include <csignal>
+
 #include "engine/base/geometry.h"
 
 namespace eng {
@@ -32,9 +35,14 @@ class Driver {
   void foreground();
 
   Engine& engine() const { return engine_; }
+  // Once *flag is set no further frame runs (a stop asked by a signal).
+  void setStopFlag(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
+  bool stopped() const { return stop_ && *stop_; }
 
  private:
+  bool listening() const;
   Engine& engine_;
+  const volatile std::sig_atomic_t* stop_ = nullptr;
 };
 
 }  // namespace eng

@@ -34,17 +34,26 @@ void Files::addSearchDir(const std::string& dir, bool first) {
 }
 
 std::string Files::fullPath(const std::string& name) const {
-  if (name.empty()) return "";
+  auto paths = fullPaths(name);
+  return paths.empty() ? "" : paths.front();
+}
+
+std::vector<std::string> Files::fullPaths(const std::string& name) const {
+  std::vector<std::string> out;
+  if (name.empty()) return out;
   fs::path rel(name);
-  if (rel.is_absolute()) return fs::exists(rel) ? name : "";
+  std::error_code ec;
+  if (rel.is_absolute()) {
+    if (fs::exists(rel, ec)) out.push_back(name);
+    return out;
+  }
   for (auto& part : rel)
-    if (part == "..") return "";
+    if (part == "..") return out;
   for (auto& dir : dirs_) {
     fs::path p = fs::path(dir) / rel;
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p.string();
+    if (fs::is_regular_file(p, ec)) out.push_back(p.string());
   }
-  return "";
+  return out;
 }
 
 std::string Files::writablePath(const std::string& name) const {

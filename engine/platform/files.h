@@ -18,6 +18,9 @@ class Files {
   // Full path of a resource, or "" when no search path has it. Names that
   // would step outside the search folders are refused.
   std::string fullPath(const std::string& name) const;
+  // Every search folder's file of that name, in search order: a loader that
+  // cannot decode the first one falls back to the next.
+  std::vector<std::string> fullPaths(const std::string& name) const;
 
   const std::string& writableDir() const { return writable_; }
   std::string writablePath(const std::string& name) const;

@@ -24,14 +24,18 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = nullptr;
-  std::string path = files_.fullPath(file);
-  if (path.empty()) {
-    warnOnce("font:" + file, "missing font \"" + file + "\"");
-  } else {
+  std::vector<std::string> paths = files_.fullPaths(file);
+  if (paths.empty()) warnOnce("font:" + file, "missing font \"" + file + "\"");
+  // A broken file in the override folder gives way to the pack's.
+  std::string broken;
+  for (auto& path : paths) {
     font = TTF_OpenFont(path.c_str(), size);
-    if (!font) warnOnce("font:" + file, "broken font \"" + file + "\": " + TTF_GetError());
-    else if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (font) break;
+    if (broken.empty()) broken = "broken font \"" + path + "\": " + TTF_GetError();
   }
+  if (!broken.empty())
+    warnOnce("font:" + file, broken + (font ? "; using the one in the next resource folder" : ""));
+  if (font && outline > 0) TTF_SetFontOutline(font, outline);
   fonts_[key] = font;
   return font;
 }

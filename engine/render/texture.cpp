@@ -101,15 +101,19 @@ TexturePtr TextureCache::get(const std::string& name) {
     return it->second.texture;
   }
   TexturePtr tex;
-  std::string path = files_.fullPath(name);
-  if (path.empty()) {
-    warnOnce("picture:" + name, "missing picture \"" + name + "\"");
-  } else {
+  std::vector<std::string> paths = files_.fullPaths(name);
+  if (paths.empty()) warnOnce("picture:" + name, "missing picture \"" + name + "\"");
+  // A broken file in the override folder gives way to the pack's.
+  std::string broken;
+  for (auto& path : paths) {
     std::string error;
     tex = decodePngFile(path, &error);
-    if (!tex) warnOnce("picture:" + name, "broken picture \"" + name + "\": " + error);
-    else tex->name = name;
+    if (tex) break;
+    if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
   }
+  if (!broken.empty())
+    warnOnce("picture:" + name, broken + (tex ? "; using the one in the next resource folder" : ""));
+  if (tex) tex->name = name;
   recent_.push_front(name);
   cache_[name] = Entry{tex, recent_.begin()};
   bytes_ += bytesOf(tex);

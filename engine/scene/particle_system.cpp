@@ -103,21 +103,33 @@ bool ParticleDescription::parse(const std::string& xml, std::string* error) {
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
   ParticleDescription d;
   SceneServices* e = SceneServices::current();
-  std::string path = e ? e->files().fullPath(plistName) : "";
-  if (path.empty()) {
+  std::vector<std::string> paths = e ? e->files().fullPaths(plistName) : std::vector<std::string>{};
+  if (paths.empty()) {
     warnOnce("particles:" + plistName, "missing particle description \"" + plistName + "\"");
     d.maxParticles = 0;
     d.duration = 0;
-  } else {
+    return createWithDescription(d);
+  }
+  // A broken file in the override folder gives way to the pack's.
+  std::string broken;
+  bool read = false;
+  for (auto& path : paths) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    if (!in || !d.parse(text.str(), &error)) {
-      warnOnce("particles:" + plistName, "broken particle description \"" + plistName + "\": " + error);
-      d = ParticleDescription{};
-      d.duration = 0;
+    d = ParticleDescription{};
+    if (in && d.parse(text.str(), &error)) {
+      read = true;
+      break;
     }
+    if (broken.empty()) broken = "broken particle description \"" + path + "\": " + (in ? error : "unreadable");
+  }
+  if (!broken.empty())
+    warnOnce("particles:" + plistName, broken + (read ? "; using the one in the next resource folder" : ""));
+  if (!read) {
+    d = ParticleDescription{};
+    d.duration = 0;
   }
   return createWithDescription(d);
 }

@@ -3,15 +3,20 @@
 // billions of pixels. Each is harmless: nothing drawn, clamped or refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <filesystem>
 #include <iterator>
+#include <functional>
 #include <limits>
 
+#include "engine/audio/audio.h"
 #include "engine/base/events.h"
+#include "engine/base/log.h"
 #include "engine/platform/file_write.h"
 #include "engine/platform/store.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "harness.h"
@@ -172,4 +177,43 @@ TEST(HostileInput, FilesAreWrittenWholeUnderTheirNameAndNewNamesAreNeverShared) 
   std::string error;
   EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/dir/b.txt", "z", &error));
   EXPECT_FALSE(error.empty());
+}
+
+TEST(HostileInput, ABrokenOverrideFileGivesWayToThePacksWithOneWarning) {
+  // Each kind of resource the game loads by name, broken in the override
+  // folder: the pack's file of the same name is used instead.
+  harness::PictureFolder broken;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::function<bool(Engine&)> loaded;
+  };
+  const Row rows[] = {
+      {"Main_Bg.png", "\x89PNG\r\n\x1a\n not really",
+       [](Engine& e) { auto t = e.textures().get("Main_Bg.png"); return t && t->width > 100; }},
+      {"ARLRDBD.TTF", std::string(4096, 'x'), [](Engine& e) { return e.fonts().get("ARLRDBD.TTF", 30, 0) != nullptr; }},
+      {"Tap_particle.plist", "<plist><dict><key>maxParticles",
+       [](Engine&) { return ParticleSystem::create("Tap_particle.plist")->description().maxParticles > 0; }},
+      {"btn_tap.mp3", std::string(3000, '\xff'),
+       [](Engine& e) {
+         unsigned id = e.audio().playEffect("btn_tap.mp3");
+         e.audio().update(0.01);
+         return e.audio().effectPlaying(id);
+       }},
+  };
+  for (auto& row : rows) std::ofstream(broken.path() + "/" + row.name, std::ios::binary) << row.bytes;
+  harness::Options o;
+  o.resourceDirs = {broken.path()};
+  harness::Harness h(o);
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    int before = warningCount();
+    testing::internal::CaptureStderr();
+    bool loaded = row.loaded(h.engine());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(warningCount() - before, 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(broken.path()), std::string::npos) << "the warning names the broken file: " << err;
+  }
 }

@@ -4,12 +4,19 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "engine/all.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/render/texture.h"
 #include "host/app_instance.h"
 #include "host/options.h"
@@ -77,6 +84,106 @@ TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
       }
       EXPECT_EQ(black, 0) << pngs[i] << ": black rows at column " << x;
     }
+  }
+}
+
+TEST(Tour, FailsWhenItsFolderRefusesFilesOrThePackIsMissing) {
+  TempDir tmp;
+  writeFile(tmp / "file", "not a folder");
+  struct Row {
+    const char* what;
+    std::string tour;
+    std::string pack;  // "" : the built one
+    const char* error;
+  };
+  const Row rows[] = {
+      {"a folder that refuses new files", "/proc", "", "cannot write the tour"},
+      {"below a file", tmp / "file/tour", "", "cannot write the tour"},
+      {"no pack", tmp / "tour", tmp / "no-pack", "resource pack is missing"},
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::optional<EnvVar> pack;
+    if (!row.pack.empty()) pack.emplace("PLAYDESK_PACK_DIR", row.pack);
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--tour", row.tour});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.find("tour of"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+  }
+  EnvVar pack("PLAYDESK_PACK_DIR", tmp / "no-pack");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("build it"), std::string::npos) << "says how to get one: " << r.err;
+}
+
+TEST(DataFolder, ASecondInstanceKeepsItsDataInAFolderOfItsOwn) {
+  TempDir tmp;
+  fs::create_directories(tmp.path / "data");
+  writeFile(tmp / "data/playdesk.store", "playdesk-store 1\n");
+  std::unique_ptr<eng::FolderLock> first;  // this process plays the first instance
+  ASSERT_EQ(eng::FolderLock::tryLock(tmp / "data", first), eng::FolderLock::Result::Held);
+  writeFile(tmp / "s.txt", "banner 0.1\n");  // writes the settings
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("another Playdesk is using the data folder \"[^\"]+\"; this one "
+                                                     "keeps its data in \"([^\"]+)\"")))
+      << r.err;
+  EXPECT_FALSE(fs::exists(m[1].str())) << "its own folder is gone at exit";
+  EXPECT_EQ(readFile(tmp / "data/playdesk.store"), "playdesk-store 1\n") << "the first one's settings are untouched";
+
+  first.reset();  // the first one closed: the next run uses the folder again
+  r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(readFile(tmp / "data/playdesk.store").find("AdScale"), std::string::npos);
+}
+
+TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
+  std::string bin = binaryPath();
+  if (bin.empty()) GTEST_SKIP() << "needs the program";
+  struct Row {
+    int signal;
+    std::vector<std::string> args;
+  };
+  TempDir tmp;
+  writeFile(tmp / "long.txt", "banner 0.1\nwait 3600\n");
+  const Row rows[] = {
+      {SIGTERM, {"--headless", "--frames", "100000000"}},
+      {SIGINT, {"--headless", "--script", tmp / "long.txt"}},
+      {SIGTERM, {"--tour", tmp / "tour"}},
+      {SIGINT, {"--mute", "--frames", "100000000"}},  // the window host
+  };
+  EnvVar video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.args[1]);
+    std::string data = tmp / ("data" + std::to_string(&row - rows));
+    std::string trace = data + ".jsonl";
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--data", data, "--trace", trace});
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+      for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execv(bin.c_str(), argv.data());
+      _exit(127);
+    }
+    // Once the title screen shows, the game is in its frame loop.
+    for (int i = 0; i < 600 && readFile(trace).find("Main_Screen") == std::string::npos; ++i) usleep(20000);
+    usleep(100000);
+    kill(pid, row.signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(readFile(trace).find("store_flush"), std::string::npos) << "the settings were flushed";
+    EXPECT_TRUE(fs::exists(data + "/playdesk.store"));
   }
 }
 
@@ -214,16 +321,46 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
   EXPECT_EQ(o->resources, "art");
   for (std::vector<std::string> bad : {std::vector<std::string>{"--frame", "wide"}, {"--frame", "0x10"},
                                        {"--seed", "-1"}, {"--script"}, {"--colour"},
-                                       {"--script", "a", "--tour", "b"}}) {
+                                       {"--script", "a", "--tour", "b"}, {"--frame", "16384x16384"},
+                                       {"--frame", "8193x600"}, {"--frame", "800x8193"}}) {
     EXPECT_FALSE(host::parseOptions(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
+  EXPECT_NE(error.find("8192"), std::string::npos) << "the limit is in the message: " << error;
+  EXPECT_TRUE(host::parseOptions({"--frame", "8192x8192"}, error)) << error;
   Outcome help = runInProcess({"--help"});
   EXPECT_EQ(help.code, 0);
   for (const char* name : {"--frame", "--headless", "--script", "--trace", "--tour", "--seed", "--resources", "--data",
                            "--fullscreen", "--mute", "--help"})
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
   EXPECT_EQ(runInProcess({"--nonsense"}).code, 2);
+}
+
+TEST(SoundDevice, BrokenOrCutMp3sLeaveOnlyOurWarningsOnStderr) {
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  TempDir tmp;
+  std::string whole = readFile(std::string(PLAYDESK_PACK_DIR) + "/BG.mp3");
+  writeFile(tmp / "cut.mp3", whole.substr(0, whole.size() / 3));  // its header promises more
+  writeFile(tmp / "noise.mp3", std::string(5000, '\xff'));
+  writeFile(tmp / "text.mp3", "ID3 and then nothing that decodes");
+  eng::EventLog events;
+  eng::Files files({tmp.path.string()}, (tmp.path / "data").string(), events);
+  int before = eng::warningCount();
+  testing::internal::CaptureStderr();
+  {
+    eng::Audio front(std::make_unique<eng::SdlMixerBackend>(), files, events);
+    for (const char* name : {"cut.mp3", "noise.mp3", "text.mp3"}) {
+      front.playEffect(name);
+      front.playMusic(name, false);
+    }
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  std::istringstream lines(err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_EQ(line.rfind("playdesk: warning: ", 0), 0u) << "not ours: " << line;
+  EXPECT_EQ(count, eng::warningCount() - before);
+  EXPECT_EQ(count, 2) << "one for each file that does not decode: " << err;
 }
 
 TEST(SoundDevice, EffectsMapToChannelsAndFollowVolumeAndPause) {

@@ -113,6 +113,29 @@ TEST(Script, MalformedLineStopsWithItsNumberAndKeepsTheTrace) {
   EXPECT_EQ(findFrom(events, 0, {"effect", "file", "btn_tap.mp3"}), std::string::npos) << "line 5 never ran";
 }
 
+TEST(Script, AFolderOrAMissingFileIsNoScript) {
+  TempDir tmp;
+  for (const std::string& path : {tmp.path.string(), tmp / "missing.txt"}) {
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", path});
+    EXPECT_EQ(r.code, 2) << path;
+    EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Script, TapsInTheBackgroundAreDroppedNotReplayedOnReturn) {
+  TempDir tmp;
+  std::string script = "wait 1.5\nbackground\n";
+  for (int i = 0; i < 2000; ++i) script += "tap 512 234\nkey back\n";  // Play, and the back key
+  script += "foreground\nwait 0.5\n";
+  writeFile(tmp / "s.txt", script);
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt", "--trace", tmp / "t.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<Json> events = readTrace(tmp / "t.jsonl");
+  EXPECT_EQ(findFrom(events, 0, {"effect", "file", "btn_tap.mp3"}), std::string::npos);
+  EXPECT_EQ(findFrom(events, 0, {"scene", "name", "Main_Level"}), std::string::npos);
+  EXPECT_EQ(findFrom(events, 0, {"host", "method", "showExitDialog"}), std::string::npos);
+}
+
 TEST(Script, ParserNamesWhatItExpected) {
   struct Case {
     const char* line;
@@ -137,6 +160,25 @@ TEST(Script, ParserNamesWhatItExpected) {
       {"shot", "shot FILE"},
       {"background now", "background"},
       {"jump 1 2", "expected a command"},
+      // Numbers a run could not honour: out of bounds, not finite, not decimal.
+      {"tap -100000 100000", ""},
+      {"wait 3600", ""},
+      {"drag 0 0 1 1 0", ""},
+      {"tap 100001 0", "tap X Y"},
+      {"down 0 -1e300", "down X Y"},
+      {"move inf 0", "move X Y"},
+      {"up 0x10 5", "up X Y"},
+      {"tap 1e999 0", "tap X Y"},
+      {"wait 1e300", "wait S"},
+      {"wait 1e12", "wait S"},
+      {"wait 3600.5", "wait S"},
+      {"wait -0.1", "wait S"},
+      {"wait nan", "wait S"},
+      {"wait 0x1p4", "wait S"},
+      {"drag 0 0 1 1 -1", "drag X1"},
+      {"drag 0 0 1 1 1e9", "drag X1"},
+      {"drag 0 0 1e6 1 1", "drag X1"},
+      {"banner 1e9", "banner H"},
   };
   for (auto& c : cases) {
     host::ParsedLine p = host::parseLine(c.line);

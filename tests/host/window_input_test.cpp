@@ -214,3 +214,21 @@ TEST_F(WindowInputTest, MinimisingOrLosingFocusIsTheBackground) {
   send(mouse(SDL_MOUSEBUTTONUP, 300, 168));
   EXPECT_EQ(seen_.size(), 2u);
 }
+
+TEST_F(WindowInputTest, TouchesAndKeysInTheBackgroundAreDroppedNotQueued) {
+  send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  for (int i = 0; i < 200; ++i) {
+    input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
+    input_.handle(mouse(SDL_MOUSEBUTTONUP, 300, 168));
+    input_.handle(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    input_.handle(finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
+    input_.handle(key(SDL_KEYUP, SDLK_ESCAPE));
+  }
+  send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  frame();
+  EXPECT_TRUE(seen_.empty());
+  EXPECT_TRUE(keys_.empty());
+  send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));  // back in front, the next touch is the first
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+}
