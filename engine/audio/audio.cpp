@@ -30,6 +30,9 @@ double Audio::duration(const std::string& path) {
   int err = 0;
   mpg123_handle* h = mpg123_new(nullptr, &err);
   if (h) {
+    // The decoder would print its own complaints about a broken file; the
+    // one warning below says it in the game's words.
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     long rate = 0;
     int channels = 0, enc = 0;
     if (mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_getformat(h, &rate, &channels, &enc) == MPG123_OK &&

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <sstream>
 
+#include "engine/audio/audio.h"
 #include "engine/base/events.h"
+#include "engine/platform/files.h"
 #include "engine/platform/file_write.h"
 #include "engine/platform/store.h"
 #include "engine/render/texture.h"
@@ -172,4 +175,34 @@ TEST(HostileInput, FilesAreWrittenWholeUnderTheirNameAndNewNamesAreNeverShared) 
   std::string error;
   EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/dir/b.txt", "z", &error));
   EXPECT_FALSE(error.empty());
+}
+
+TEST(HostileInput, ABrokenSoundIsOneWarningLineWithoutTheDecodersChatter) {
+  harness::PictureFolder folder;
+  std::ifstream good(std::string(PLAYDESK_PACK_DIR) + "/btn_tap.mp3", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 600u);
+  struct Row { const char* what; std::string bytes; };
+  const Row rows[] = {
+      {"cut after its first frames", bytes.substr(0, 500)},
+      {"a header and then zeros", bytes.substr(0, 4) + std::string(3000, '\0')},
+      {"zeros and then frames", std::string(700, '\0') + bytes.substr(0, 300)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string path = folder.path() + "/broken.mp3";
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << row.bytes;
+    EventLog log;
+    Files files({folder.path()}, folder.path(), log);
+    Audio audio(nullptr, files, log);
+    testing::internal::CaptureStderr();
+    double seconds = audio.duration(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::isfinite(seconds) && seconds >= 0);
+    // Whatever the decoder makes of it, stderr holds only the game's own lines.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_EQ(line.rfind("playdesk: warning: ", 0), 0u) << line;
+    std::filesystem::remove(path);
+  }
 }

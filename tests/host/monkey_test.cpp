@@ -18,8 +18,8 @@ TEST(Monkey, PlaysEveryHubEntryAndLeavesThePicturesFolderAlone) {
   TempDir tmp;
   std::string pictures = tmp / "pictures";
   setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-  // Two seconds of play for each of the nineteen entries.
-  Outcome r = runProgram({"--headless", "--monkey", "38", "--seed", "3", "--data", tmp / "data"});
+  // Three seconds of play for each of the nineteen entries.
+  Outcome r = runProgram({"--headless", "--monkey", "57", "--seed", "3", "--data", tmp / "data"});
   unsetenv("XDG_PICTURES_DIR");
   ASSERT_EQ(r.code, 0) << r.err;
   // The summary lists the screens shown: "... screens (Main_Level, Abc, ...); ..."
