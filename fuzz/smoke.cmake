@@ -21,8 +21,11 @@ if(PACK AND PATTERN AND EXISTS ${PACK})
   endif()
 endif()
 execute_process(COMMAND ${FUZZER} -runs=${RUNS} -seed=1 -max_len=4096 -timeout=20 -rss_limit_mb=2048
-                        -print_final_stats=1 ${WORK}
-                RESULT_VARIABLE rc)
+                        -artifact_prefix=${WORK}-crash- -print_final_stats=1 ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${FUZZER} failed (exit ${rc}); the input that broke it is saved beside it as crash-*")
+  # Thousands of warnings about broken inputs are expected; the report is the rest.
+  string(REGEX REPLACE "playdesk: warning:[^\n]*\n" "" err "${err}")
+  message("${out}${err}")
+  message(FATAL_ERROR "${FUZZER} failed (exit ${rc}); the input that broke it is ${WORK}-crash-*")
 endif()

@@ -15,7 +15,7 @@ class Session;
 struct MonkeyOptions {
   double seconds = 60;        // game time in all
   uint32_t seed = 1;          // the monkey's own random source
-  size_t maxNodes = 2000;     // more on one screen is a leak
+  size_t maxNodes = 1000;     // the largest screen holds some 60
   std::vector<int> entries;   // hub entries to start from (empty: 1 to 19)
 };
 
