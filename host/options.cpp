@@ -1,6 +1,7 @@
 #include "host/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace host {
@@ -80,6 +81,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.frames = n;
+    } else if (a == "--monkey") {
+      if (!value(v)) return std::nullopt;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds <= 0 ||
+          seconds > 24 * 3600) {
+        error = "--monkey expects seconds of play, more than 0 and at most a day, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.monkey = seconds;
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
@@ -87,6 +98,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (!o.script.empty() && !o.tour.empty()) {
     error = "--script and --tour cannot be combined";
+    return std::nullopt;
+  }
+  if (o.monkey && (!o.script.empty() || !o.tour.empty())) {
+    error = "--monkey cannot be combined with --script or --tour";
     return std::nullopt;
   }
   return o;
@@ -113,6 +128,9 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --tour DIR         visit every screen headless and save a screenshot of each
                      into DIR, with an index.html
   --frames N         stop after N frames (smoke tests)
+  --monkey S         play randomly for S seconds of game time headless,
+                     starting from every hub entry in turn (with --seed N to
+                     repeat a run); fails when a screen's tree keeps growing
   --help             show this text
 
 Keys in the window: Escape or Backspace is the back key, F11 full screen.

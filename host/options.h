@@ -26,6 +26,7 @@ struct Options {
   std::string data;
   std::optional<uint32_t> seed;  // none: from the system
   std::optional<long> frames;  // stop after this many frames
+  std::optional<double> monkey;  // seconds of random play (headless)
 };
 
 // Parses argv (without the program name). On a bad argument returns nullopt

@@ -10,10 +10,12 @@
 #include <iterator>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "engine/audio/audio.h"
 #include "engine/base/events.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/file_write.h"
 #include "engine/platform/store.h"
 #include "engine/render/font.h"
@@ -215,5 +217,35 @@ TEST(HostileInput, ABrokenOverrideFileGivesWayToThePacksWithOneWarning) {
     EXPECT_EQ(warningCount() - before, 1);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find(broken.path()), std::string::npos) << "the warning names the broken file: " << err;
+  }
+}
+
+TEST(HostileInput, ABrokenSoundIsOneWarningLineWithoutTheDecodersChatter) {
+  harness::PictureFolder folder;
+  std::ifstream good(std::string(PLAYDESK_PACK_DIR) + "/btn_tap.mp3", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 600u);
+  struct Row { const char* what; std::string bytes; };
+  const Row rows[] = {
+      {"cut after its first frames", bytes.substr(0, 500)},
+      {"a header and then zeros", bytes.substr(0, 4) + std::string(3000, '\0')},
+      {"zeros and then frames", std::string(700, '\0') + bytes.substr(0, 300)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string path = folder.path() + "/broken.mp3";
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << row.bytes;
+    EventLog log;
+    Files files({folder.path()}, folder.path(), log);
+    Audio audio(nullptr, files, log);
+    testing::internal::CaptureStderr();
+    double seconds = audio.duration(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::isfinite(seconds) && seconds >= 0);
+    // Whatever the decoder makes of it, stderr holds only the game's own lines.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_EQ(line.rfind("playdesk: warning: ", 0), 0u) << line;
+    std::filesystem::remove(path);
   }
 }
