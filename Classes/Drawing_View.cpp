@@ -1,5 +1,6 @@
 #include "Drawing_View.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw_Level.h"
@@ -18,6 +19,8 @@ constexpr Color3 kPalette[20] = {
     {255, 35, 12},  {219, 15, 255}, {20, 167, 255}, {68, 68, 68},   {250, 250, 250},
     {254, 216, 9},  {0, 94, 232},   {248, 143, 2},  {242, 254, 207}, {7, 132, 110},
 };
+constexpr int kMarkTag = 501;
+constexpr float kMarkShift = 6;  // the mark reaches further past the tip than past the end
 constexpr int kClear = 1, kEraser = 2, kShare = 3, kSave = 4, kBack = 5;
 }  // namespace
 
@@ -55,9 +58,36 @@ void Drawing_View::buildPencils() {
     colour->setPosition(s.width / 2, s.height / 2);
     colour->setColor(kPalette[k - 1]);
     pencil->addChild(colour, -1, 500);
-    list->addContent(pencil);
+    // The chosen pencil sits on a bright bar that sticks out at its tip.
+    auto mark = Sprite::create("Draw_Pencil_Mark.png");
+    mark->setPosition(s.width / 2 - kMarkShift, s.height / 2);
+    mark->setVisible(false);
+    pencil->addChild(mark, -2, kMarkTag);
+    mPencilButtons[k - 1] = list->addContent(pencil);
   }
-  mPencils = addChild(list, 20, 1001);
+  auto* shown = addChild(list, 20, 1001);
+  mPencils = shown;
+  // Arrows above and below the list tell that it scrolls and which way more
+  // pencils lie; each shows only while there is more to see that way.
+  float x = 905.0f + isphonePos + 20 + mPencilButtons[0]->contentSize().width / 2;  // over the pencils
+  mMoreDown = addSprite("Draw_More.png", {x, 105 - 20}, 20);
+  mMoreUp = addSprite("Draw_More.png", {x, 105 + 550 + 20}, 20);
+  mMoreUp->setScaleY(-1);
+  auto hints = [this, shown](float) {
+    auto* view = static_cast<ScrollView*>(shown);
+    float most = std::max(0.0f, view->innerSize().height - view->contentSize().height);
+    float top = view->scrolled();
+    mMoreUp->setVisible(top > 1);
+    mMoreDown->setVisible(top < most - 1);
+  };
+  hints(0);
+  schedule("pencil hints", hints);
+  markChosen();
+}
+
+void Drawing_View::markChosen() {
+  for (int k = 1; k <= 20; ++k)
+    if (Node* mark = mPencilButtons[k - 1]->childByTag(kMarkTag)) mark->setVisible(k == mColour && !mEraser);
 }
 
 void Drawing_View::Select(Node* sender, ButtonEvent type) {
@@ -68,6 +98,7 @@ void Drawing_View::Select(Node* sender, ButtonEvent type) {
   sender->runAction(sequence(eng::fadeTo(0.2, 150), eng::fadeTo(0.2, 255)));
   // The chosen pencil's colour stays a little translucent.
   if (Node* colour = sender->childByTag(500)) colour->runAction(sequence(eng::fadeTo(0.2, 150), eng::fadeTo(0.2, 210)));
+  markChosen();
 }
 
 void Drawing_View::onTouchMoved(Vec2 p, Vec2 from) {
@@ -140,9 +171,11 @@ void Drawing_View::useTool(int n) {
       mEraser = false;
       mColour = 0;
       mCanvas->clear({0, 0, 0, 0});
+      markChosen();
       break;
     case kEraser:
       mEraser = true;
+      markChosen();
       break;
     case kShare:
       capture();
@@ -160,7 +193,7 @@ void Drawing_View::useTool(int n) {
 
 void Drawing_View::capture() {
   // Written before the host is asked to pick it up.
-  kit::savePagePicture(this, {mPencils});
+  kit::savePagePicture(this, {mPencils, mMoreUp, mMoreDown});
 }
 
 std::shared_ptr<Scene> Drawing_View::parentScene() { return Draw_Level::createScene(); }

@@ -30,11 +30,16 @@ class Drawing_View : public ScreenLayer {
   void buildPencils();
   void stroke(eng::Vec2 c, eng::Vec2 p);
   void useTool(int n);
+  // Shows the mark behind the pencil that paints, none while erasing or after a clear.
+  void markChosen();
   // Writes what the child sees, less the pencil list, as the shared picture.
   void capture();
 
   eng::RenderTarget* mCanvas = nullptr;
   eng::Node* mPencils = nullptr;
+  std::array<eng::Node*, 20> mPencilButtons{};
+  eng::Sprite* mMoreUp = nullptr;
+  eng::Sprite* mMoreDown = nullptr;
   std::array<eng::Sprite*, 5> mTools{};
   int mColour = 1;  // 1-based pencil; 0 = none, painting off
   bool mEraser = false;

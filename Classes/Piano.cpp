@@ -24,7 +24,17 @@ void Piano::build() {
   mBody = addSprite("Main_Piano.png", {W() / 2, 330});
   stretch(mBody);
   for (int k = 1; k <= kWhite; ++k) mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), {110.0f + 115 * (k - 1), 350});
-  for (int k = 1; k <= kBlack; ++k) mBlack[k - 1] = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
+  for (int k = 1; k <= kBlack; ++k) {
+    Sprite* key = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
+    // A held key is drawn translucent; an opaque copy under it keeps the gap
+    // between the white keys from showing through. As the key's child it
+    // grows in with the key and keeps its own full opacity.
+    auto under = Sprite::create("Black_Main_Btn.png");
+    Size s = key->contentSize();
+    under->setPosition(s.width / 2, s.height / 2);
+    key->addChild(under, -1);
+    mBlack[k - 1] = key;
+  }
   mTop = addSprite("Piano_Top.png", {W() / 2, 330});
   stretch(mTop);
   for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_%d.png", b), {kSongX[b - 1], 532.81f});

@@ -134,6 +134,9 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --help             show this text
 
 Keys in the window: Escape or Backspace is the back key, F11 full screen.
+After a resize or F11 the window keeps the launch frame's shape, with bars.
+PLAYDESK_PRESENT=surface|renderer picks how the window is drawn (default:
+the graphics device when there is one, else the window's surface).
 
 Script commands, one a line (# starts a comment):
   wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stretch.h"
 #include "engine/scene/render_target.h"
 
 using namespace eng;
@@ -19,25 +20,17 @@ Texture asSeen(const Texture& design, int width) {
   Texture out;
   out.width = std::max(width, 1);
   out.height = design.height;
-  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0xffffffffu);
-  if (design.width <= 0 || design.height <= 0 || design.pixels.empty()) return out;
-  const float step = static_cast<float>(design.width) / out.width;
-  for (int x = 0; x < out.width; ++x) {
-    // Linear between the two nearest columns, so thin lines stay whole.
-    float sx = std::clamp((x + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(design.width - 1));
-    int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, design.width - 1);
-    uint32_t f = static_cast<uint32_t>(std::lround((sx - x0) * 256));
-    for (int y = 0; y < out.height; ++y) {
-      uint32_t a = design.pixel(x0, y), b = design.pixel(x1, y), p = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t ca = a >> shift & 0xff, cb = b >> shift & 0xff;
-        p |= ((ca * (256 - f) + cb * f) >> 8) << shift;
-      }
-      // Premultiplied: over white is colour + (255 - alpha) in each channel.
-      uint32_t alpha = p >> 24, rest = 255 - alpha, seen = 0xff000000u;
-      for (int shift = 0; shift < 24; shift += 8) seen |= std::min(255u, (p >> shift & 0xff) + rest) << shift;
-      out.pixels[static_cast<size_t>(y) * out.width + x] = seen;
-    }
+  if (design.width <= 0 || design.height <= 0 || design.pixels.empty()) {
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0xffffffffu);
+    return out;
+  }
+  // The same stretch as a saved frame, then laid over white: premultiplied,
+  // so over white is colour + (255 - alpha) in each channel.
+  out = stretched(design, out.width, out.height);
+  for (uint32_t& p : out.pixels) {
+    uint32_t rest = 255 - (p >> 24), seen = 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) seen |= std::min(255u, (p >> shift & 0xff) + rest) << shift;
+    p = seen;
   }
   return out;
 }

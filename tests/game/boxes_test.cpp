@@ -122,6 +122,36 @@ TEST_F(Boxes, NoticeDuringAFadeShowsOnTheNewScreen) {
   EXPECT_NE(kit::DialogBox::open(), nullptr);
 }
 
+struct DrawnBoxes : harness::ScreenTest {};
+
+TEST_F(DrawnBoxes, TheBoxDimsTheWholeFrame) {
+  // Every corner and edge of the frame is darker once the box is up, on a
+  // 4:3 frame and a squeezed wide one alike.
+  for (Size frame : {Size{1024, 768}, Size{1920, 1080}}) {
+    SCOPED_TRACE(frame.width);
+    drawing = true;
+    launch(frame);
+    h->advance(1.5);
+    auto& r = h->engine().renderer();
+    int w = r.width(), hgt = r.height();
+    const std::pair<int, int> probes[] = {{1, 1}, {w - 2, 1}, {1, hgt - 2}, {w - 2, hgt - 2}, {w / 2, 3}};
+    auto light = [&](std::pair<int, int> at) {
+      uint32_t p = r.frameBuffer().pixel(at.first, at.second);
+      return int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255);
+    };
+    std::vector<int> before;
+    for (auto at : probes) before.push_back(light(at));
+    h->engine().postNotice({kit::kNoticeLeave, "", [](bool) {}});
+    h->advance(0.5);
+    ASSERT_NE(kit::DialogBox::open(), nullptr);
+    for (size_t i = 0; i < std::size(probes); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GT(before[i], 60);
+      EXPECT_NEAR(light(probes[i]), before[i] * 0.55, before[i] * 0.05 + 3);
+    }
+  }
+}
+
 TEST(Snapshot, StretchesToTheFrameAndLaysThePageOnWhite) {
   Texture page;
   page.width = 2;

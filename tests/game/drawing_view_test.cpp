@@ -219,3 +219,39 @@ TEST_F(Drawing, AMoveFarOffTheCanvasPaintsOnlyItsPartOnTheCanvasAndReturns) {
     EXPECT_EQ(paint(500, 430).a, 0) << "nothing off the line";
   }
 }
+
+TEST_F(Drawing, TheChosenPencilKeepsItsMarkAndArrowsTellTheListScrolls) {
+  auto marked = [this] {
+    std::vector<int> out;
+    for (int k = 1; k <= 20; ++k)
+      if (Node* m = h->findByTag(100 + k)->childByTag(501); m && m->visible()) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(marked(), std::vector<int>{1});  // pencil 1 paints from the start
+  pencil(3);
+  h->advance(1);  // long after the pick's fade
+  EXPECT_EQ(marked(), std::vector<int>{3});
+  tool(2);  // the eraser paints with no pencil
+  EXPECT_TRUE(marked().empty());
+  pencil(5);
+  EXPECT_EQ(marked(), std::vector<int>{5});
+  tool(1);  // clear: no pencil chosen
+  EXPECT_TRUE(marked().empty());
+
+  auto* list = static_cast<ScrollView*>(h->findByTag(1001));
+  auto arrows = h->spritesWithPicture("Draw_More.png");
+  ASSERT_EQ(arrows.size(), 2u);
+  auto shown = [&](bool up) {
+    for (Sprite* a : arrows)
+      if ((a->scaleY() < 0) == up) return a->visible();
+    return false;
+  };
+  struct Row { const char* where; float fromTop; bool up, down; };
+  for (Row r : {Row{"top", 0, false, true}, Row{"middle", 400, true, true}, Row{"bottom", 5000, true, false}}) {
+    SCOPED_TRACE(r.where);
+    list->scrollTo(r.fromTop);
+    h->frame();
+    EXPECT_EQ(shown(true), r.up);
+    EXPECT_EQ(shown(false), r.down);
+  }
+}

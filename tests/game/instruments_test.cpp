@@ -105,6 +105,23 @@ TEST_F(Instruments, PianoWhiteKeysAnswerOnlyOnTheirLowerPart) {
   EXPECT_TRUE(released(piano->blackKey(2)));
 }
 
+TEST_F(Instruments, PianoHeldBlackKeyHidesTheGapBelowIt) {
+  drawing = true;
+  start({1024, 768});
+  Piano* piano = open<Piano>();
+  h->advance(1.5);
+  h->down(blackX(1), kHigh);
+  h->frame();
+  ASSERT_TRUE(pressed(piano->blackKey(1)));
+  // Black key 1 (x 140..200) lies over white key 1 and the gap after it (x 160..175).
+  auto& r = h->engine().renderer();
+  Color4 overKey = r.readPixel(150, 400), overGap = r.readPixel(167, 400);
+  EXPECT_EQ(overGap.r, overKey.r);
+  EXPECT_EQ(overGap.g, overKey.g);
+  EXPECT_EQ(overGap.b, overKey.b);
+  h->up(blackX(1), kHigh);
+}
+
 TEST_F(Instruments, PianoSlidePlaysEachNewlyEnteredKeyOnce) {
   Piano* piano = open<Piano>();
   h->advance(1.5);

@@ -412,3 +412,79 @@ TEST(Pack, BackgroundsReachTheEdgesOfAWideScreen) {
   EXPECT_EQ(frame.alpha(side + 994, y), 0);
   for (int x : {side + 8, side + 1016, 0, 1365}) EXPECT_EQ(frame.alpha(x, y), 255) << x;
 }
+
+namespace {
+
+// The box of the pixels a picture draws (alpha above a trace).
+struct Drawn {
+  int x0, y0, x1, y1;
+  int size() const { return std::max(x1 - x0, y1 - y0); }
+};
+Drawn drawn(const Rgba& img) {
+  Drawn d{img.w, img.h, 0, 0};
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x)
+      if (img.alpha(x, y) > 8) d = {std::min(d.x0, x), std::min(d.y0, y), std::max(d.x1, x + 1), std::max(d.y1, y + 1)};
+  return d;
+}
+
+Rgba picture(const std::string& name) {
+  Rgba img;
+  EXPECT_TRUE(read_png(kPack / name, img)) << name;
+  return img;
+}
+
+}  // namespace
+
+TEST(Pack, LessonPicturesAreBigAndClearOfTheirNames) {
+  // The animals, drawn beside their names, are as big as the vehicles drawn
+  // above theirs, and end left of where the widest name ("Elephant", centred
+  // at x 627) begins.
+  double animals = 0, vehicles = 0;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    Rgba animal = picture("Main_Animal_" + std::to_string(k) + ".png");
+    Rgba vehicle = picture("Vehicles_Main_" + std::to_string(k) + ".png");
+    if (animal.w == 0 || vehicle.w == 0) continue;
+    Drawn a = drawn(animal);
+    animals += a.size();
+    vehicles += drawn(vehicle).size();
+    float right = 425 - animal.w / 2.0f + a.x1;  // the picture is centred at x 425
+    EXPECT_LT(right, 480);
+  }
+  EXPECT_GE(animals, vehicles * 0.9);
+}
+
+TEST(Pack, LetterBadgeSitsClearOfTheDrawing) {
+  // Around the badge (top right, 62 x 44 from x 136, y 2) nothing is drawn:
+  // a drawing reaching under the badge would show at its edge.
+  for (int k = 1; k <= 26; ++k) {
+    SCOPED_TRACE(k);
+    Rgba img = picture("Alpha_Object_" + std::to_string(k) + ".png");
+    if (img.w == 0) continue;
+    ASSERT_EQ(img.w, 200);
+    // Past the badge's outline (4), a band of 8 more.
+    int x0 = 136 - 4, y0 = 0, x1 = 198 + 2, y1 = 46 + 4, band = 8;
+    int drawnBeside = 0;
+    for (int y = 0; y < std::min(img.h, y1 + band); ++y)
+      for (int x = x0 - band; x < std::min(img.w, x1 + band); ++x) {
+        bool inBadge = x >= x0 && x < x1 && y >= y0 && y < y1;
+        if (!inBadge && img.alpha(x, y) > 8) ++drawnBeside;
+      }
+    EXPECT_EQ(drawnBeside, 0);
+  }
+}
+
+TEST(Pack, PencilsFitTheListInsideTheFrame) {
+  // The list starts at x 905 and places each pencil 20 from its left edge;
+  // the frame ends at x 1024.
+  Rgba front = picture("Draw_Pencil_Front.png"), back = picture("Draw_Pencil_Back.png");
+  Rgba mark = picture("Draw_Pencil_Mark.png");
+  EXPECT_LE(905 + 20 + front.w, 1024 - 6);
+  EXPECT_EQ(back.w, front.w);
+  EXPECT_EQ(back.h, front.h);
+  // The mark behind the chosen pencil stays inside the list (150 wide) and
+  // between its neighbours, 65 apart.
+  EXPECT_LE(mark.w, 150 - 20);
+  EXPECT_LT(mark.h, 65);
+}

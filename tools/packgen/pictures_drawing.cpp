@@ -79,7 +79,7 @@ void thumb(Art& a, const char* art, int k) {
 // the colour (body and lead); the front adds the wood, the metal band, the
 // eraser and the outlines, and is transparent where the colour shows.
 void pencil_back(Art& a) {
-  a.rrect(26, 8, 72, 40, 6).fill_flat(kWhite);
+  a.rrect(26, 8, 50, 40, 6).fill_flat(kWhite);
   a.poly({{2, 28}, {16, 20}, {16, 36}}).fill_flat(kWhite);
 }
 
@@ -92,12 +92,26 @@ void pencil_front(Art& a) {
   cairo_fill(a.cr);
   cairo_restore(a.cr);
   a.poly({{2, 28}, {15, 20}, {15, 36}}).stroke(kInk, 2);
-  a.rrect(92, 7, 10, 42, 2).fill(rgb(0xcfd8dc));  // metal band
-  a.rrect(101, 8, 8, 40, 4).fill(rgb(0xf48fb1));  // eraser
-  a.rrect(28, 8, 66, 40, 0).stroke(kInk, 3);
-  a.line(30, 20, 92, 20, kBlack, 1.5);
-  a.line(30, 36, 92, 36, kBlack, 1.5);
-  a.rrect(34, 12, 56, 5, 2).shade(kWhite, 0.45);
+  a.rrect(70, 7, 9, 42, 2).fill(rgb(0xcfd8dc));  // metal band
+  a.rrect(78, 8, 6, 40, 3).fill(rgb(0xf48fb1));  // eraser
+  a.rrect(28, 8, 44, 40, 0).stroke(kInk, 3);
+  a.line(30, 20, 70, 20, kBlack, 1.5);
+  a.line(30, 36, 70, 36, kBlack, 1.5);
+  a.rrect(34, 12, 34, 5, 2).shade(kWhite, 0.45);
+}
+
+// A bright rounded bar behind the chosen pencil: it sticks out on the tip's
+// side, so the child sees which pencil paints.
+void pencil_mark(Art& a) {
+  a.outline = 3;
+  a.rrect(2, 2, 106, 58, 22).fill(rgb(0xfff176));
+  a.rrect(10, 7, 90, 12, 6).shade(kWhite, 0.6);
+}
+
+// "More this way": a chevron pointing down.
+void more_arrow(Art& a) {
+  a.outline = 3;
+  a.poly({{4, 5}, {24, 19}, {44, 5}, {44, 13}, {24, 27}, {4, 13}}).fill(kWhite);
 }
 
 void tool_icon(Art& a, int n) {
@@ -138,9 +152,13 @@ Pictures drawing_pictures() {
        "full screen; window x 125..890, y 30..740 between the tools (x 15..105) and the pencils (x 905..)"},
       wide_background("Draw_Bg_iphone.png", [](Art& a) { frame(a, kWideWindow); },
        "full screen on wide screens, where the tools and pencils sit outside the squeezed picture"),
-      {"Draw_Pencil_Front.png", 110, 56, pencil_front,
-       "pencils 65 apart in the list, 20 from its left edge: 110 x 56"},
-      {"Draw_Pencil_Back.png", 110, 56, pencil_back, "behind the front, tinted with the pencil's colour"},
+      {"Draw_Pencil_Front.png", 86, 56, pencil_front,
+       "pencils 65 apart in the list, 20 from its left edge (x 925..1011 on a 4:3 frame): 86 x 56"},
+      {"Draw_Pencil_Back.png", 86, 56, pencil_back, "behind the front, tinted with the pencil's colour"},
+      {"Draw_Pencil_Mark.png", 110, 62, pencil_mark,
+       "behind the chosen pencil, 6 towards its tip: 18 past the tip, 6 past the end, inside the list"},
+      {"Draw_More.png", 48, 30, more_arrow,
+       "below or above the pencil list (turned over) while more pencils lie that way"},
       {"Brush_1.png", 32, 32, [](Art& a) { soft_disc(a.cr, 32, 0.55); },
        "the brush stamp: a soft white disc about 30 across (the tint gives the colour)"},
   };

@@ -22,6 +22,10 @@ constexpr Rgb kCase = rgb(0x1e88e5);
 constexpr Rgb kBase = rgb(0xff8f00);
 constexpr Rgb kWell = rgb(0xfff3e0);
 
+// The animal picture: centred at design x 425, the animal itself at x 345.
+constexpr int kAnimalW = 450, kAnimalH = 210;
+constexpr double kAnimalCx = 145;
+
 void room(Art& a) {
   gradient_rect(a.cr, kWideScreen, rgb(0xfff4d6), rgb(0xffe0b2));
   auto stars = [&](int from, int to) {
@@ -206,13 +210,17 @@ Pictures lesson_pictures() {
     const Item& it = kAbc[k - 1];
     const std::string capital = letter(k);
     const std::string both = capital + static_cast<char>('a' + k - 1);
-    p.push_back({fmt("Alpha_Object_%d.png", k), 200, 200,
+    // The letter badge sits in a strip above the drawing, on the right, so it
+    // covers no part of the object and stays clear of the settings row (its
+    // share button ends near x 385).
+    p.push_back({fmt("Alpha_Object_%d.png", k), 200, 250,
                  [it, both, k](Art& a) {
-                   object_at(a, it.art, 104, 110, 178);
-                   a.rrect(2, 2, 62, 44, 12).fill(key_colour(k));
-                   text(a, both, 33, 24, {30, kWhite, kInk, 2.5});
+                   object_at(a, it.art, 100, 156, 178);
+                   a.rrect(136, 2, 62, 44, 12).fill(key_colour(k));
+                   text(a, both, 167, 24, {30, kWhite, kInk, 2.5});
                  },
-                 "monitor at (391, 574): x 291..491, y 474..674 (+20 jump), left of the label at x 637"});
+                 "monitor at (391, 574): x 291..491, y 449..699 (+20 jump), left of the label at x 637; "
+                 "badge at the top right, above the drawing"});
     add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
              [capital](Art& a, Rect f) { label_on(a, f, capital, 38); }, key_colour(k), grid26);
     p.push_back({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },
@@ -248,14 +256,25 @@ Pictures lesson_pictures() {
       {kFruits, "Fruite_img_%d.png", "Fruits_Main_Btn_%d.png", "Fruits_Press_Btn_%d.png", 210, 190, 150,
        88, "monitor at (495, 610): y 515..705 (+20 jump), above the label at y 452",
        "2 rows of 5: 165 apart in x, rows 97 apart; 150 x 88"},
-      {kAnimals, "Main_Animal_%d.png", "Animal_Main_Btn_%d.png", "Animal_Press_Btn_%d.png", 136, 160, 148,
-       104, "monitor at (425, 560): x 357..493, clear of the widest name (\"Elephant\" starts near x 490)",
+      {kAnimals, "Main_Animal_%d.png", "Animal_Main_Btn_%d.png", "Animal_Press_Btn_%d.png", kAnimalW,
+       kAnimalH, 148, 104,
+       "monitor at (425, 560): x 200..650, the animal in x 245..445, clear of the widest name "
+       "(\"Elephant\" starts near x 487)",
        "2 rows of 5: 161 apart in x, rows 115 apart; 148 x 104"},
   };
   for (const Row& r : rows)
     for (int k = 1; k <= 10; ++k) {
       const Item& it = r.items[k - 1];
-      p.push_back(object_picture(fmt(r.monitor, k), r.mw, r.mh, it.art, r.monitor_fits));
+      if (&r.items == &kAnimals) {
+        // The name stands beside the animal, right of the picture's centre:
+        // the animal is drawn as big as the other lessons' items, left of
+        // the centre, and the rest of the picture stays clear.
+        p.push_back({fmt(r.monitor, k), r.mw, r.mh,
+                     [art = it.art](Art& a) { object_at(a, art, kAnimalCx, kAnimalH / 2.0, kAnimalH - 10); },
+                     r.monitor_fits});
+      } else {
+        p.push_back(object_picture(fmt(r.monitor, k), r.mw, r.mh, it.art, r.monitor_fits));
+      }
       add_pair(p, r.normal, r.pressed, k, r.bw, r.bh,
                [art = it.art](Art& a, Rect f) { object_in(a, f, art); }, pastel(k), r.grid_fits);
     }
