@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <thread>
 
 #include "ActivityTable.h"
 #include "Drawing_View.h"
@@ -71,10 +73,15 @@ BENCHMARK(BM_DrawingPaintingFrame)->Unit(benchmark::kMicrosecond);
 
 // From a tap on the hub to the end of the fade: the longest frame, in ms.
 // Every activity is opened in turn (the first visit to each), round after
-// round; the counter is the worst over all of them.
+// round; `worst_ms` is the worst over all of them, and each screen has its
+// own counter too. Frames are paced as a window shows them (one every
+// 16.7 ms), so the time a frame leaves over is there for the picture
+// decoding threads, as in the game.
 void BM_OpenEachActivityWorstFrame(benchmark::State& state) {
   double worst = 0;
   std::string worstName;
+  std::map<std::string, double> perScreen;
+  const auto period = std::chrono::microseconds(16667);
   for (auto _ : state) {
     auto h = atHub();
     for (int level = 1; level <= 19; ++level) {
@@ -90,6 +97,9 @@ void BM_OpenEachActivityWorstFrame(benchmark::State& state) {
         h->frame();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - s).count();
         if (f == 0) ms += first;
+        double& mine = perScreen[scene->name()];
+        mine = std::max(mine, ms);
+        std::this_thread::sleep_until(s + period);
         if (ms > worst) {
           worst = ms;
           worstName = scene->name();
@@ -100,6 +110,7 @@ void BM_OpenEachActivityWorstFrame(benchmark::State& state) {
     }
   }
   state.counters["worst_ms"] = worst;
+  for (auto& [name, ms] : perScreen) state.counters[name] = ms;
   state.SetLabel("worst: " + worstName);
 }
 BENCHMARK(BM_OpenEachActivityWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

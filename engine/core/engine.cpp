@@ -128,6 +128,7 @@ void Engine::endTransition() {
 void Engine::frame(double dt) {
   frameChanged_ = false;
   if (!animating_) return;
+  textures_->collect();  // pictures decoded since the last frame
   time_ += dt;
   ++frames_;
   switchPending();

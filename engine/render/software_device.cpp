@@ -66,7 +66,8 @@ struct Surface {
 };
 
 Surface* surfaceOf(Texture& t, bool asTarget) {
-  if (t.width <= 0 || t.height <= 0 || t.pixels.size() < size_t(t.width) * t.height) return nullptr;
+  // A picture still decoding is waited for here, the first time it is drawn.
+  if (!t.ready()) return nullptr;
   auto* s = static_cast<Surface*>(t.deviceImage.get());
   bool valid = s && s->data == t.pixels.data() && s->width == t.width && s->height == t.height &&
                (!asTarget || s->target);

@@ -19,6 +19,7 @@ PictureSize shownSize(int bufferW, int bufferH, int windowW, int windowH) {
 Texture stretched(const Texture& from, int w, int h) {
   Texture out;
   out.name = from.name;
+  from.ready();
   if (w == from.width && h == from.height) {
     out.width = w;
     out.height = h;

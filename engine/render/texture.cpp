@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -11,22 +14,25 @@
 
 namespace eng {
 
-TexturePtr decodePngFile(const std::string& path, std::string* error) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    if (error) *error = image.message;
-    return nullptr;
-  }
+namespace {
+
+std::string tooLarge(png_uint_32 w, png_uint_32 h) {
+  return "too large (" + std::to_string(w) + " x " + std::to_string(h) + "; at most " +
+         std::to_string(kMaxPictureSide) + " on a side and " + std::to_string(kMaxPicturePixels >> 20) +
+         " megapixels)";
+}
+
+bool withinLimits(const png_image& image) {
+  return image.width <= kMaxPictureSide && image.height <= kMaxPictureSide &&
+         uint64_t(image.width) * image.height <= kMaxPicturePixels;
+}
+
+// The pixels of a picture whose header has been read into `image` (freed here).
+TexturePtr finishRead(png_image& image, std::string* error) {
   // The header is read first: a picture claiming more pixels than any screen
   // needs is refused before anything is allocated for it.
-  if (image.width > kMaxPictureSide || image.height > kMaxPictureSide ||
-      uint64_t(image.width) * image.height > kMaxPicturePixels) {
-    if (error)
-      *error = "too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + "; at most " +
-               std::to_string(kMaxPictureSide) + " on a side and " + std::to_string(kMaxPicturePixels >> 20) +
-               " megapixels)";
+  if (!withinLimits(image)) {
+    if (error) *error = tooLarge(image.width, image.height);
     png_image_free(&image);
     return nullptr;
   }
@@ -49,6 +55,119 @@ TexturePtr decodePngFile(const std::string& path, std::string* error) {
     tex->pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
   }
   return tex;
+}
+
+bool readFile(const std::string& path, std::string& out, std::string* error) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  out.clear();
+  char buf[1 << 16];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (!ok && error) *error = "read error";
+  return ok;
+}
+
+}  // namespace
+
+TexturePtr decodePngFile(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (error) *error = image.message;
+    return nullptr;
+  }
+  return finishRead(image, error);
+}
+
+TexturePtr decodePng(const std::string& bytes, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = image.message;
+    return nullptr;
+  }
+  return finishRead(image, error);
+}
+
+bool readPngSize(const std::string& bytes, int* width, int* height, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = image.message;
+    return false;
+  }
+  bool fits = withinLimits(image);
+  if (!fits && error) *error = tooLarge(image.width, image.height);
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  png_image_free(&image);
+  return fits && image.width > 0 && image.height > 0;
+}
+
+void Texture::arrive() {
+  DecodedPixels got = pending.get();
+  pending = {};
+  if (!got.error.empty()) {
+    warnOnce("picture:" + name, "broken picture \"" + name + "\": " + got.error);
+    pixels.clear();
+    deviceImage.reset();
+    return;
+  }
+  pixels = std::move(got.pixels);
+}
+
+DecodePool::DecodePool(unsigned threads) {
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+DecodePool::~DecodePool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+std::shared_future<DecodedPixels> DecodePool::decode(std::string bytes) {
+  std::packaged_task<DecodedPixels()> job([bytes = std::move(bytes)] {
+    DecodedPixels out;
+    std::string error;
+    TexturePtr tex = decodePng(bytes, &error);
+    if (tex) out.pixels = std::move(tex->pixels);
+    else out.error = error.empty() ? "could not be decoded" : error;
+    return out;
+  });
+  std::shared_future<DecodedPixels> result = job.get_future().share();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void DecodePool::work() {
+  for (;;) {
+    std::packaged_task<DecodedPixels()> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // closing, and every job done
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
 }
 
 bool encodePng(const Texture& tex, std::string& out, std::string* error) {
@@ -93,6 +212,33 @@ bool writePngFile(const std::string& path, const Texture& tex, std::string* erro
   return encodePng(tex, bytes, error) && writeFileAtomically(path, bytes, error);
 }
 
+TextureCache::TextureCache(Files& files, bool decodeAhead) : files_(files) {
+  // Two threads: the pictures of one screen decode side by side, and on a
+  // single core the frames still come first (the main thread never waits
+  // for a picture it does not draw yet).
+  if (decodeAhead) pool_ = std::make_unique<DecodePool>(2);
+}
+
+TextureCache::~TextureCache() {
+  // Every picture still on its way arrives (or gives its warning) now; the
+  // pool then closes with nothing left to do.
+  collect(true);
+  pool_.reset();
+}
+
+void TextureCache::collect(bool all) {
+  for (auto it = arriving_.begin(); it != arriving_.end();) {
+    TexturePtr t = it->lock();
+    if (t && t->arriving() &&
+        !all && t->pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    if (t) t->ready();
+    it = arriving_.erase(it);
+  }
+}
+
 TexturePtr TextureCache::get(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = cache_.find(name);
@@ -103,11 +249,27 @@ TexturePtr TextureCache::get(const std::string& name) {
   TexturePtr tex;
   std::vector<std::string> paths = files_.fullPaths(name);
   if (paths.empty()) warnOnce("picture:" + name, "missing picture \"" + name + "\"");
-  // A broken file in the override folder gives way to the pack's.
+  // A broken file in the override folder gives way to the pack's. The file
+  // and its header are read here, so the picture's size is known at once;
+  // the pixels come from the pool (a file whose header reads but whose data
+  // fails then draws nothing, with one warning when it arrives).
   std::string broken;
   for (auto& path : paths) {
-    std::string error;
-    tex = decodePngFile(path, &error);
+    std::string error, bytes;
+    int w = 0, h = 0;
+    if (!readFile(path, bytes, &error) || !readPngSize(bytes, &w, &h, &error)) {
+      if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
+      continue;
+    }
+    if (pool_) {
+      tex = std::make_shared<Texture>();
+      tex->width = w;
+      tex->height = h;
+      tex->pending = pool_->decode(std::move(bytes));
+      arriving_.push_back(tex);
+      break;
+    }
+    tex = decodePng(bytes, &error);
     if (tex) break;
     if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
   }
@@ -115,8 +277,9 @@ TexturePtr TextureCache::get(const std::string& name) {
     warnOnce("picture:" + name, broken + (tex ? "; using the one in the next resource folder" : ""));
   if (tex) tex->name = name;
   recent_.push_front(name);
-  cache_[name] = Entry{tex, recent_.begin()};
-  bytes_ += bytesOf(tex);
+  size_t bytes = tex ? size_t(tex->width) * tex->height * sizeof(uint32_t) : 0;
+  cache_[name] = Entry{tex, recent_.begin(), bytes};
+  bytes_ += bytes;
   trim();
   return tex;
 }
@@ -128,7 +291,7 @@ void TextureCache::trim() {
     // Held by nothing but us; a missing picture costs nothing and keeps its
     // one warning.
     if (!it->second.texture || it->second.texture.use_count() > 1) continue;
-    bytes_ -= bytesOf(it->second.texture);
+    bytes_ -= it->second.bytes;
     cache_.erase(it);
     use = recent_.erase(use);
   }

@@ -1,16 +1,28 @@
 #pragma once
 // Pictures in memory: premultiplied ARGB, 32 bits a pixel (alpha in the top
 // byte, host order), rows top first. Decoded from PNG through the cache.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
 
 class Files;
+
+// Pixels decoded away from the frame, or why they could not be.
+struct DecodedPixels {
+  std::vector<uint32_t> pixels;
+  std::string error;
+};
 
 struct Texture {
   int width = 0;
@@ -19,8 +31,24 @@ struct Texture {
   std::string name;
   // The renderer may hang its own handle for this picture here.
   std::shared_ptr<void> deviceImage;
+  // A picture from the cache knows its size at once; its pixels may still be
+  // on their way from a decoding thread. Whatever reads `pixels` calls
+  // ready() first (main thread only): it waits for them if need be. A picture
+  // whose data fails to decode keeps its size and draws nothing.
+  std::shared_future<DecodedPixels> pending;
 
-  uint32_t pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  bool ready() const {
+    if (pending.valid()) const_cast<Texture*>(this)->arrive();
+    return pixels.size() >= static_cast<size_t>(width) * height && width > 0 && height > 0;
+  }
+  bool arriving() const { return pending.valid(); }
+  uint32_t pixel(int x, int y) const {
+    if (!ready()) return 0;
+    return pixels[static_cast<size_t>(y) * width + x];
+  }
+
+ private:
+  void arrive();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -30,6 +58,30 @@ using TexturePtr = std::shared_ptr<Texture>;
 inline constexpr uint32_t kMaxPictureSide = 8192;
 inline constexpr uint64_t kMaxPicturePixels = uint64_t(32) << 20;
 TexturePtr decodePngFile(const std::string& path, std::string* error);
+// The same from bytes in memory.
+TexturePtr decodePng(const std::string& bytes, std::string* error);
+// Only the header: the picture's size, checked against the limits above.
+bool readPngSize(const std::string& bytes, int* width, int* height, std::string* error);
+
+// A couple of threads that decode pictures while the frames go on. Jobs
+// touch nothing but their own bytes and hand back through their future;
+// the pool finishes every job given to it before it closes.
+class DecodePool {
+ public:
+  explicit DecodePool(unsigned threads);
+  ~DecodePool();
+  DecodePool(const DecodePool&) = delete;
+  DecodePool& operator=(const DecodePool&) = delete;
+  std::shared_future<DecodedPixels> decode(std::string bytes);
+
+ private:
+  void work();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<DecodedPixels()>> jobs_;
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
 // Encodes into out (PNG bytes); writing replaces the file atomically.
 bool encodePng(const Texture& tex, std::string& out, std::string* error);
 bool writePngFile(const std::string& path, const Texture& tex, std::string* error);
@@ -45,11 +97,18 @@ class TextureCache {
   // of them does not.
   static constexpr size_t kDefaultBudget = size_t(64) << 20;
 
-  explicit TextureCache(Files& files) : files_(files) {}
+  explicit TextureCache(Files& files, bool decodeAhead = true);
+  ~TextureCache();
   // The picture by resource name; null (with one warning) when it is missing
-  // or broken.
+  // or its header is broken. Its size is known on return; its pixels are
+  // decoded on the pool (when there is one) and waited for by whatever needs
+  // them first.
   TexturePtr get(const std::string& name);
+  // Takes in the pixels that have arrived (all of them, waiting, with
+  // `all`); a picture that failed gives its warning here. Called every frame.
+  void collect(bool all = false);
   void clear() {
+    collect(true);
     cache_.clear();
     recent_.clear();
     bytes_ = 0;
@@ -67,11 +126,13 @@ class TextureCache {
   struct Entry {
     TexturePtr texture;
     std::list<std::string>::iterator use;  // its place in recent_
+    size_t bytes = 0;                      // counted from its size: the pixels may not be here yet
   };
-  static size_t bytesOf(const TexturePtr& t) { return t ? t->pixels.size() * sizeof(uint32_t) : 0; }
   void trim();
 
   Files& files_;
+  std::unique_ptr<DecodePool> pool_;
+  std::vector<std::weak_ptr<Texture>> arriving_;  // decoding on the pool
   std::unordered_map<std::string, Entry> cache_;
   std::list<std::string> recent_;  // most recently used first
   size_t bytes_ = 0;
