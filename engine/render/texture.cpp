@@ -167,9 +167,10 @@ std::future<DecodedPixels> DecodePool::decode(std::string bytes) {
 
 void DecodePool::work() {
 #if defined(__linux__)
-  // Decoding only fills the time the frames leave over: on a single core a
-  // frame is never cut short for a picture (one that a frame needs is waited
-  // for, and then the frame thread is asleep).
+  // Decoding fills the time the frames leave over: at idle priority a frame
+  // thread that wakes takes the core at once, so on a single core a frame is
+  // not stretched by the pictures of the next screen. A picture a frame needs
+  // is waited for, and then the frame thread is asleep and the pool runs.
   sched_param idle{};
   pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
