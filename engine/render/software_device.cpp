@@ -78,7 +78,9 @@ Surface* surfaceOf(Texture& t, bool asTarget) {
   made->width = t.width;
   made->height = t.height;
   made->target = target;
-  if (!target) {
+  if (!target && t.opaque) {
+    made->opaque = *t.opaque;  // the decoder looked already
+  } else if (!target) {
     made->opaque = true;
     for (uint32_t p : t.pixels)
       if ((p >> 24) != 255) { made->opaque = false; break; }

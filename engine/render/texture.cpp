@@ -1,6 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <png.h>
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -47,13 +51,16 @@ TexturePtr finishRead(png_image& image, std::string* error) {
   tex->width = static_cast<int>(image.width);
   tex->height = static_cast<int>(image.height);
   tex->pixels.resize(static_cast<size_t>(tex->width) * tex->height);
+  uint32_t allAlpha = 255;
   for (size_t i = 0; i < tex->pixels.size(); ++i) {
     uint32_t r = rgba[i * 4], g = rgba[i * 4 + 1], b = rgba[i * 4 + 2], a = rgba[i * 4 + 3];
+    allAlpha &= a;
     r = (r * a + 127) / 255;
     g = (g * a + 127) / 255;
     b = (b * a + 127) / 255;
     tex->pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
   }
+  tex->opaque = allAlpha == 255;
   return tex;
 }
 
@@ -114,8 +121,7 @@ bool readPngSize(const std::string& bytes, int* width, int* height, std::string*
 }
 
 void Texture::arrive() {
-  DecodedPixels got = pending.get();
-  pending = {};
+  DecodedPixels got = pending.get();  // leaves `pending` empty
   if (!got.error.empty()) {
     warnOnce("picture:" + name, "broken picture \"" + name + "\": " + got.error);
     pixels.clear();
@@ -123,6 +129,7 @@ void Texture::arrive() {
     return;
   }
   pixels = std::move(got.pixels);
+  opaque = got.opaque;
 }
 
 DecodePool::DecodePool(unsigned threads) {
@@ -138,16 +145,18 @@ DecodePool::~DecodePool() {
   for (auto& t : threads_) t.join();
 }
 
-std::shared_future<DecodedPixels> DecodePool::decode(std::string bytes) {
+std::future<DecodedPixels> DecodePool::decode(std::string bytes) {
   std::packaged_task<DecodedPixels()> job([bytes = std::move(bytes)] {
     DecodedPixels out;
     std::string error;
     TexturePtr tex = decodePng(bytes, &error);
-    if (tex) out.pixels = std::move(tex->pixels);
-    else out.error = error.empty() ? "could not be decoded" : error;
+    if (tex) {
+      out.pixels = std::move(tex->pixels);
+      out.opaque = tex->opaque.value_or(false);
+    } else out.error = error.empty() ? "could not be decoded" : error;
     return out;
   });
-  std::shared_future<DecodedPixels> result = job.get_future().share();
+  std::future<DecodedPixels> result = job.get_future();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -157,6 +166,14 @@ std::shared_future<DecodedPixels> DecodePool::decode(std::string bytes) {
 }
 
 void DecodePool::work() {
+#if defined(__linux__)
+  // Decoding fills the time the frames leave over: at idle priority a frame
+  // thread that wakes takes the core at once, so on a single core a frame is
+  // not stretched by the pictures of the next screen. A picture a frame needs
+  // is waited for, and then the frame thread is asleep and the pool runs.
+  sched_param idle{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
   for (;;) {
     std::packaged_task<DecodedPixels()> job;
     {

@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -21,6 +22,7 @@ class Files;
 // Pixels decoded away from the frame, or why they could not be.
 struct DecodedPixels {
   std::vector<uint32_t> pixels;
+  bool opaque = false;  // every pixel's alpha is 255
   std::string error;
 };
 
@@ -29,13 +31,17 @@ struct Texture {
   int height = 0;
   std::vector<uint32_t> pixels;
   std::string name;
+  // Whether every pixel is opaque, when the decoder has looked already
+  // (a picture from a file); unknown for pixels made in memory.
+  std::optional<bool> opaque;
   // The renderer may hang its own handle for this picture here.
   std::shared_ptr<void> deviceImage;
   // A picture from the cache knows its size at once; its pixels may still be
   // on their way from a decoding thread. Whatever reads `pixels` calls
   // ready() first (main thread only): it waits for them if need be. A picture
   // whose data fails to decode keeps its size and draws nothing.
-  std::shared_future<DecodedPixels> pending;
+  // The pixels are moved out of it when they arrive, never copied.
+  std::future<DecodedPixels> pending;
 
   bool ready() const {
     if (pending.valid()) const_cast<Texture*>(this)->arrive();
@@ -72,7 +78,7 @@ class DecodePool {
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
-  std::shared_future<DecodedPixels> decode(std::string bytes);
+  std::future<DecodedPixels> decode(std::string bytes);
 
  private:
   void work();

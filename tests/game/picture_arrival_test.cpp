@@ -2,6 +2,7 @@
 // on the pool; whatever reads the pixels first waits for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "HitDetectHelper.h"
@@ -35,6 +36,8 @@ void truncate(const std::string& path) {
 }  // namespace
 
 TEST(PictureArrival, SizeAtOnceAndThePixelsOfADirectDecode) {
+  // ... and whether they are all opaque, which the renderer takes from the
+  // decoder instead of looking at every pixel on the first draw.
   harness::Harness h;
   Files& files = h.engine().files();
   TextureCache& cache = h.engine().textures();
@@ -53,6 +56,9 @@ TEST(PictureArrival, SizeAtOnceAndThePixelsOfADirectDecode) {
     ASSERT_TRUE(t->ready());
     EXPECT_FALSE(t->arriving());
     EXPECT_TRUE(t->pixels == direct->pixels);
+    bool opaque = std::all_of(t->pixels.begin(), t->pixels.end(), [](uint32_t p) { return p >> 24 == 255; });
+    EXPECT_EQ(t->opaque, opaque);
+    EXPECT_EQ(direct->opaque, opaque);
   }
 }
 
