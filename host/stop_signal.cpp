@@ -1,16 +1,10 @@
 #include "host/stop_signal.h"
 
-#include <unistd.h>
-
 namespace host {
 namespace {
 volatile std::sig_atomic_t gStop = 0;
-volatile std::sig_atomic_t gDialog = 0;
 
-extern "C" void onStopSignal(int) {
-  gStop = 1;
-  if (gDialog) _exit(0);
-}
+extern "C" void onStopSignal(int) { gStop = 1; }
 }  // namespace
 
 void installStopSignals() {
@@ -25,7 +19,5 @@ void installStopSignals() {
 bool stopRequested() { return gStop != 0; }
 
 const volatile std::sig_atomic_t* stopFlag() { return &gStop; }
-
-void setBlockingDialog(bool shown) { gDialog = shown ? 1 : 0; }
 
 }  // namespace host
