@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "Drawing_View.h"
-#include "GameApplication.h"
+#include "drawing/Drawing_View.h"
 #include "harness.h"
 #include "picture_folder.h"
+#include "shell/GameApplication.h"
 
 using namespace eng;
 

@@ -2,11 +2,11 @@
 // ten pieces are drawn and read back. Compare with the bare frame.
 #include <benchmark/benchmark.h>
 
-#include "Drum.h"
-#include "GameApplication.h"
-#include "HitDetectHelper.h"
 #include "harness.h"
+#include "kit/HitDetectHelper.h"
+#include "music/Drum.h"
 #include "picture_folder.h"
+#include "shell/GameApplication.h"
 
 using namespace eng;
 

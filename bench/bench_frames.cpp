@@ -9,11 +9,11 @@
 #include <map>
 #include <thread>
 
-#include "ActivityTable.h"
-#include "Drawing_View.h"
-#include "GameApplication.h"
-#include "Main_Level.h"
+#include "drawing/Drawing_View.h"
 #include "harness.h"
+#include "shell/ActivityTable.h"
+#include "shell/GameApplication.h"
+#include "shell/Main_Level.h"
 
 using namespace eng;
 using Clock = std::chrono::steady_clock;

@@ -1,7 +1,7 @@
 #pragma once
 // The host's initialisation entry point: there is one application object
 // per process, made here before the engine launches it.
-#include "GameApplication.h"
+#include "shell/GameApplication.h"
 
 namespace host {
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameApplication.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stretch.h"
@@ -12,7 +11,8 @@
 #include "host/dump.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
-#include "mHelper.h"
+#include "shell/GameApplication.h"
+#include "shell/mHelper.h"
 
 namespace host {
 

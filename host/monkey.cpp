@@ -9,15 +9,15 @@
 #include <functional>
 #include <random>
 
-#include "Globals.h"
-#include "Main_Level.h"
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
-#include "engine/base/log.h"
 #include "host/session.h"
+#include "shell/Globals.h"
+#include "shell/Main_Level.h"
 
 using eng::Vec2;
 

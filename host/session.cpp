@@ -1,12 +1,12 @@
 #include "host/session.h"
 
-#include "Globals.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
+#include "shell/Globals.h"
 
 #include <stdlib.h>
 

@@ -7,9 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "ABC_Shadow.h"
-#include "Main_Level.h"
-#include "Math_puzzle.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -18,6 +15,9 @@
 #include "host/session.h"
 #include "host/stop_signal.h"
 #include "kit/marks.h"
+#include "matching/ABC_Shadow.h"
+#include "math/Math_puzzle.h"
+#include "shell/Main_Level.h"
 
 namespace fs = std::filesystem;
 using eng::Vec2;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "GameApplication.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/base/log.h"
 #include "engine/base/quiet_stderr.h"
@@ -21,6 +20,7 @@
 #include "host/session.h"
 #include "host/stop_signal.h"
 #include "host/window_input.h"
+#include "shell/GameApplication.h"
 
 namespace host {
 namespace {

@@ -1,9 +1,9 @@
 #include "host/window_input.h"
 
-#include "GameApplication.h"
 #include "engine/core/engine.h"
 #include "host/letterbox.h"
 #include "host/session.h"
+#include "shell/GameApplication.h"
 
 namespace host {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Globals.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "shell/Globals.h"
 
 using namespace eng;
 

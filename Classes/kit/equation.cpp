@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "SoundAction.h"
 #include "engine/action/actions.h"
 #include "engine/core/engine.h"
+#include "kit/SoundAction.h"
 #include "kit/names.h"
 
 using namespace eng;

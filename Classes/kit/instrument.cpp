@@ -1,9 +1,9 @@
 #include "kit/instrument.h"
 
-#include "SoundAction.h"
 #include "engine/action/ease.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "kit/SoundAction.h"
 #include "kit/marks.h"
 
 using namespace eng;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameApplication.h"
+#include "shell/GameApplication.h"
 
 namespace harness {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Globals.h"
 #include "harness.h"
 #include "picture_folder.h"
+#include "shell/Globals.h"
 
 namespace harness {
 

@@ -1,9 +1,0 @@
-#pragma once
-// The fruits lesson: ten fruits.
-#include "LessonScreen.h"
-
-class Fruit_view : public LessonScreen {
- public:
-  static std::shared_ptr<eng::Scene> createScene() { return makeScene<Fruit_view>("Fruit_view"); }
-  Fruit_view();
-};

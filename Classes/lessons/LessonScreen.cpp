@@ -1,0 +1,122 @@
+#include "lessons/LessonScreen.h"
+
+#include "kit/marks.h"
+#include "kit/names.h"
+#include "shell/Main_Level.h"
+
+using namespace eng;
+
+
+std::vector<Vec2> gridOf26() {
+  std::vector<Vec2> grid;
+  Vec2 p{159, 295};
+  for (int n = 1; n <= 26; ++n) {
+    grid.push_back(p);
+    if (n == 7 || n == 20) {
+      p = {210, p.y - 57};
+    } else if (n == 13) {
+      p = {159, p.y - 57};
+    } else {
+      p.x += 115;
+    }
+  }
+  return grid;
+}
+
+std::vector<Vec2> twoRows(int perRow, float x0, float dx, float yTop, float yBottom) {
+  std::vector<Vec2> grid;
+  for (float y : {yTop, yBottom})
+    for (int c = 0; c < perRow; ++c) grid.push_back({x0 + dx * static_cast<float>(c), y});
+  return grid;
+}
+
+namespace {
+// Scale up, then two small hops in place.
+ActionPtr popIn() { return sequence(scaleTo(0.2, 1.0f), jumpBy(0.3, {0, 0}, 20, 2)); }
+}  // namespace
+
+void LessonScreen::build() {
+  mCurrent = 1;
+
+  addBackground("Computer_Bg.png");
+  stretch(addSprite("Computer_Main.png", {W() / 2, H() / 2 + 8}));
+
+  mMonitor = addSprite(numbered(mTable.monitorPicture, 1), mTable.monitorPos);
+  if (mTable.reduced) {
+    stretch(mMonitor);
+  } else {
+    mMonitor->setScale(0);
+    mMonitor->runAction(popIn());
+  }
+  if (mTable.monitorTap) mMonitor->setTag(1);
+
+  if (!mTable.reduced) {
+    mLabel = addChild(Label::create(mTable.names.at(0), "ARLRDBD.TTF", 60));
+    mLabel->setTextColor({0, 0, 0, 255});
+    mLabel->setPosition(mTable.labelPos);
+    mLabel->setScale(0);
+    mLabel->runAction(scaleTo(0.2, 1.0f));
+  }
+
+  for (int k = 1; k <= mTable.count; ++k) {
+    Sprite* b = addSprite(numbered(mTable.buttonPicture, k), mTable.grid.at(k - 1));
+    b->setScale(0);
+    mButtons.push_back(b);
+  }
+  for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
+}
+
+bool LessonScreen::onTouchBegan(Vec2 p) {
+  for (int k = 1; k <= mTable.count; ++k) {
+    if (!hit(button(k), p)) continue;
+    press(k);
+    if (mTable.firstHitOnly) break;
+  }
+  return true;
+}
+
+void LessonScreen::press(int k) {
+  // Not stopping earlier sounds: quick presses may overlap.
+  audio().playEffect(numbered(mTable.itemSound, k));
+  button(k)->setPicture(numbered(mTable.pressedPicture, k));
+  mCurrent = k;
+  if (!mTable.reduced) {
+    mMonitor->setScale(0);
+    mLabel->setScale(0);
+  }
+}
+
+// Wherever the finger lifts, the pressed item goes on the monitor.
+void LessonScreen::onTouchEnded(Vec2 p) {
+  if (mCurrent != 0) {
+    showItem(mCurrent);
+    return;
+  }
+  if (mTable.monitorTap) sayLetterPhrase(p);
+}
+
+void LessonScreen::showItem(int k) {
+  mMonitor->setPicture(numbered(mTable.monitorPicture, k));
+  if (!mTable.reduced) mLabel->setText(mTable.names.at(k - 1));
+  button(k)->setPicture(numbered(mTable.buttonPicture, k));
+  if (mTable.monitorTap) mMonitor->setTag(k);
+  mCurrent = 0;
+  if (!mTable.reduced) pop();
+}
+
+void LessonScreen::pop() {
+  mMonitor->runAction(popIn());
+  mLabel->runAction(scaleTo(0.2, 1.0f));
+}
+
+// The done mark stands for the wiggle; its last step makes the monitor live again.
+void LessonScreen::sayLetterPhrase(Vec2 p) {
+  if (!hit(mMonitor, p) || !mark::isLive(mMonitor)) return;
+  audio().stopAllEffects();
+  audio().playEffect(numbered("Alphabet_%d.mp3", mMonitor->tag()));
+  mMonitor->setOpacity(mark::kDone);
+  mMonitor->runAction(sequence(skewBy(0.2, -15, 15), skewBy(0.2, 15, -15), eng::fadeTo(0, mark::kLive)));
+}
+
+// The colour screen too: a child expects the back key to work everywhere.
+std::shared_ptr<Scene> LessonScreen::parentScene() { return Main_Level::createScene(); }

@@ -1,0 +1,61 @@
+#pragma once
+// The toy-computer lesson: a monitor showing the current item's picture and
+// name above a grid of item buttons. Pressing a button says the item and
+// shows the button pressed; lifting the finger puts the item on the monitor
+// with a pop. The seven lessons are this one machine, each fed its own table.
+#include <string>
+#include <vector>
+
+#include "shell/ScreenLayer.h"
+
+struct LessonTable {
+  // Resource patterns; "%d" stands for the item number, 1-based.
+  const char* monitorPicture;
+  const char* buttonPicture;
+  const char* pressedPicture;
+  const char* itemSound;
+  int count;
+  std::vector<std::string> names;  // item order; unused when reduced
+  eng::Vec2 monitorPos;
+  eng::Vec2 labelPos;
+  std::vector<eng::Vec2> grid;     // button k sits at grid[k - 1]
+
+  // Variants.
+  bool firstHitOnly = false;  // a press stops at the first button hit
+  bool monitorTap = false;    // tapping the monitor says the letter's phrase
+  bool reduced = false;       // no name label, no pop, a press leaves the monitor shown
+};
+
+// The 26-button grid: rows of 7, 6, 7, 6, the short rows set in by half a step.
+std::vector<eng::Vec2> gridOf26();
+// Two rows of `perRow` buttons, x = x0 + dx * column.
+std::vector<eng::Vec2> twoRows(int perRow, float x0, float dx, float yTop, float yBottom);
+
+class LessonScreen : public ScreenLayer {
+ public:
+  explicit LessonScreen(const LessonTable& table) : ScreenLayer(true), mTable(table) {}
+
+  int currentItem() const { return mCurrent; }
+  eng::Sprite* monitor() const { return mMonitor; }
+  eng::Label* nameLabel() const { return mLabel; }
+  eng::Sprite* button(int k) const { return mButtons.at(k - 1); }
+  const LessonTable& table() const { return mTable; }
+
+ protected:
+  void build() override;
+  bool onTouchBegan(eng::Vec2 p) override;
+  void onTouchEnded(eng::Vec2 p) override;
+  std::shared_ptr<eng::Scene> parentScene() override;
+
+ private:
+  void press(int k);
+  void showItem(int k);
+  void sayLetterPhrase(eng::Vec2 p);
+  void pop();
+
+  const LessonTable& mTable;
+  int mCurrent = 1;  // 0: no press pending
+  eng::Sprite* mMonitor = nullptr;
+  eng::Label* mLabel = nullptr;
+  std::vector<eng::Sprite*> mButtons;
+};

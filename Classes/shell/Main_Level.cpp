@@ -1,0 +1,90 @@
+#include "shell/Main_Level.h"
+
+#include "kit/PageArrows.h"
+#include "kit/marks.h"
+#include "kit/names.h"
+#include "shell/ActivityTable.h"
+#include "shell/Main_Screen.h"
+#include "shell/mHelper.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kSlotX[10] = {140, 390, 640, 890, 140, 390, 640, 890, 390, 640};
+constexpr float kSlotY[10] = {584, 584, 584, 584, 384, 384, 384, 384, 184, 184};
+constexpr float kPark = 1300;
+}  // namespace
+
+std::shared_ptr<Scene> Main_Level::createScene() { return makeScene<Main_Level>("Main_Level"); }
+
+void Main_Level::build() {
+  if (IsbgChange) {
+    IsbgChange = 0;
+    audio().playMusic("BG.mp3", true);
+  }
+
+  mBg = addBackground("Wood_Bg.png");
+  mHome = addSprite("Button_Home.png", {58.0f - isphonePos, 713}, 1);
+  mHome->setScale(0.7f * factorX(), 0.7f * factorY());
+  mNext = addSprite("Button_Next_y.png", {884, 204});
+  mNext->setScale(0);
+  mPrevious = addSprite("Button_Previous_y.png", {120, 204});
+  mPrevious->setScale(0);
+  for (int n = 1; n <= 20; ++n) {
+    int k = (n - 1) % 10;
+    mThumbs[n - 1] = addSprite(numbered("Level_Main_Thumb_%d.png", n), {kSlotX[k], kSlotY[k]});
+    mThumbs[n - 1]->setScale(0);
+  }
+
+  bool secondPage = Currnat_Level > 10;
+  (secondPage ? mNext : mPrevious)->setOpacity(mark::kDimmed);
+  int shown = secondPage ? 10 : 0;
+  int parked = secondPage ? 0 : 10;
+  float parkDx = secondPage ? -kPark - iphonePos : kPark + iphonePos;
+  for (int k = 0; k < 10; ++k) {
+    Sprite* away = mThumbs[parked + k];
+    away->setPositionX(away->positionX() + parkDx);
+    away->setScale(1.0f);
+    mThumbs[shown + k]->runAction(sequence(delay(0.1 * (k + 1)), bounceOut(scaleTo(0.2, 1.0f))));
+  }
+  for (Sprite* arrow : {mNext, mPrevious}) arrow->runAction(sequence(delay(1.1), bounceOut(scaleTo(0.2, 1.0f))));
+}
+
+void Main_Level::afterSqueeze() { mHelper::Show_Banner(); }
+
+bool Main_Level::onTouchBegan(Vec2 p) { return !busy(mBg); }
+
+void Main_Level::onTouchEnded(Vec2 p) {
+  if (PageArrows::tap(p, mNext, mPrevious, mThumbs, kPark + iphonePos)) {
+    mBg->runAction(delay(0.4));
+    return;
+  }
+  if (hit(mHome, p)) {
+    audio().stopAllEffects();
+    playTap();
+    mBg->runAction(delay(0.4));
+    fadeToScene(Main_Screen::createScene(), 0.2);
+    return;
+  }
+  for (int n = 1; n <= 20; ++n) {
+    Sprite* thumb = mThumbs[n - 1];
+    if (!hit(thumb, p)) continue;
+    mBg->runAction(delay(0.4));
+    playTap();
+    Currnat_Level = n;
+    thumb->runAction(sequence(scaleTo(0.2, 0.8f), bounceOut(scaleTo(0.2, 1.0f)), call([this] { GoToPlay(); })));
+    return;
+  }
+}
+
+void Main_Level::GoToPlay() {
+  mHelper::showFullScreenAd();
+  if (Currnat_Level == 11) LevelNo = 0;
+  if (Currnat_Level == 20) {
+    mHelper::MoreApps();
+    return;
+  }
+  fadeToScene(createActivityScene(Currnat_Level), 0.3);
+}
+
+std::shared_ptr<Scene> Main_Level::parentScene() { return Main_Screen::createScene(); }

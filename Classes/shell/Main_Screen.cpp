@@ -1,0 +1,99 @@
+#include "shell/Main_Screen.h"
+
+#include "shell/Main_Level.h"
+#include "shell/mHelper.h"
+
+using namespace eng;
+
+std::shared_ptr<Scene> Main_Screen::createScene() { return makeScene<Main_Screen>("Main_Screen"); }
+
+void Main_Screen::build() {
+  Currnat_Level = 0;
+
+  mBg = addBackground("Main_Bg.png");
+  mTitle = addSprite("Learning_Title.png", {W() / 2, H() / 2 + 150});
+  mTitle->setAnchor({0.5f, 1.0f});
+  mTitle->setScale(factorX(), 0);
+  mPlay = addSprite("Button_Play.png", {W() / 2, H() / 2 - 150});
+  mPlay->setScale(0);
+  mMore = addSprite("Button_More.png", {950.0f + isphonePos, 705});
+  mMore->setScale(0);
+  mSound = addSprite("Button_Sound_ON.png", {70.0f - isphonePos, 705});
+  mSound->setScale(0);
+  mCharacter1 = addSprite("Charater_1.png", {W() / 2 + 400, H() / 2 - 230});
+  stretch(mCharacter1);
+  mCharacter2 = addSprite("Charater_2.png", {W() / 2 - 400, H() / 2 - 210});
+  stretch(mCharacter2);
+
+  mPlay->runAction(sequence(delay(0.42), bounceOut(scaleTo(0.5, 1.0f))));
+  mMore->runAction(sequence(delay(0.2), bounceOut(scaleTo(0.5, 1.0f))));
+  mSound->runAction(sequence(delay(0.2), bounceOut(scaleTo(0.5, 1.0f))));
+  auto sway = sequence(skewTo(0.5, 0, -10), skewTo(0.5, 0, 0), skewTo(0.5, 0, 10), skewTo(0.5, 0, 0));
+  mTitle->runAction(sequence(bounceOut(scaleTo(0.4, 1.0f, 1.1f)), bounceIn(scaleTo(0.2, 1.0f, 1.0f)),
+                             repeat(sway, 4294967295u)));
+  mTitle->runAction(delay(0.6));
+
+  if (isSoundOnOff == 1) {
+    mSound->setPicture("Button_Sound_OFF.png");
+    audio().setEffectsVolume(0);
+  } else {
+    mSound->setPicture("Button_Sound_ON.png");
+    audio().setEffectsVolume(1);
+  }
+
+  mTitle->runAction(delay(1.2));
+  audio().playEffect("TitleSound.mp3");
+}
+
+ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }
+
+void Main_Screen::onTouchEnded(Vec2 p) {
+  if (hit(mPlay, p)) {
+    playTap();
+    mPlay->runAction(sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f), call([this] { GotoPlay(); })));
+    return;
+  }
+  // Only the endless sway left: both busy timers and any tap reaction are over.
+  if (hit(mTitle, p) && mTitle->runningActionCount() == 1) {
+    mTitle->runAction(delay(1.2));
+    audio().playEffect("TitleSound.mp3");
+    mTitle->runAction(sequence(scaleTo(0.2, 1.0f, 0.9f), scaleTo(0.2, 1.0f, 1.0f)));
+    return;
+  }
+  if (hit(mMore, p) && !busy(mMore)) {
+    playTap();
+    mMore->runAction(sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f), call([this] { GotoMore(); })));
+    return;
+  }
+  if (hit(mSound, p) && !busy(mSound)) {
+    playTap();
+    mSound->runAction(pressPulse());
+    flipSound();
+  }
+}
+
+void Main_Screen::flipSound() {
+  if (isSoundOnOff == 1) {
+    isSoundOnOff = 0;
+    mSound->setPicture("Button_Sound_ON.png");
+    audio().setMusicVolume(0.01f);
+    audio().setEffectsVolume(1);
+  } else {
+    isSoundOnOff = 1;
+    mSound->setPicture("Button_Sound_OFF.png");
+    audio().setEffectsVolume(0);
+    audio().setMusicVolume(0);
+  }
+}
+
+void Main_Screen::onKeyReleased(int code) {
+  if (code != kKeyBack) return;
+  mHelper::ExitPopUp();
+  audio().stopAllEffects();
+  audio().stopMusic();
+  playTap();
+}
+
+void Main_Screen::GotoPlay() { fadeToScene(Main_Level::createScene(), 0.2); }
+
+void Main_Screen::GotoMore() { mHelper::MoreApps(); }

@@ -1,0 +1,257 @@
+// The colouring canvas: strokes, eraser, clear, pencils, the shared picture
+// and the way back to the picker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "drawing/Draw_Level.h"
+#include "drawing/Drawing_View.h"
+#include "screen_test.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Color3 kPencil1{186, 0, 120}, kPencil5{34, 156, 48};
+constexpr uint32_t kGreen = 0xff00ff00u;  // the pencil fronts, and nothing else
+
+// Plain pictures whose pixels the tests can predict: a hard round brush of
+// radius 14, a page whose only line is black and 10 wide at x 600..609, a
+// white background, an empty frame, pure green pencils, grey tools.
+const std::string& stubPictures() {
+  static const harness::PictureFolder folder;
+  static const std::string dir = [] {
+    auto write = [](const std::string& name, int w, int h, std::function<uint32_t(int, int)> px) {
+      Texture t;
+      t.width = w;
+      t.height = h;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t.pixels.push_back(px(x, y));
+      folder.write(name, t);
+    };
+    write("Brush_1.png", 30, 30, [](int x, int y) {
+      return std::hypot(x - 14.5, y - 14.5) <= 14 ? 0xffffffffu : 0u;
+    });
+    for (int k = 1; k <= 22; ++k)
+      write("Colur_Page_" + std::to_string(k) + ".png", 1024, 768,
+            [](int x, int) { return x >= 600 && x < 610 ? 0xff000000u : 0u; });
+    folder.solid("DrawBg_Back.png", 1024, 768, 0xffffffffu);
+    folder.solid("Draw_Bg.png", 2, 2, 0u);
+    folder.solid("Draw_Pencil_Front.png", 90, 40, kGreen);
+    folder.solid("Draw_Pencil_Back.png", 90, 40, 0xffffffffu);
+    for (int n = 1; n <= 5; ++n) folder.solid("Draw_Btn_" + std::to_string(n) + ".png", 80, 80, 0xff808080u);
+    return folder.path();
+  }();
+  return dir;
+}
+
+Color4 straight(uint32_t argb) {
+  uint8_t a = argb >> 24;
+  auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+  return {un((argb >> 16) & 255), un((argb >> 8) & 255), un(argb & 255), a};
+}
+
+Color4 at(const Texture& t, int x, int y) { return straight(t.pixel(x, t.height - 1 - y)); }
+
+bool near(Color4 c, Color3 want) {
+  return c.a == 255 && std::abs(c.r - want.r) <= 2 && std::abs(c.g - want.g) <= 2 && std::abs(c.b - want.b) <= 2;
+}
+
+struct Drawing : harness::ScreenTest {
+  Drawing_View* view = nullptr;
+
+  void SetUp() override { start({1024, 768}); }
+  void start(Size frame) {
+    drawing = true;
+    moreResources = {stubPictures()};
+    view = nullptr;
+    launch(frame, 10);
+    Currnat_Level = 10;  // the title screen reset it; the hub sets it on the way here
+    view = open<Drawing_View>();
+    ASSERT_NE(view, nullptr);
+  }
+
+  const Texture& canvas() { return *view->canvas()->texture(); }
+  Color4 paint(int x, int y) { return at(canvas(), x, y); }
+  Color4 onScreen(int x, int y) { return at(h->engine().renderer().frameBuffer(), x, y); }
+  int paintedPixels() {
+    const auto& px = canvas().pixels;
+    return static_cast<int>(std::count_if(px.begin(), px.end(), [](uint32_t p) { return (p >> 24) != 0; }));
+  }
+  void tool(int n) { h->tapNode(h->findByPicture("Draw_Btn_" + std::to_string(n) + ".png")); }
+  void pencil(int k) { h->tapNode(h->findByTag(100 + k)); }
+  // A slow horizontal drag: many small moves, like a finger.
+  void stroke(float x1, float x2, float y) { h->drag(x1, y, x2, y, 0.25); }
+  int nodeCount() { return static_cast<int>(h->findAll([](Node*) { return true; }).size()); }
+};
+
+}  // namespace
+
+TEST_F(Drawing, ATapPaintsNothingADragPaintsItsPathInThePencilColour) {
+  h->tap(400, 300);
+  h->down(420, 300);
+  h->up(420, 300);
+  EXPECT_EQ(paintedPixels(), 0);
+
+  int nodes = nodeCount();
+  stroke(300, 500, 300);
+  for (int x : {300, 350, 400, 450, 500}) EXPECT_TRUE(near(paint(x, 300), kPencil1)) << x;
+  for (int y : {310, 290}) EXPECT_TRUE(near(paint(400, y), kPencil1)) << y;  // the brush's width
+  EXPECT_EQ(paint(400, 330).a, 0);
+  EXPECT_EQ(paint(270, 300).a, 0);  // nothing before the first point
+  EXPECT_EQ(paint(530, 300).a, 0);
+  EXPECT_TRUE(near(onScreen(400, 300), kPencil1));
+  EXPECT_EQ(nodeCount(), nodes);  // the stamps never join the scene
+}
+
+TEST_F(Drawing, OnAWideScreenPaintLandsUnderTheFinger) {
+  start({1920, 1080});
+  ASSERT_EQ(isIphone5, 1);
+  stroke(300, 500, 300);
+  // The squeezed layer maps its x to 128 + 0.75 x on the window.
+  for (float wx : {310.0f, 400.0f, 490.0f}) {
+    EXPECT_TRUE(near(paint(int((wx - 128) / 0.75f), 300), kPencil1)) << wx;
+    EXPECT_TRUE(near(onScreen(int(wx), 300), kPencil1)) << wx;
+  }
+  EXPECT_EQ(paint(int((530 - 128) / 0.75f), 300).a, 0);
+}
+
+TEST_F(Drawing, TheEraserRemovesPaintButNeverThePage) {
+  stroke(500, 700, 300);
+  h->frame();
+  ASSERT_TRUE(near(onScreen(550, 300), kPencil1));
+  ASSERT_TRUE(near(onScreen(605, 300), {0, 0, 0}));  // the line lies over the paint
+
+  tool(2);
+  EXPECT_TRUE(view->eraser());
+  stroke(480, 720, 300);
+  for (int x : {500, 550, 605, 650, 700}) EXPECT_EQ(paint(x, 300).a, 0) << x;
+  h->frame();
+  EXPECT_TRUE(near(onScreen(550, 300), {255, 255, 255}));  // the background again
+  EXPECT_TRUE(near(onScreen(605, 300), {0, 0, 0}));        // the page's line stays
+}
+
+TEST_F(Drawing, AfterClearNothingPaintsUntilAPencilIsChosenThenItPaintsEvenFromEraserMode) {
+  stroke(300, 500, 300);
+  ASSERT_GT(paintedPixels(), 0);
+
+  tool(1);
+  EXPECT_EQ(paintedPixels(), 0);
+  EXPECT_EQ(view->selectedColour(), 0);
+  stroke(300, 500, 400);
+  EXPECT_EQ(paintedPixels(), 0);
+
+  // Erasing also needs a colour: still nothing, and no stray paint.
+  tool(2);
+  stroke(300, 500, 400);
+  EXPECT_EQ(paintedPixels(), 0);
+
+  pencil(5);
+  EXPECT_FALSE(view->eraser());
+  EXPECT_EQ(view->selectedColour(), 5);
+  stroke(300, 500, 400);
+  EXPECT_TRUE(near(paint(400, 400), kPencil5));
+  h->advance(0.5);
+  EXPECT_EQ(h->findByTag(105)->childByTag(500)->opacity(), 210);  // the chosen pencil's colour
+  EXPECT_EQ(h->findByTag(105)->opacity(), 255);
+}
+
+TEST_F(Drawing, ShareAndSaveWriteThePictureWithoutThePencilListThenCallTheHost) {
+  struct Row { int tool; const char* method; };
+  for (Row r : {Row{3, "ShowShareDailog"}, Row{4, "SaveImageToAlbum"}}) {
+    SCOPED_TRACE(r.method);
+    h->clearEvents();
+    stroke(300, 500, 300);
+    h->frame();
+    Node* list = h->findByTag(1001);
+    ASSERT_EQ(onScreen(int(h->windowCentre(h->findByTag(103)).x), int(h->windowCentre(h->findByTag(103)).y)),
+              straight(kGreen));  // the list is on screen
+
+    tool(r.tool);
+    std::vector<std::string> order;
+    for (auto& e : h->events())
+      if (e.ev == "file" || e.ev == "host") order.push_back(e.ev == "file" ? e.text("name") : e.text("method"));
+    EXPECT_EQ(order, (std::vector<std::string>{"Image_Save.png", r.method}));
+    EXPECT_TRUE(list->visible());
+
+    std::string error;
+    auto shot = decodePngFile(h->dataDir() + "/Image_Save.png", &error);
+    ASSERT_NE(shot, nullptr) << error;
+    EXPECT_EQ(std::count(shot->pixels.begin(), shot->pixels.end(), kGreen), 0);
+    EXPECT_TRUE(near(at(*shot, 400, 300), kPencil1));  // the painting is in it
+    EXPECT_TRUE(near(at(*shot, 605, 300), {0, 0, 0}));
+    h->advance(0.5);
+  }
+}
+
+TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
+  h->back();
+  h->frame();
+  EXPECT_EQ(h->sceneName(), "Draw_Level");
+
+  h->engine().replaceScene(Drawing_View::createScene());
+  h->frames(2);
+  tool(5);
+  h->advance(1.0);
+  EXPECT_EQ(h->sceneName(), "Draw_Level");
+
+  h->engine().replaceScene(Drawing_View::createScene());
+  h->frames(2);
+  h->tapNode(h->findByTag(5001));  // the gear unfolds the row
+  h->advance(0.6);
+  h->tapNode(h->findByTag(5002));
+  h->frame();
+  EXPECT_EQ(h->sceneName(), "Draw_Level");
+}
+
+TEST_F(Drawing, AMoveFarOffTheCanvasPaintsOnlyItsPartOnTheCanvasAndReturns) {
+  struct Row { const char* what; float x; };
+  for (Row row : {Row{"a million units", 1e6f}, Row{"1e39: beyond a float", 1e39f}, Row{"minus 3e9", -3e9f}}) {
+    SCOPED_TRACE(row.what);
+    start({1024, 768});
+    h->down(500, 400);
+    h->move(510, 400);
+    h->move(row.x, 400);
+    h->up(row.x, 400);
+    EXPECT_TRUE(near(paint(505, 400), kPencil1));
+    EXPECT_EQ(paint(500, 430).a, 0) << "nothing off the line";
+  }
+}
+
+TEST_F(Drawing, TheChosenPencilKeepsItsMarkAndArrowsTellTheListScrolls) {
+  auto marked = [this] {
+    std::vector<int> out;
+    for (int k = 1; k <= 20; ++k)
+      if (Node* m = h->findByTag(100 + k)->childByTag(501); m && m->visible()) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(marked(), std::vector<int>{1});  // pencil 1 paints from the start
+  pencil(3);
+  h->advance(1);  // long after the pick's fade
+  EXPECT_EQ(marked(), std::vector<int>{3});
+  tool(2);  // the eraser paints with no pencil
+  EXPECT_TRUE(marked().empty());
+  pencil(5);
+  EXPECT_EQ(marked(), std::vector<int>{5});
+  tool(1);  // clear: no pencil chosen
+  EXPECT_TRUE(marked().empty());
+
+  auto* list = static_cast<ScrollView*>(h->findByTag(1001));
+  auto arrows = h->spritesWithPicture("Draw_More.png");
+  ASSERT_EQ(arrows.size(), 2u);
+  auto shown = [&](bool up) {
+    for (Sprite* a : arrows)
+      if ((a->scaleY() < 0) == up) return a->visible();
+    return false;
+  };
+  struct Row { const char* where; float fromTop; bool up, down; };
+  for (Row r : {Row{"top", 0, false, true}, Row{"middle", 400, true, true}, Row{"bottom", 5000, true, false}}) {
+    SCOPED_TRACE(r.where);
+    list->scrollTo(r.fromTop);
+    h->frame();
+    EXPECT_EQ(shown(true), r.up);
+    EXPECT_EQ(shown(false), r.down);
+  }
+}
