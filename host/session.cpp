@@ -7,6 +7,7 @@
 #include "host/pack_dir.h"
 #include "host/services.h"
 #include "shell/Globals.h"
+#include "shell/Language.h"
 
 #include <stdlib.h>
 
@@ -101,6 +102,7 @@ void Session::launch() {
   // Muted as if the title screen's sound switch had been pressed: the
   // title screen reads the flag in its set-up, the music follows here.
   if (options_.mute) isSoundOnOff = 1;
+  startLanguage(*engine_, options_.lang);
   engine_->launch(*app_);
   if (options_.mute) {
     engine_->audio().setEffectsVolume(0);

@@ -18,10 +18,15 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
   // Null (with one warning) when the font cannot be opened.
   TTF_Font* get(const std::string& file, int size, int outline = 0);
+  // How labels are shaped: the script's ISO 15924 code ("Latn", "Arab",
+  // "Deva") and the direction. The fonts open again with it.
+  void setShaping(const std::string& script, bool rightToLeft);
 
  private:
   Files& files_;
   bool ready_ = false;
+  std::string script_ = "Latn";
+  bool rightToLeft_ = false;
   std::unordered_map<std::string, TTF_Font*> fonts_;
 };
 
