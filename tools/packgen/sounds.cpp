@@ -103,7 +103,9 @@ bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_d
   bool ok;
   if (!s.say.empty()) {
     std::vector<std::string> argv = {"espeak-ng"};
-    argv.insert(argv.end(), kVoice.begin(), kVoice.end());
+    const auto& voice = s.voice.empty() ? kVoice : s.voice;
+    argv.insert(argv.end(), voice.begin(), voice.end());
+    if (s.markup) argv.push_back("-m");
     argv.insert(argv.end(), {"-w", wav, s.say});
     ok = run(argv);
   } else {
