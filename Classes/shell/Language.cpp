@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/base/log.h"
@@ -23,14 +24,6 @@ std::string codeOf(std::string_view locale) {
   return std::string(locale.substr(0, end));
 }
 
-std::set<std::string> filesIn(const fs::path& dir) {
-  std::set<std::string> out;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file(ec)) out.insert(e.path().filename().string());
-  out.erase("strings.xml");
-  return out;
-}
 
 }  // namespace
 
@@ -114,20 +107,28 @@ Missing missingIn(eng::Engine& engine, const std::string& code) {
   Missing m;
   const Language* l = findLanguage(code);
   if (!l || folderOf(*l).empty()) return m;
-  // Whatever any language folder holds, each of them should.
-  std::set<std::string> expected, have;
+  // The pack lists what each language's folder holds ("fr/Button_Play.png").
+  const std::string prefix = std::string(l->code) + "/";
+  std::set<std::string> listed;
   eng::WordTable english, words;
   for (const std::string& dir : engine.files().searchDirs()) {
-    for (const Language& other : languages())
-      if (!folderOf(other).empty()) expected.merge(filesIn(fs::path(dir) / other.code));
-    have.merge(filesIn(fs::path(dir) / l->code));
+    std::ifstream list(fs::path(dir) / "languages.txt");
+    for (std::string line; std::getline(list, line);)
+      if (line.rfind(prefix, 0) == 0) listed.insert(line.substr(prefix.size()));
     if (auto t = eng::Words::readFile((fs::path(dir) / "strings.xml").string(), nullptr)) english.merge(*t);
     if (auto t = eng::Words::readFile((fs::path(dir) / l->code / "strings.xml").string(), nullptr)) words.merge(*t);
   }
-  for (const std::string& f : expected)
-    if (!have.count(f)) m.files.push_back(f);
+  std::error_code ec;
+  for (const std::string& f : listed) {
+    bool found = false;
+    for (const std::string& dir : engine.files().searchDirs())
+      found = found || fs::is_regular_file(fs::path(dir) / l->code / f, ec);
+    if (!found) m.files.push_back(f);
+  }
+  if (listed.empty()) m.files.push_back("languages.txt");
   for (const auto& [k, v] : english)
     if (!words.count(k)) m.words.push_back(k);
   if (english.empty()) m.words.push_back("strings.xml");
+  for (const std::string& k : engine.words().missed()) m.words.push_back(k);
   return m;
 }

@@ -43,8 +43,10 @@ std::string word(std::string_view key, std::string_view english);
 // The same for numbered keys: word("lesson.abc", 3, ...) asks "lesson.abc.3".
 std::string word(std::string_view key, int n, std::string_view english);
 
-// What a language's folder lacks against the others and the English list,
-// for the tests and the tour: file names, then word keys.
+// What a language's folder lacks, for the tests and the tour: the files the
+// pack lists for it ("languages.txt") that are not there, the keys of the
+// English word list its own lacks, and the keys the screens asked for that
+// no list has.
 struct Missing {
   std::vector<std::string> files;
   std::vector<std::string> words;

@@ -25,6 +25,7 @@ std::optional<WordTable> Words::readFile(const std::string& path, std::string* e
 
 void Words::reload() {
   table_.clear();
+  missed_.clear();
   // Lowest priority first: each file's words replace the ones read before.
   auto paths = files_.fullPaths("strings.xml");
   for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
@@ -40,7 +41,9 @@ void Words::reload() {
 
 std::string Words::text(std::string_view key, std::string_view fallback) const {
   auto it = table_.find(key);
-  return std::string(it == table_.end() ? fallback : std::string_view(it->second));
+  if (it != table_.end()) return it->second;
+  if (!missed_.count(key)) missed_.emplace(key);
+  return std::string(fallback);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 //   <strings><string key="leave.title">Leave Playdesk?</string> ...</strings>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ class Words {
   // Reads the files again (after the language changed). A file that does not
   // parse gives one warning and is left out.
   void reload();
-  // The text of key, else `fallback`.
+  // The text of key, else `fallback` (quietly: the key is noted in missed()).
   std::string text(std::string_view key, std::string_view fallback) const;
+  const std::set<std::string, std::less<>>& missed() const { return missed_; }
   bool has(std::string_view key) const { return table_.count(key) > 0; }
   const WordTable& table() const { return table_; }
 
@@ -33,6 +35,7 @@ class Words {
  private:
   Files& files_;
   WordTable table_;
+  mutable std::set<std::string, std::less<>> missed_;
 };
 
 }  // namespace eng
