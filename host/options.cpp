@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/Language.h"
+#include "kit/language.h"
 
 namespace host {
 namespace {

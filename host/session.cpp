@@ -6,8 +6,8 @@
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
+#include "kit/language.h"
 #include "shell/Globals.h"
-#include "shell/Language.h"
 
 #include <stdlib.h>
 

@@ -14,10 +14,10 @@
 #include "host/driver.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
+#include "kit/language.h"
 #include "kit/marks.h"
 #include "matching/ABC_Shadow.h"
 #include "math/Math_puzzle.h"
-#include "shell/Language.h"
 #include "shell/Main_Level.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "kit/notices.h"
 
 #include "kit/dialog_box.h"
-#include "shell/Language.h"
+#include "kit/language.h"
 
 namespace kit {
 namespace {

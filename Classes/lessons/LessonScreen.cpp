@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/language.h"
 #include "kit/marks.h"
 #include "kit/names.h"
-#include "shell/Language.h"
 #include "shell/Main_Level.h"
 
 using namespace eng;

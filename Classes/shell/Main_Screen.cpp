@@ -1,7 +1,7 @@
 #include "shell/Main_Screen.h"
 
 #include "kit/dialog_box.h"
-#include "shell/Language.h"
+#include "kit/language.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
 

@@ -9,6 +9,7 @@
 
 #include "drawing/Drawing_View.h"
 #include "kit/dialog_box.h"
+#include "kit/language.h"
 #include "kit/notices.h"
 #include "lessons/Abc.h"
 #include "lessons/number_view.h"
@@ -20,7 +21,6 @@
 #include "puzzles/Puzzle.h"
 #include "screen_test.h"
 #include "shell/ActivityTable.h"
-#include "shell/Language.h"
 #include "shell/Main_Level.h"
 #include "shell/Main_Screen.h"
 

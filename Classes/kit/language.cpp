@@ -1,4 +1,4 @@
-#include "shell/Language.h"
+#include "kit/language.h"
 
 #include <cstdlib>
 #include <filesystem>
