@@ -68,7 +68,7 @@ void white_key(Art& a, int k) {
   a.svg("M2,0 L108,0 L108,282 C108,292 102,298 92,298 L18,298 C8,298 2,292 2,282 Z").fill(kWhite);
   a.rrect(8, 250, 94, 40, 12).shade(rgb(0xeceff1));
   a.circle(55, 246, 20).fill(rainbow(k - 1));
-  text(a, word(fmt("picture.note.%d", k), kNoteNames[k - 1]), 55, 246, {24, kWhite, kInk, 2, 100});
+  text(a, word(fmt("picture.note.%d", k), kNoteNames[k - 1]), 55, 246, {24, kWhite, kInk, 2, 34});
 }
 
 void black_key(Art& a) {
