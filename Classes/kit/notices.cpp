@@ -53,8 +53,11 @@ void about() {
              "",
              word("box.about.font", "Letters: the Comfortaa font, by Johan Aakerlund,"),
              word("box.about.fontlicence", "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt)."),
-             word("box.about.voice", "Voice: the eSpeak NG speech synthesiser,"),
-             word("box.about.voicelicence", "under the GNU General Public License, version 3 or later.")};
+             // Each language names the voice that speaks it.
+             word("box.about.voice.1", "Voice: the Festival speech synthesiser with the CMU"),
+             word("box.about.voice.2", "US SLT voice, under their permissive licences;"),
+             word("box.about.voice.3", "eSpeak NG, under the GNU General Public License,"),
+             word("box.about.voice.4", "version 3 or later, where they cannot speak.")};
   c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
   DialogBox::show(std::move(c));
 }

@@ -59,8 +59,10 @@ Language german() {
   l.row("box.about.what", "Ein Spielzeugcomputer zum Lernen und Spielen.");
   l.row("box.about.font", "Buchstaben: die Schrift Comfortaa, von Johan Aakerlund,");
   l.row("box.about.fontlicence", "unter der SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Stimme: der Sprachsynthesizer eSpeak NG,");
-  l.row("box.about.voicelicence", "unter der GNU General Public License, Version 3 oder neuer.");
+  l.row("box.about.voice.1", "Stimme: der Sprachsynthesizer eSpeak NG");
+  l.row("box.about.voice.2", "mit seiner deutschen Stimme,");
+  l.row("box.about.voice.3", "unter der GNU General Public License,");
+  l.row("box.about.voice.4", "Version 3 oder neuer.");
   l.row("box.language.title", "Sprache");
   return l;
 }

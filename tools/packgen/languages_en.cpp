@@ -46,8 +46,10 @@ Language english_words() {
   l.row("box.about.what", "A toy computer to learn and play with.");
   l.row("box.about.font", "Letters: the Comfortaa font, by Johan Aakerlund,");
   l.row("box.about.fontlicence", "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Voice: the eSpeak NG speech synthesiser,");
-  l.row("box.about.voicelicence", "under the GNU General Public License, version 3 or later.");
+  l.row("box.about.voice.1", "Voice: the Festival speech synthesiser with the CMU");
+  l.row("box.about.voice.2", "US SLT voice, under their permissive licences;");
+  l.row("box.about.voice.3", "eSpeak NG, under the GNU General Public License,");
+  l.row("box.about.voice.4", "version 3 or later, where they cannot speak.");
   l.row("box.language.title", "Language");
   return l;
 }

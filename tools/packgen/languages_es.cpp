@@ -59,8 +59,10 @@ Language spanish() {
   l.row("box.about.what", "Un ordenador de juguete para aprender y jugar.");
   l.row("box.about.font", "Letras: la fuente Comfortaa, de Johan Aakerlund,");
   l.row("box.about.fontlicence", "con la licencia SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Voz: el sintetizador de voz eSpeak NG,");
-  l.row("box.about.voicelicence", "con la licencia GNU General Public License, versión 3 o posterior.");
+  l.row("box.about.voice.1", "Voz: el sintetizador de voz eSpeak NG");
+  l.row("box.about.voice.2", "y su voz española,");
+  l.row("box.about.voice.3", "con la licencia GNU General Public License,");
+  l.row("box.about.voice.4", "versión 3 o posterior.");
   l.row("box.language.title", "Idioma");
   return l;
 }

@@ -59,8 +59,10 @@ Language french() {
   l.row("box.about.what", "Un ordinateur jouet pour apprendre et jouer.");
   l.row("box.about.font", "Lettres : la police Comfortaa, de Johan Aakerlund,");
   l.row("box.about.fontlicence", "sous la licence SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Voix : le synthétiseur vocal eSpeak NG,");
-  l.row("box.about.voicelicence", "sous la licence GNU General Public License, version 3 ou ultérieure.");
+  l.row("box.about.voice.1", "Voix : le synthétiseur vocal eSpeak NG");
+  l.row("box.about.voice.2", "et sa voix française,");
+  l.row("box.about.voice.3", "sous la licence GNU General Public License,");
+  l.row("box.about.voice.4", "version 3 ou ultérieure.");
   l.row("box.language.title", "Langue");
   return l;
 }

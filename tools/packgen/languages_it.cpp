@@ -60,8 +60,10 @@ Language italian() {
   l.row("box.about.what", "Un computer giocattolo per imparare e giocare.");
   l.row("box.about.font", "Lettere: il carattere Comfortaa, di Johan Aakerlund,");
   l.row("box.about.fontlicence", "con la licenza SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Voce: il sintetizzatore vocale eSpeak NG,");
-  l.row("box.about.voicelicence", "con la licenza GNU General Public License, versione 3 o successiva.");
+  l.row("box.about.voice.1", "Voce: il sintetizzatore vocale eSpeak NG");
+  l.row("box.about.voice.2", "e la sua voce italiana,");
+  l.row("box.about.voice.3", "con la licenza GNU General Public License,");
+  l.row("box.about.voice.4", "versione 3 o successiva.");
   l.row("box.language.title", "Lingua");
   return l;
 }

@@ -59,8 +59,10 @@ Language portuguese() {
   l.row("box.about.what", "Um computador de brinquedo para aprender e brincar.");
   l.row("box.about.font", "Letras: a fonte Comfortaa, de Johan Aakerlund,");
   l.row("box.about.fontlicence", "sob a licença SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice", "Voz: o sintetizador de voz eSpeak NG,");
-  l.row("box.about.voicelicence", "sob a licença GNU General Public License, versão 3 ou posterior.");
+  l.row("box.about.voice.1", "Voz: o sintetizador de voz eSpeak NG");
+  l.row("box.about.voice.2", "e sua voz do português do Brasil,");
+  l.row("box.about.voice.3", "sob a licença GNU General Public License,");
+  l.row("box.about.voice.4", "versão 3 ou posterior.");
   l.row("box.language.title", "Idioma");
   return l;
 }
