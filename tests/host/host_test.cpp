@@ -141,6 +141,75 @@ TEST(DataFolder, ASecondInstanceKeepsItsDataInAFolderOfItsOwn) {
   EXPECT_NE(readFile(tmp / "data/playdesk.store").find("AdScale"), std::string::npos);
 }
 
+TEST(DataFolder, AFolderThatCannotBeLockedOrMadeGivesAFolderOfOurOwnAndSaysWhy) {
+  TempDir tmp;
+  fs::create_directories(tmp.path / "data/playdesk.lock");  // the lock file cannot be made
+  writeFile(tmp / "file", "");
+  struct Row {
+    const char* what;
+    std::string data, reason;
+  };
+  const Row rows[] = {
+      {"the lock file cannot be made", tmp / "data", "Is a directory"},
+      {"the folder cannot be made", tmp / "file/data", "Not a directory"},
+  };
+  writeFile(tmp / "s.txt", "banner 0.1\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Outcome r = runProgram({"--headless", "--data", row.data, "--script", tmp / "s.txt"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("cannot use the data folder \"[^\"]+\": " + row.reason +
+                                                       "; this one keeps its data in \"([^\"]+)\"")))
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(m[1].str())) << "its own folder is gone at exit";
+  }
+}
+
+TEST(DataFolder, WhatKilledGamesLeftIsSweptAndNothingElse) {
+  TempDir tmp;
+  for (const char* d : {"data", "pictures", "temp"}) fs::create_directories(tmp.path / d);
+  auto old = [&](const std::string& path) {
+    auto t = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(path, t);
+  };
+  struct Row {
+    std::string path;
+    bool folder, goes;
+  };
+  const Row rows[] = {
+      {tmp / "data/playdesk.store.aB3dE5", false, true},
+      {tmp / "data/Image_Save.png.Zx81Qq", false, true},
+      {tmp / "data/notes.txt.aB3dE5", false, false},
+      {tmp / "pictures/Playdesk-20260101-101010.png.Kk42Lm", false, true},
+      {tmp / "pictures/Playdesk-20260101-101010-2.png.Kk42Ln", false, true},
+      {tmp / "pictures/Playdesk-20260101-101010.png", false, false},
+      {tmp / "pictures/Holiday.png.Kk42Lm", false, false},
+      {tmp / "temp/playdesk-data-q1W2e3", true, true},
+      {tmp / "temp/playdesk-monkey-r4T5y6", true, true},
+      {tmp / "temp/playdesk-data-busy00", true, false},  // its game still runs
+      {tmp / "temp/playdesk-other-u7I8o9", true, false},
+  };
+  for (const Row& row : rows) {
+    if (row.folder) {
+      fs::create_directories(row.path + "/data");
+      writeFile(row.path + "/data/playdesk.store", "playdesk-store 1\n");
+      old(row.path + "/data");
+    } else {
+      writeFile(row.path, "x");
+    }
+    old(row.path);
+  }
+  std::unique_ptr<eng::FolderLock> busy;
+  ASSERT_EQ(eng::FolderLock::tryLock(tmp / "temp/playdesk-data-busy00", busy), eng::FolderLock::Result::Held);
+  old(tmp / "temp/playdesk-data-busy00");
+  EnvVar temp("TMPDIR", tmp / "temp"), pictures("XDG_PICTURES_DIR", tmp / "pictures");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const Row& row : rows) EXPECT_EQ(fs::exists(row.path), !row.goes) << row.path;
+}
+
 TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
   std::string bin = binaryPath();
   if (bin.empty()) GTEST_SKIP() << "needs the program";
