@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
@@ -18,17 +19,30 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
+constexpr size_t kMaxUserDirsBytes = 64 << 10;
+constexpr size_t kMaxSavedPictureBytes = size_t(256) << 20;
+
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
 
 // user-dirs.dirs holds lines like XDG_PICTURES_DIR="$HOME/Pictures"; only
-// "$HOME/..." and absolute paths are meaningful there.
+// "$HOME/..." and absolute paths are meaningful there. It is read at every
+// save, so only when it is a small regular file: a pipe or a device there
+// must not hang or flood the game.
 std::string picturesFromUserDirs(const std::string& home) {
   std::string config = env("XDG_CONFIG_HOME");
   if (config.empty()) config = home + "/.config";
-  std::ifstream f(config + "/user-dirs.dirs");
+  const std::string path = config + "/user-dirs.dirs";
+  std::string text, error;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return "";
+  if (!eng::readRegularFile(path, kMaxUserDirsBytes, text, &error)) {
+    eng::warnOnce("user-dirs", "ignoring \"" + path + "\": " + error);
+    return "";
+  }
+  std::istringstream f(text);
   for (std::string line; std::getline(f, line);) {
     const std::string key = "XDG_PICTURES_DIR=";
     if (line.rfind(key, 0) != 0) continue;
@@ -70,10 +84,8 @@ std::string picturesDir() {
 }
 
 std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when) {
-  std::ifstream in(source, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof() && !in) bytes.clear();
-  if (bytes.empty()) {
+  std::string bytes, error;
+  if (!eng::readRegularFile(source, kMaxSavedPictureBytes, bytes, &error) || bytes.empty()) {
     eng::warn("no picture to save: \"" + source + "\" is missing or empty");
     return std::nullopt;
   }

@@ -9,6 +9,13 @@ namespace eng {
 
 class EventLog;
 
+// Reads the whole of path when it is a regular file of at most maxBytes.
+// Anything else (a pipe, a device, a folder, a huge or sparse file) is
+// refused unread and without blocking; error says why.
+bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string* error);
+// The same check for a loader that opens the file itself.
+bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error);
+
 class Files {
  public:
   Files(std::vector<std::string> searchDirs, std::string writableDir, EventLog& events);

@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -256,6 +258,31 @@ TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
   }
 }
 
+TEST(Signals, ASecondSignalEndsAGameStuckInACall) {
+  std::string bin = binaryPath();
+  if (bin.empty()) GTEST_SKIP() << "needs the program";
+  TempDir tmp;
+  // Opening a pipe with no writer blocks: the game never gets back to a loop.
+  ASSERT_EQ(mkfifo((tmp / "script").c_str(), 0644), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(bin.c_str(), bin.c_str(), "--headless", "--data", (tmp / "data").c_str(), "--script",
+          (tmp / "script").c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  usleep(1500000);
+  kill(pid, SIGTERM);
+  usleep(300000);
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "still stuck after the first";
+  kill(pid, SIGTERM);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "ended by the second, at once";
+}
+
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
   EnvVar video("SDL_VIDEODRIVER", "dummy");
   EnvVar audio("SDL_AUDIODRIVER", "dummy");
@@ -300,6 +327,37 @@ TEST(Services, PicturesFolderFollowsTheUserDirectories) {
   EXPECT_EQ(host::picturesDir(), tmp / "Bilder");
   EnvVar direct("XDG_PICTURES_DIR", tmp / "Direct");
   EXPECT_EQ(host::picturesDir(), tmp / "Direct");
+}
+
+TEST(Services, AUserDirsFileThatIsNoSmallPlainFileIsIgnoredWithoutWaiting) {
+  TempDir tmp;
+  EnvVar home("HOME", tmp.path.string());
+  EnvVar config("XDG_CONFIG_HOME", tmp / "config");
+  unsetenv("XDG_PICTURES_DIR");
+  fs::create_directories(tmp.path / "config");
+  const std::string dirs = tmp / "config/user-dirs.dirs";
+  struct Row {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Row rows[] = {
+      {"a pipe (opening it would wait for a writer)", [&] { ASSERT_EQ(mkfifo(dirs.c_str(), 0644), 0); }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", dirs); }},
+      {"a huge sparse file", [&] {
+         writeFile(dirs, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+         fs::resize_file(dirs, uint64_t(2) << 30);
+       }},
+  };
+  testing::internal::CaptureStderr();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove(dirs);
+    row.make();
+    EXPECT_EQ(host::picturesDir(), tmp / "Pictures") << "the default folder";
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ignoring \"" + dirs + "\": not a regular file"), std::string::npos) << err;
+  fs::remove(dirs);
 }
 
 TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
