@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -148,6 +149,10 @@ bool Files::writeFile(const std::string& name, std::string bytes) {
 const std::string* Files::lastWritten(const std::string& name) const {
   auto it = kept_.find(name);
   return it == kept_.end() ? nullptr : &it->second;
+}
+
+void Files::noteDamaged(const std::string& name) {
+  if (std::find(damaged_.begin(), damaged_.end(), name) == damaged_.end()) damaged_.push_back(name);
 }
 
 std::string Files::homeDir() {

@@ -41,6 +41,12 @@ class Files {
   // The bytes last given to writeFile under name in this run, or null.
   const std::string* lastWritten(const std::string& name) const;
 
+  // A resource that no search folder could give (missing, or every file
+  // of that name broken): the engine tells the player once that the pack
+  // is damaged, not only on stderr. Main thread only.
+  void noteDamaged(const std::string& name);
+  const std::vector<std::string>& damaged() const { return damaged_; }
+
   // The user's data folder for the game (XDG); "" without a home.
   static std::string defaultWritableDir();
   // The user's home: HOME, else the account's home from the password
@@ -52,6 +58,7 @@ class Files {
   std::string writable_;
   EventLog& events_;
   std::map<std::string, std::string> kept_;
+  std::vector<std::string> damaged_;
 };
 
 }  // namespace eng
