@@ -43,9 +43,15 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
   config.writableDir = claimDataFolder(options.data);
   if (!options.resources.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.resources, ec))
-      eng::warn("the resource folder \"" + options.resources + "\" does not exist; using the pack alone");
-    config.resourceDirs.push_back(options.resources);
+    auto status = std::filesystem::status(options.resources, ec);
+    if (!std::filesystem::is_directory(status)) {
+      std::string what = !std::filesystem::exists(status) ? "does not exist"
+                         : std::filesystem::is_regular_file(status) ? "is a file, not a folder"
+                                                                    : "is not a folder";
+      eng::warn("the resource folder \"" + options.resources + "\" " + what + "; using the pack alone");
+    } else {
+      config.resourceDirs.push_back(options.resources);
+    }
   }
   config.resourceDirs.push_back(packDir());
   config.audio = std::move(audio);

@@ -212,6 +212,24 @@ TEST(DataFolder, WhatKilledGamesLeftIsSweptAndNothingElse) {
   for (const Row& row : rows) EXPECT_EQ(fs::exists(row.path), !row.goes) << row.path;
 }
 
+TEST(Options, AResourceFolderThatIsNoFolderIsNamedForWhatItIs) {
+  TempDir tmp;
+  writeFile(tmp / "file", "");
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  struct Row {
+    std::string path;
+    const char* says;
+  };
+  const Row rows[] = {{tmp / "missing", "does not exist"}, {tmp / "file", "is a file, not a folder"},
+                      {tmp / "fifo", "is not a folder"}};
+  for (const Row& row : rows) {
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--resources", row.path, "--frames", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("\"" + row.path + "\" " + row.says + "; using the pack alone"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
 TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
   std::string bin = binaryPath();
   if (bin.empty()) GTEST_SKIP() << "needs the program";

@@ -190,6 +190,25 @@ TEST(Script, ParserNamesWhatItExpected) {
     }
   }
   EXPECT_EQ(host::parseLine("shot out dir/a b.png").command->file, "out dir/a b.png");
+  // What the message echoes of a bad line: short, and whole to its end.
+  struct Echo {
+    const char* what;
+    std::string line;
+    const char* shows;
+  };
+  const Echo echoes[] = {
+      {"a megabyte line", "tap " + std::string(1 << 20, '7'), "(1048580 characters)"},
+      {"a NUL in the numbers", std::string("tap 1\0 2", 9), "\\x00"},
+      {"a NUL in a file name", std::string("shot a\0b.png", 12), "\\x00"},
+      {"an escape in the command", "\x1b[2Jtap 1 2", "\\x1b"},
+  };
+  for (const Echo& e : echoes) {
+    host::ParsedLine p = host::parseLine(e.line);
+    EXPECT_FALSE(p.command) << e.what;
+    EXPECT_LT(p.error.size(), 200u) << e.what;
+    EXPECT_NE(p.error.find(e.shows), std::string::npos) << e.what << ": " << p.error;
+    EXPECT_EQ(p.error.find('\0'), std::string::npos) << e.what;
+  }
   EXPECT_EQ(host::parseLine("key back").command->code, 6);
 }
 
