@@ -263,6 +263,23 @@ std::optional<std::string> writeNewFile(const std::string& dir, const std::funct
   return std::nullopt;
 }
 
+bool linkFileAtomically(const std::string& existing, const std::string& path, std::string* error) {
+  std::string target;
+  if (!resolveTarget(path, target, error)) return false;
+  std::string tmp;
+  int e = EEXIST;
+  for (int tries = 0; tries < 8 && e == EEXIST; ++tries)
+    e = ::link(existing.c_str(), (tmp = target + "." + randomSuffix()).c_str()) == 0 ? 0 : errno;
+  if (e != 0) return fail(error, e);
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    e = errno;
+    ::unlink(tmp.c_str());
+    return fail(error, e);
+  }
+  syncFolder(folderOf(target));
+  return true;
+}
+
 bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget) {
   constexpr size_t kSuffix = 7;  // ".XXXXXX"
   if (fileName.size() <= kSuffix || fileName[fileName.size() - kSuffix] != '.') return false;

@@ -39,6 +39,11 @@ std::optional<std::string> writeNewFile(const std::string& dir, const std::funct
 // says why).
 int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error, const WriteSteps& steps = {});
 
+// Replaces path (a regular file or a free name) with a hard link to the
+// file `existing`, atomically: both names then share one copy on the disk.
+// False when the folder cannot link (another disk, FAT) or on any failure.
+bool linkFileAtomically(const std::string& existing, const std::string& path, std::string* error);
+
 // The name a temporary file beside `target` gets: target + ".XXXXXX".
 bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget);
 // Removes the temporaries that a killed writer left in dir: regular files of

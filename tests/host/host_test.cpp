@@ -396,6 +396,12 @@ TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
   for (auto& e : fs::directory_iterator(tmp.path / "Pictures")) copies += readFile(e.path().string()) == "png";
   EXPECT_EQ(copies, 2u);
   EXPECT_NE(out.find((tmp.path / "Pictures").string()), std::string::npos) << "says where: " << out;
+  // The data folder's copy is a second name of the last saved picture: one
+  // copy on the disk.
+  struct stat data {};
+  ASSERT_EQ(::stat((tmp / "data/Image_Save.png").c_str(), &data), 0);
+  EXPECT_EQ(data.st_nlink, 2u);
+  EXPECT_EQ(readFile(tmp / "data/Image_Save.png"), "png");
   for (const char* m : {"showFullAd", "showBanner", "moreApps", "showExitDialog"})
     EXPECT_TRUE(engine.hostMethods().call(m, "()V")) << m;
 }
