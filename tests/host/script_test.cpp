@@ -1,6 +1,7 @@
 // The script, trace and dump interface as testers outside the repository use
 // it: through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -120,6 +121,20 @@ TEST(Script, AFolderOrAMissingFileIsNoScript) {
     EXPECT_EQ(r.code, 2) << path;
     EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
   }
+}
+
+TEST(Script, AShotReplacesOnlyAPlainFileAndWritesThroughALink) {
+  TempDir tmp;
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  writeFile(tmp / "target.png", "");
+  std::filesystem::create_symlink(tmp / "target.png", tmp / "link.png");
+  writeFile(tmp / "s.txt", "shot " + tmp / "fifo" + "\nshot " + tmp / "link.png" + "\n");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  EXPECT_EQ(r.code, 0) << "a refused shot is a warning: " << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(tmp / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.png"));
+  EXPECT_GT(std::filesystem::file_size(tmp / "target.png"), 1000u) << "the frame went to the link's target";
 }
 
 TEST(Script, TapsInTheBackgroundAreDroppedNotReplayedOnReturn) {
