@@ -3,9 +3,11 @@
 // plain files, and the strays a killed writer leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,4 +132,38 @@ TEST(FileWrite, StaleTemporariesOfOurNamesGoAndNothingElse) {
   EXPECT_EQ(removeStaleTemporaries(dir, ours, now), 2);
   for (auto& r : rows) EXPECT_EQ(fs::exists(dir + "/" + r.name), !r.goes) << r.name;
   EXPECT_TRUE(fs::is_directory(dir + "/Image_Save.png.Qq11qq"));
+}
+
+TEST(FileWrite, AKilledWriterNeverLeavesACutOffFileUnderARealName) {
+  // Kills at random moments of a writer that saves picture after picture on
+  // a folder without hard links; every name must hold a whole file (or, on
+  // the last road, the empty claim a kill between claim and rename leaves).
+  const std::string whole(1 << 20, 'w');
+  for (const Road& road : {kRoads[2], kRoads[3]}) {
+    SCOPED_TRACE(road.what);
+    harness::PictureFolder folder;
+    int n = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+      pid_t pid = ::fork();
+      if (pid == 0) {
+        for (;;) writeNewFile(folder.path(), [](int i) { return "P-" + std::to_string(i) + ".png"; }, whole, nullptr, road.steps);
+      }
+      ::usleep(2000 + 1500 * kill);
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    for (auto& e : fs::directory_iterator(folder.path())) {
+      std::string name = e.path().filename().string();
+      if (name.ends_with(".png")) {
+        ++n;
+        auto size = fs::file_size(e.path());
+        EXPECT_TRUE(size == whole.size() || (size == 0 && !road.steps.renameNoReplace)) << name << ": " << size;
+      }
+    }
+    EXPECT_GT(n, 0) << "the writer got somewhere";
+    auto isPicture = [](std::string_view t) { return t.starts_with("P-") && t.ends_with(".png"); };
+    removeStaleTemporaries(folder.path(), isPicture, std::time(nullptr) + 1);
+    for (auto& e : fs::directory_iterator(folder.path()))
+      EXPECT_TRUE(e.path().filename().string().ends_with(".png")) << "a stray is swept: " << e.path();
+  }
 }
