@@ -30,7 +30,13 @@ void BM_PianoTapFloodInOneFrame(benchmark::State& state) {
   h.reset();
   state.SetComplexityN(taps);
 }
-BENCHMARK(BM_PianoTapFloodInOneFrame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PianoTapFloodInOneFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

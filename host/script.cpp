@@ -93,7 +93,9 @@ ParsedLine parseLine(const std::string& raw) {
   std::string rest;
   std::getline(in, rest);
   rest = trim(rest);
-  auto bad = [&] { return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + shown(line) + "\""}; };
+  auto bad = [&] {
+    return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + shown(line) + "\""};
+  };
 
   if (shape->numbers == -1) {  // the file name is the rest of the line, spaces and all
     // A NUL would cut the name short of what the line says.

@@ -146,7 +146,8 @@ TEST(FileWrite, AKilledWriterNeverLeavesACutOffFileUnderARealName) {
     for (int kill = 0; kill < 12; ++kill) {
       pid_t pid = ::fork();
       if (pid == 0) {
-        for (;;) writeNewFile(folder.path(), [](int i) { return "P-" + std::to_string(i) + ".png"; }, whole, nullptr, road.steps);
+        auto name = [](int i) { return "P-" + std::to_string(i) + ".png"; };
+        for (;;) writeNewFile(folder.path(), name, whole, nullptr, road.steps);
       }
       ::usleep(2000 + 1500 * kill);
       ::kill(pid, SIGKILL);

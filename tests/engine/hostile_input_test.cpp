@@ -238,7 +238,8 @@ TEST(HostileInput, AnOverrideFileThatFailsInAnyWayGivesWayToThePacksWithOneWarni
     o.resourceDirs = {broken.path()};
     harness::Harness h(o);
     for (const Kind& k : kinds) {
-      SCOPED_TRACE(std::string(k.name) + (way == Way::Header ? ", a broken header" : way == Way::Data ? ", cut off" : ", too large"));
+      SCOPED_TRACE(std::string(k.name) +
+                   (way == Way::Header ? ", a broken header" : way == Way::Data ? ", cut off" : ", too large"));
       int before = warningCount();
       testing::internal::CaptureStderr();
       bool loaded = k.loaded(h.engine());
