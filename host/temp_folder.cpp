@@ -76,8 +76,7 @@ int removeDeadTemporaryFolders(const std::string& root, std::time_t before) {
 
 void removeLeftovers(const std::string& dataDir, std::time_t lockedAt) {
   eng::removeStaleTemporaries(
-      dataDir, [](std::string_view t) { return t == "playdesk.store" || (t.size() > 4 && t.ends_with(".png")); },
-      lockedAt);
+      dataDir, [](std::string_view t) { return t == "playdesk.store" || t == "Image_Save.png"; }, lockedAt);
   static const std::regex kSaved(R"(Playdesk-\d{8}-\d{6}(-\d+)?\.png)");
   if (std::string pictures = picturesDir(); !pictures.empty())
     eng::removeStaleTemporaries(

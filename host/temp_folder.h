@@ -33,8 +33,8 @@ class TemporaryFolder {
 // locked yet). Returns how many went.
 int removeDeadTemporaryFolders(const std::string& root, std::time_t before);
 
-// Sweeps what killed games left: the temporaries of the settings and the
-// pictures in the data folder (which the caller holds locked), those of
+// Sweeps what killed games left: the temporaries of the settings and of
+// "Image_Save.png" in the data folder (which the caller holds locked), those of
 // saved pictures in the pictures folder (older than a minute: another
 // game may be saving now), and dead temporary folders.
 void removeLeftovers(const std::string& dataDir, std::time_t lockedAt);

@@ -184,6 +184,7 @@ TEST(DataFolder, WhatKilledGamesLeftIsSweptAndNothingElse) {
       {tmp / "data/playdesk.store.aB3dE5", false, true},
       {tmp / "data/Image_Save.png.Zx81Qq", false, true},
       {tmp / "data/notes.txt.aB3dE5", false, false},
+      {tmp / "data/Holiday.png.aB3dE5", false, false},  // --data may name any folder
       {tmp / "pictures/Playdesk-20260101-101010.png.Kk42Lm", false, true},
       {tmp / "pictures/Playdesk-20260101-101010-2.png.Kk42Ln", false, true},
       {tmp / "pictures/Playdesk-20260101-101010.png", false, false},
