@@ -141,8 +141,9 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
 
 void Audio::preloadEffect(const std::string& file) {
   std::string path = resolve(file);
-  if (path.empty()) return;
-  duration(path);
+  // A file that does not decode (or is refused for its size) never reaches
+  // the device, which would read it whole.
+  if (path.empty() || duration(path) <= 0) return;
   backend_->preloadEffect(path);
 }
 
