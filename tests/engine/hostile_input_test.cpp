@@ -301,3 +301,23 @@ TEST(HostileInput, ABrokenSoundIsOneWarningLineWithoutTheDecodersChatter) {
     std::filesystem::remove(path);
   }
 }
+
+TEST(HostileInput, APictureWhoseDataFailsOnTheDecodingThreadKeepsItsSizeAndCountsAsDamage) {
+  harness::PictureFolder folder;
+  std::string good = packBytes("Main_Bg.png");
+  std::ofstream(folder.path() + "/Main_Bg.png", std::ios::binary) << good.substr(0, good.size() / 2);
+  EventLog log;
+  Files files({folder.path()}, folder.path(), log);
+  TextureCache cache(files);
+  forgetWarnedKeys();
+  testing::internal::CaptureStderr();
+  TexturePtr t = cache.get("Main_Bg.png");
+  ASSERT_TRUE(t);
+  EXPECT_GT(t->width, 100) << "its size from the header, at once";
+  EXPECT_TRUE(files.damaged().empty()) << "not known before the pixels arrive";
+  cache.collect(true);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(t->ready());
+  EXPECT_EQ(files.damaged(), std::vector<std::string>{"Main_Bg.png"});
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
