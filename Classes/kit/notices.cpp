@@ -64,10 +64,11 @@ void about() {
 
 void damaged(const eng::Notice& n) {
   BoxContent c;
-  c.title = "Some of Playdesk's files are damaged";
-  c.lines = {"Some pictures, sounds or letters may be missing.", "Installing the game again should mend it.",
-             "The first one: " + n.text};
-  c.buttons = {{"OK", kBlue, nullptr}};
+  c.title = word("box.damaged.title", "Some of Playdesk's files are damaged");
+  c.lines = {word("box.damaged.what", "Some pictures, sounds or letters may be missing."),
+             word("box.damaged.mend", "Installing the game again should mend it."),
+             word("box.damaged.first", "The first one:") + " " + n.text};
+  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
   c.closeAfter = 10;  // a child alone is not kept waiting
   DialogBox::show(std::move(c));
 }

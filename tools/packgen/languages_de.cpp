@@ -63,6 +63,10 @@ Language german() {
   l.row("box.about.voice.2", "mit seiner deutschen Stimme,");
   l.row("box.about.voice.3", "unter der GNU General Public License,");
   l.row("box.about.voice.4", "Version 3 oder neuer.");
+  l.row("box.damaged.title", "Einige Dateien von Playdesk sind beschädigt");
+  l.row("box.damaged.what", "Bilder, Töne oder Buchstaben können fehlen.");
+  l.row("box.damaged.mend", "Das Spiel neu zu installieren sollte helfen.");
+  l.row("box.damaged.first", "Die erste:");
   l.row("box.language.title", "Sprache");
   return l;
 }

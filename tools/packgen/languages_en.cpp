@@ -50,6 +50,10 @@ Language english_words() {
   l.row("box.about.voice.2", "US SLT voice, under their permissive licences;");
   l.row("box.about.voice.3", "eSpeak NG, under the GNU General Public License,");
   l.row("box.about.voice.4", "version 3 or later, where they cannot speak.");
+  l.row("box.damaged.title", "Some of Playdesk's files are damaged");
+  l.row("box.damaged.what", "Some pictures, sounds or letters may be missing.");
+  l.row("box.damaged.mend", "Installing the game again should mend it.");
+  l.row("box.damaged.first", "The first one:");
   l.row("box.language.title", "Language");
   return l;
 }

@@ -63,6 +63,10 @@ Language spanish() {
   l.row("box.about.voice.2", "y su voz española,");
   l.row("box.about.voice.3", "con la licencia GNU General Public License,");
   l.row("box.about.voice.4", "versión 3 o posterior.");
+  l.row("box.damaged.title", "Algunos archivos de Playdesk están dañados");
+  l.row("box.damaged.what", "Pueden faltar imágenes, sonidos o letras.");
+  l.row("box.damaged.mend", "Instalar el juego de nuevo debería arreglarlo.");
+  l.row("box.damaged.first", "El primero:");
   l.row("box.language.title", "Idioma");
   return l;
 }

@@ -63,6 +63,10 @@ Language french() {
   l.row("box.about.voice.2", "et sa voix française,");
   l.row("box.about.voice.3", "sous la licence GNU General Public License,");
   l.row("box.about.voice.4", "version 3 ou ultérieure.");
+  l.row("box.damaged.title", "Des fichiers de Playdesk sont abîmés");
+  l.row("box.damaged.what", "Des images, des sons ou des lettres peuvent manquer.");
+  l.row("box.damaged.mend", "Réinstaller le jeu devrait le réparer.");
+  l.row("box.damaged.first", "Le premier :");
   l.row("box.language.title", "Langue");
   return l;
 }

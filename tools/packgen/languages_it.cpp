@@ -64,6 +64,10 @@ Language italian() {
   l.row("box.about.voice.2", "e la sua voce italiana,");
   l.row("box.about.voice.3", "con la licenza GNU General Public License,");
   l.row("box.about.voice.4", "versione 3 o successiva.");
+  l.row("box.damaged.title", "Alcuni file di Playdesk sono danneggiati");
+  l.row("box.damaged.what", "Potrebbero mancare immagini, suoni o lettere.");
+  l.row("box.damaged.mend", "Reinstallare il gioco dovrebbe sistemarlo.");
+  l.row("box.damaged.first", "Il primo:");
   l.row("box.language.title", "Lingua");
   return l;
 }

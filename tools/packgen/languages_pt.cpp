@@ -63,6 +63,10 @@ Language portuguese() {
   l.row("box.about.voice.2", "e sua voz do português do Brasil,");
   l.row("box.about.voice.3", "sob a licença GNU General Public License,");
   l.row("box.about.voice.4", "versão 3 ou posterior.");
+  l.row("box.damaged.title", "Alguns arquivos do Playdesk estão danificados");
+  l.row("box.damaged.what", "Podem faltar imagens, sons ou letras.");
+  l.row("box.damaged.mend", "Instalar o jogo de novo deve consertar.");
+  l.row("box.damaged.first", "O primeiro:");
   l.row("box.language.title", "Idioma");
   return l;
 }

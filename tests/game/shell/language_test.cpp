@@ -169,7 +169,8 @@ TEST_F(Languages, EveryScreenInEveryLanguageFindsItsFilesAndWords) {
         if (!label->text().empty()) EXPECT_TRUE(label->texture()) << "label without its font: " << label->text();
     }
     // Every box's words are asked for once.
-    for (const char* kind : {kit::kNoticeLeave, kit::kNoticeSaved, kit::kNoticeNotSaved, kit::kNoticeAbout}) {
+    for (const char* kind : {kit::kNoticeLeave, kit::kNoticeSaved, kit::kNoticeNotSaved, kit::kNoticeAbout,
+                             kit::kNoticeDamaged}) {
       kit::showNotice({kind, "", nullptr});
       kit::showNotice({kind, "/somewhere", nullptr});
     }
