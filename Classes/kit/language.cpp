@@ -106,7 +106,9 @@ std::string word(std::string_view key, int n, std::string_view english) {
 Missing missingIn(eng::Engine& engine, const std::string& code) {
   Missing m;
   const Language* l = findLanguage(code);
-  if (!l || folderOf(*l).empty()) return m;
+  if (!l) return m;
+  for (const std::string& k : engine.words().missed()) m.words.push_back(k);
+  if (folderOf(*l).empty()) return m;
   // The pack lists what each language's folder holds ("fr/Button_Play.png").
   const std::string prefix = std::string(l->code) + "/";
   std::set<std::string> listed;
@@ -129,6 +131,5 @@ Missing missingIn(eng::Engine& engine, const std::string& code) {
   for (const auto& [k, v] : english)
     if (!words.count(k)) m.words.push_back(k);
   if (english.empty()) m.words.push_back("strings.xml");
-  for (const std::string& k : engine.words().missed()) m.words.push_back(k);
   return m;
 }
