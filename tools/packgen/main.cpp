@@ -7,6 +7,8 @@
 // particle descriptions and the font. The same bytes on every run. With
 // --icons it writes the application icon's hicolor tree into OUT_DIR instead;
 // --phones lists each spoken sound, its words and the phones its voice says.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -36,7 +38,12 @@ struct Job {
 // Runs the jobs on a small pool of threads; sound jobs spend their time in
 // child processes, pictures in cairo, so both keep every core busy.
 bool run_all(const std::vector<Job>& jobs) {
-  unsigned n = std::max(2u, std::thread::hardware_concurrency());
+  // The cores this process may use (a container or taskset may allow fewer
+  // than the machine has): each sound thread keeps a speech engine running.
+  unsigned n = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
+  n = std::max(2u, n);
   std::atomic<size_t> next{0};
   std::atomic<bool> ok{true};
   std::vector<std::thread> pool;

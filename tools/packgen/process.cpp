@@ -54,8 +54,12 @@ Coprocess::Coprocess(const std::vector<std::string>& argv) {
   // Close-on-exec, so the helpers other threads start keep none of these
   // ends open (a helper would never see its input end otherwise).
   int in[2], out[2];
-  if (pipe2(in, O_CLOEXEC) != 0) return;
+  if (pipe2(in, O_CLOEXEC) != 0) {
+    error_ = std::string("no pipe: ") + std::strerror(errno);
+    return;
+  }
   if (pipe2(out, O_CLOEXEC) != 0) {
+    error_ = std::string("no pipe: ") + std::strerror(errno);
     close(in[0]), close(in[1]);
     return;
   }
@@ -69,7 +73,7 @@ Coprocess::Coprocess(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]), close(out[1]);
   if (err != 0) {
-    std::fprintf(stderr, "packgen: cannot run %s: %s\n", args[0], std::strerror(err));
+    error_ = std::string("cannot run ") + args[0] + ": " + std::strerror(err);
     close(in[1]), close(out[0]);
     return;
   }

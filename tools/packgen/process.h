@@ -14,7 +14,8 @@ bool run(const std::vector<std::string>& argv);
 
 // A tool that stays running and takes one request after another on its
 // standard input, answering on its standard output: a speech engine pays for
-// loading its voice once instead of once a word. Its standard error is ours.
+// loading its voice once instead of once a word. Its standard error is ours;
+// the caller says why it could not start (error()), once however many start.
 class Coprocess {
  public:
   explicit Coprocess(const std::vector<std::string>& argv);
@@ -23,6 +24,7 @@ class Coprocess {
   Coprocess& operator=(const Coprocess&) = delete;
 
   bool running() const { return pid_ > 0; }
+  const std::string& error() const { return error_; }  // why it is not running
   bool send(const std::string& text);
   // The next line it prints, without the newline; false once it has ended.
   bool read_line(std::string& line);
@@ -31,7 +33,7 @@ class Coprocess {
   void stop();
   pid_t pid_ = -1;
   int to_ = -1, from_ = -1;
-  std::string pending_;
+  std::string pending_, error_;
 };
 
 }  // namespace pg

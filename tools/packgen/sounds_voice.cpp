@@ -91,6 +91,7 @@ class Festival {
     ready_ = p_.running() && p_.send(setup) && answer("packgen-ready ", line) && line == v.festival;
   }
   bool ready() const { return ready_; }
+  std::string why() const { return p_.running() ? "its voice is not installed" : p_.error(); }
   bool say(const std::string& text, const std::string& wav) {
     std::string line;
     // At the pack's rate already, so the trim and the level are judged on
@@ -181,7 +182,7 @@ bool speak(const std::string& text, const Voice& voice, const std::string& mp3, 
   if (!voice.festival.empty()) {
     Festival& f = festival_for(voice);
     if (!f.ready())
-      warn_once("festival cannot speak with its voice " + voice.festival + " (is festvox for it installed?); espeak-ng speaks " + voice.name);
+      warn_once("festival cannot speak with the voice " + voice.festival + " (" + f.why() + "); espeak-ng speaks " + voice.name);
     else if (!(ok = f.say(said, wav) && spoken_wav(wav, s, rate)))
       warn_once("festival did not say \"" + text + "\" (" + base + "); espeak-ng says it");
   }
