@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace pg {
 
@@ -41,23 +42,20 @@ double to_db(double mean_square) { return mean_square > 1e-10 ? 10 * std::log10(
 // over 1 ms each side, which stays at or below what every sample needs.
 void limit(std::vector<float>& s, int rate, double peak) {
   size_t n = s.size(), w = static_cast<size_t>(rate * 0.002), h = w / 2;
-  std::vector<double> need(n), low(n);
+  std::vector<double> low(n, 1.0);
   bool any = false;
   for (size_t i = 0; i < n; ++i) {
     double a = std::abs(s[i]);
-    need[i] = a > peak ? peak / a : 1.0;
-    any = any || a > peak;
+    if (a <= peak) continue;
+    any = true;
+    for (size_t j = i > w ? i - w : 0; j < std::min(n, i + w + 1); ++j) low[j] = std::min(low[j], peak / a);
   }
   if (!any) return;
-  for (size_t i = 0; i < n; ++i) {
-    size_t lo = i > w ? i - w : 0, hi = std::min(n, i + w + 1);
-    low[i] = *std::min_element(need.begin() + lo, need.begin() + hi);
-  }
+  std::vector<double> sum(n + 1, 0.0);  // running sums, for the averages
+  for (size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + low[i];
   for (size_t i = 0; i < n; ++i) {
     size_t lo = i > h ? i - h : 0, hi = std::min(n, i + h + 1);
-    double sum = 0;
-    for (size_t j = lo; j < hi; ++j) sum += low[j];
-    s[i] = static_cast<float>(s[i] * sum / (hi - lo));
+    s[i] = static_cast<float>(s[i] * (sum[hi] - sum[lo]) / (hi - lo));
   }
 }
 
@@ -121,6 +119,34 @@ Span speech_span(const std::vector<float>& s, int rate) {
   if (!found) return {};
   size_t before = 2 * frame, after = 3 * frame;
   return {first * frame > before ? first * frame - before : 0, std::min(s.size(), (last + 1) * frame + after)};
+}
+
+std::vector<float> resampled(const std::vector<float>& s, int from, int to) {
+  if (from == to || s.empty()) return s;
+  // Output sample i lies at input time i * m / l: l phases, one filter each.
+  const long g = std::gcd(from, to), l = to / g, m = from / g;
+  const double cutoff = 0.46 * std::min(from, to) / from;  // in cycles per input sample
+  const long half = static_cast<long>(std::ceil(16 * std::max(1.0, static_cast<double>(from) / to)));
+  std::vector<double> taps(static_cast<size_t>(l * 2 * half));
+  for (long p = 0; p < l; ++p)
+    for (long k = 0; k < 2 * half; ++k) {
+      double x = static_cast<double>(p) / l + half - 1 - k, arg = 2 * cutoff * x;
+      double sinc = arg == 0 ? 1 : std::sin(kPi * arg) / (kPi * arg);
+      double window = 0.42 + 0.5 * std::cos(kPi * x / half) + 0.08 * std::cos(2 * kPi * x / half);  // Blackman
+      taps[static_cast<size_t>(p * 2 * half + k)] = 2 * cutoff * sinc * window;
+    }
+  size_t n = static_cast<size_t>(static_cast<double>(s.size()) * to / from);
+  std::vector<float> out(n);
+  const long size = static_cast<long>(s.size());
+  for (size_t i = 0; i < n; ++i) {
+    long at = static_cast<long>(i) * m, centre = at / l, p = at % l;
+    const double* h = &taps[static_cast<size_t>(p * 2 * half)];
+    double sum = 0;
+    for (long k = 0, j = centre - half + 1; k < 2 * half; ++k, ++j)
+      if (j >= 0 && j < size) sum += s[static_cast<size_t>(j)] * h[k];
+    out[i] = static_cast<float>(sum);
+  }
+  return out;
 }
 
 bool finish_speech(std::vector<float>& s, int rate) {

@@ -36,6 +36,10 @@ struct Span {
 };
 Span speech_span(const std::vector<float>& s, int rate);
 
+// The samples at another rate (a windowed-sinc filter that keeps what lies
+// below 0.46 of the new rate).
+std::vector<float> resampled(const std::vector<float>& s, int from, int to);
+
 // Cuts the speech out with kLeadPad and kTailPad of silence around it, brings
 // it to kSpeechLoudness and keeps its peaks under kSpeechPeak (a gentle
 // limiter takes the rare peak that would clip). False for silence.

@@ -94,10 +94,7 @@ class Festival {
   std::string why() const { return p_.running() ? "its voice is not installed" : p_.error(); }
   bool say(const std::string& text, const std::string& wav) {
     std::string line;
-    // At the pack's rate already, so the trim and the level are judged on
-    // what the pack keeps (the hiss of an "f" lies partly above 11 kHz).
-    return ready_ && p_.send("(utt.save.wave (utt.wave.resample (SynthText " + quoted(text) + ") " +
-                             std::to_string(kRate) + ") " + quoted(wav) + " 'riff)\n" +
+    return ready_ && p_.send("(utt.save.wave (SynthText " + quoted(text) + ") " + quoted(wav) + " 'riff)\n" +
                              "(format t \"packgen-said\\n\")(fflush nil)\n") &&
            answer("packgen-said", line);
   }
@@ -136,11 +133,16 @@ void warn_once(const std::string& text) {
   if (said.insert(text).second) std::fprintf(stderr, "packgen: %s\n", text.c_str());
 }
 
-bool spoken_wav(const std::string& wav, std::vector<float>& s, int& rate) {
+// Read back at the pack's rate before it is trimmed and levelled, so both
+// are judged on what the pack keeps (the hiss of an "f" lies partly above
+// 11 kHz).
+bool spoken_wav(const std::string& wav, std::vector<float>& s) {
   s.clear();
-  bool ok = read_wav(wav, s, rate) && finish_speech(s, rate);
+  int rate = 0;
+  bool ok = read_wav(wav, s, rate);
   std::remove(wav.c_str());
-  return ok;
+  if (ok) s = resampled(s, rate, kRate);
+  return ok && finish_speech(s, kRate);
 }
 
 }  // namespace
@@ -177,27 +179,26 @@ bool speak(const std::string& text, const Voice& voice, const std::string& mp3, 
   std::string said = respelt(text, voice), base = mp3.substr(mp3.find_last_of('/') + 1);
   std::string wav = tmp_dir + "/" + base + ".said.wav";
   std::vector<float> s;
-  int rate = 0;
   bool ok = false;
   if (!voice.festival.empty()) {
     Festival& f = festival_for(voice);
     if (!f.ready())
       warn_once("festival cannot speak with the voice " + voice.festival + " (" + f.why() + "); espeak-ng speaks " + voice.name);
-    else if (!(ok = f.say(said, wav) && spoken_wav(wav, s, rate)))
+    else if (!(ok = f.say(said, wav) && spoken_wav(wav, s)))
       warn_once("festival did not say \"" + text + "\" (" + base + "); espeak-ng says it");
   }
   if (!ok) {
     std::vector<std::string> argv = {"espeak-ng"};
     argv.insert(argv.end(), voice.espeak.begin(), voice.espeak.end());
     argv.insert(argv.end(), {"-w", wav, said});
-    ok = run(argv) && spoken_wav(wav, s, rate);
+    ok = run(argv) && spoken_wav(wav, s);
   }
   if (!ok) {
     std::fprintf(stderr, "packgen: nothing could say \"%s\" (%s)\n", text.c_str(), base.c_str());
     return false;
   }
   std::string finished = tmp_dir + "/" + base + ".wav";
-  ok = write_wav(finished, s, rate) && encode_mp3(finished, mp3);
+  ok = write_wav(finished, s) && encode_mp3(finished, mp3);
   std::remove(finished.c_str());
   return ok;
 }
