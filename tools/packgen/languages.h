@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "sounds_voice.h"
+
 namespace pg {
 
 struct Language {
   std::string code;                 // ISO 639-1; the folder name
-  std::vector<std::string> voice;   // espeak-ng's arguments for this language
+  Voice voice;                      // who speaks it
   std::map<std::string, std::string, std::less<>> words;  // key -> word
   std::map<std::string, std::string, std::less<>> said;   // key -> spoken, where it differs from the word
 

@@ -4,7 +4,7 @@
 namespace pg {
 
 Language german() {
-  Language l{"de", {"-v", "de+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"de", {"German", "", 1, {"-v", "de+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
   l.letters({{"Apfel", "apple"}, {"Banane", "banana"}, {"Clown", "clown"}, {"Delfin", "dolphin"},
              {"Elefant", "elephant"}, {"Fisch", "fish"}, {"Giraffe", "giraffe"}, {"Hut", "hat"},
              {"Iglu", "igloo"}, {"Joghurt", "yogurt"}, {"Katze", "cat"}, {"Löwe", "lion"},

@@ -16,7 +16,7 @@ void items(Language& l, const std::string& prefix, const List& list) {
 }  // namespace
 
 Language english_words() {
-  Language l{"en", {"-v", "en-us+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"en", kEnglish, {}, {}};
   for (int k = 1; k <= 26; ++k) {
     l.row("lesson.abc." + std::to_string(k), kAbc[k - 1].label);
     l.row("art." + std::to_string(k), kAbc[k - 1].art);

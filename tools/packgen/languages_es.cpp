@@ -4,7 +4,7 @@
 namespace pg {
 
 Language spanish() {
-  Language l{"es", {"-v", "es+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"es", {"Spanish", "", 1, {"-v", "es+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
   l.letters({{"Avión", "airplane"}, {"Ballena", "whale"}, {"Casa", "house"}, {"Delfín", "dolphin"},
              {"Elefante", "elephant"}, {"Fresa", "strawberry"}, {"Gato", "cat"}, {"Helado", "ice cream"},
              {"Iglú", "igloo"}, {"Jirafa", "giraffe"}, {"Kiwi", "kiwi"}, {"León", "lion"},

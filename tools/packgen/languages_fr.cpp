@@ -4,7 +4,7 @@
 namespace pg {
 
 Language french() {
-  Language l{"fr", {"-v", "fr-fr+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"fr", {"French", "", 1, {"-v", "fr-fr+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
   l.letters({{"Ananas", "pineapple"}, {"Banane", "banana"}, {"Chat", "cat"}, {"Dauphin", "dolphin"},
              {"Éléphant", "elephant"}, {"Fleur", "flower"}, {"Girafe", "giraffe"}, {"Hélicoptère", "helicopter"},
              {"Igloo", "igloo"}, {"Jambe", "leg"}, {"Kangourou", "kangaroo"}, {"Lion", "lion"},

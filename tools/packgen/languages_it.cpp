@@ -1,10 +1,12 @@
-// Italian: the table of words and the voice.
+// Italian: the table of words and the voice, festival's Italian woman's
+// voice (festvox-italp16k), a diphone voice that speaks more naturally than
+// espeak-ng's; it reads ISO-8859-1 and says a lone capital letter by its name.
 #include "languages.h"
 
 namespace pg {
 
 Language italian() {
-  Language l{"it", {"-v", "it+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"it", {"Italian", "lp_diphone", 1, {"-v", "it+f3", "-s", "130", "-p", "60"}, {}, true}, {}, {}};
   l.letters({{"Albero", "tree"}, {"Balena", "whale"}, {"Cane", "dog"}, {"Delfino", "dolphin"},
              {"Elefante", "elephant"}, {"Fragola", "strawberry"}, {"Gatto", "cat"}, {"Hamburger", "hamburger"},
              {"Iglù", "igloo"}, {"Jet", "airplane"}, {"Kiwi", "kiwi"}, {"Leone", "lion"},
@@ -12,7 +14,10 @@ Language italian() {
              {"Quadrato", "square"}, {"Razzo", "rocket"}, {"Sole", "sun"}, {"Treno", "train"},
              {"Uva", "grapes"}, {"Vulcano", "volcano"}, {"Würstel", "sausage"}, {"Xilofono", "xylophone"},
              {"Yogurt", "yogurt"}, {"Zebra", "zebra"}});
-  l.said["lesson.abc.23"] = "Vùrstel";  // the loanword as Italians say it
+  // The loanwords as Italians say them.
+  l.said["lesson.abc.8"] = "Ambùrgher";
+  l.said["lesson.abc.10"] = "Gèt";
+  l.said["lesson.abc.23"] = "Vùrstel";
   l.list("lesson.number", {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci",
                            "Undici", "Dodici", "Tredici", "Quattordici", "Quindici", "Sedici", "Diciassette",
                            "Diciotto", "Diciannove", "Venti", "Ventuno", "Ventidue", "Ventitré", "Ventiquattro",
@@ -60,10 +65,10 @@ Language italian() {
   l.row("box.about.what", "Un computer giocattolo per imparare e giocare.");
   l.row("box.about.font", "Lettere: il carattere Comfortaa, di Johan Aakerlund,");
   l.row("box.about.fontlicence", "con la licenza SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
-  l.row("box.about.voice.1", "Voce: il sintetizzatore vocale eSpeak NG");
-  l.row("box.about.voice.2", "e la sua voce italiana,");
-  l.row("box.about.voice.3", "con la licenza GNU General Public License,");
-  l.row("box.about.voice.4", "versione 3 o successiva.");
+  l.row("box.about.voice.1", "Voce: il sintetizzatore Festival con la voce italiana");
+  l.row("box.about.voice.2", "di IFM (ISTC-CNR, ITC-irst), con la licenza GNU GPL 2 o successiva;");
+  l.row("box.about.voice.3", "eSpeak NG, con la licenza GNU General Public License,");
+  l.row("box.about.voice.4", "versione 3 o successiva, dove non riesce.");
   l.row("box.damaged.title", "Alcuni file di Playdesk sono danneggiati");
   l.row("box.damaged.what", "Potrebbero mancare immagini, suoni o lettere.");
   l.row("box.damaged.mend", "Reinstallare il gioco dovrebbe sistemarlo.");

@@ -4,7 +4,7 @@
 namespace pg {
 
 Language portuguese() {
-  Language l{"pt", {"-v", "pt-br+f3", "-s", "130", "-p", "60"}, {}, {}};
+  Language l{"pt", {"Portuguese", "", 1, {"-v", "pt-br+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
   l.letters({{"Avião", "airplane"}, {"Banana", "banana"}, {"Casa", "house"}, {"Dente", "teeth"},
              {"Elefante", "elephant"}, {"Flor", "flower"}, {"Gato", "cat"}, {"Helicóptero", "helicopter"},
              {"Iglu", "igloo"}, {"Joaninha", "ladybug"}, {"Kiwi", "kiwi"}, {"Leão", "lion"},

@@ -1,6 +1,6 @@
 // The spoken sounds of the other languages: the same names as English's,
-// in the language's folder, said by its voice. A row the table lacks leaves
-// the English sound in place (and is reported).
+// in the language's folder, said by its voice (sounds_voice.h). A row the
+// table lacks leaves the English sound in place (and is reported).
 #include "languages.h"
 #include "paint.h"
 #include "sounds.h"
@@ -20,9 +20,11 @@ std::string escaped(const std::string& s) {
   return out;
 }
 
-// A letter said by its name in the language ("Y" is "i griega", not "i").
-std::string letter_name(int k) {
-  return "<say-as interpret-as=\"characters\">" + std::string(1, static_cast<char>('A' + k - 1)) + "</say-as>";
+// A letter said by its name in the language ("Y" is "i griega", not "i"):
+// espeak-ng is told so in SSML; festival's voices read a lone capital so.
+std::string letter_name(int k, bool ssml) {
+  std::string capital(1, static_cast<char>('A' + k - 1));
+  return ssml ? "<say-as interpret-as=\"characters\">" + capital + "</say-as>" : capital;
 }
 
 void replace(std::string& s, const std::string& what, const std::string& with) {
@@ -33,14 +35,16 @@ void replace(std::string& s, const std::string& what, const std::string& with) {
 
 std::vector<Sound> language_sounds(const Language& l) {
   std::vector<Sound> out;
-  // Every text goes through SSML, so the letters in it can be spelled.
-  auto say = [&](std::string name, const std::string& ssml) {
-    out.push_back({l.folder() + name, "<speak>" + ssml + "</speak>", {}, l.voice, true});
+  // espeak-ng's voices read SSML (their options say -m), so the letters in a
+  // text can be spelled.
+  const bool ssml = l.voice.festival.empty();
+  auto say = [&](std::string name, const std::string& text) {
+    out.push_back({l.folder() + name, ssml ? "<speak>" + text + "</speak>" : text, {}, &l.voice});
   };
   auto spoken = [&](const std::string& key) {
     std::string s = l.spoken(key);
     if (s.empty()) note_missing(l, key);
-    return escaped(s);
+    return ssml ? escaped(s) : s;
   };
   auto items = [&](const char* pattern, const std::string& prefix, int n) {
     for (int k = 1; k <= n; ++k)
@@ -50,12 +54,12 @@ std::vector<Sound> language_sounds(const Language& l) {
   if (phrase.empty()) note_missing(l, "say.letter");
   for (int k = 1; k <= 26; ++k) {
     std::string w = spoken("lesson.abc." + std::to_string(k));
-    say(fmt("Alpha_sound_%d.mp3", k), letter_name(k));
-    if (!yes.empty()) say(fmt("Latter_Sound_%d.mp3", k), yes + " " + letter_name(k));
+    say(fmt("Alpha_sound_%d.mp3", k), letter_name(k, ssml));
+    if (!yes.empty()) say(fmt("Latter_Sound_%d.mp3", k), yes + " " + letter_name(k, ssml));
     if (w.empty()) continue;
     if (!phrase.empty()) {
-      std::string p = escaped(phrase);
-      replace(p, "{L}", letter_name(k));
+      std::string p = ssml ? escaped(phrase) : phrase;
+      replace(p, "{L}", letter_name(k, ssml));
       replace(p, "{W}", w);
       say(fmt("Alphabet_%d.mp3", k), p);
     }
