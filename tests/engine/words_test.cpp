@@ -10,8 +10,10 @@
 
 #include "engine/base/events.h"
 #include "engine/base/log.h"
+#include "engine/all.h"
 #include "engine/platform/files.h"
 #include "engine/platform/words.h"
+#include "engine/scene/label.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +92,32 @@ TEST_F(Folders, AWordComesFromTheLanguageThenTheDefaultThenTheCaller) {
   EXPECT_EQ(eng::warningCount(), before + 1);
   EXPECT_EQ(words.text("hello", "?"), "Hello");
   EXPECT_EQ(words.text("bye", "?"), "Salut");
+}
+
+}  // namespace
+
+namespace {
+
+// The language's direction reaches the labels: "AV" set right to left puts
+// the V first, so the picture is not the one set left to right.
+TEST_F(Folders, LabelsAreShapedInTheLanguagesDirection) {
+  eng::EngineConfig config;
+  config.resourceDirs = {PLAYDESK_PACK_DIR};
+  config.writableDir = (root / "data").string();
+  eng::Engine engine(std::move(config));
+  auto rendered = [] {
+    auto label = eng::Label::create("AV", "ARLRDBD.TTF", 60);
+    return label->texture();
+  };
+  auto ltr = rendered();
+  engine.setLanguage("", "Latn", true);
+  auto rtl = rendered();
+  engine.setLanguage("", "Latn", false);
+  auto again = rendered();
+  ASSERT_TRUE(ltr && rtl && again);
+  EXPECT_EQ(ltr->width, rtl->width);
+  EXPECT_NE(ltr->pixels, rtl->pixels);
+  EXPECT_EQ(ltr->pixels, again->pixels);
 }
 
 }  // namespace
