@@ -37,8 +37,9 @@ void dolphin(Art& a) {
   a.svg("M-44,12 L-50,-6 L-36,4 Z").fill(body);
   a.svg("M-44,14 L-52,28 L-34,18 Z").fill(body);
   a.svg("M-2,14 L4,30 L12,10 Z").fill(body);
-  a.svg("M-30,14 C-10,4 14,2 36,8").stroke(kWhite, 3);
+  a.svg("M-34,14 C-12,6 14,4 36,8 C14,14 -8,18 -34,14 Z").fill_flat(rgb(0xe1f5fe));
   dot_eye(a, 22, -8, 3.5);
+  a.svg("M30,2 C34,5 38,5 41,3").stroke(kInk, 2);
 }
 
 void giraffe(Art& a) {
