@@ -48,8 +48,14 @@ std::mutex gMissingMutex;
 std::map<std::string, std::set<std::string>> gMissing;
 }  // namespace
 
-DrawingIn::DrawingIn(const Language& l) : before_(tDrawing) { tDrawing = &l; }
-DrawingIn::~DrawingIn() { tDrawing = before_; }
+DrawingIn::DrawingIn(const Language& l) : before_(tDrawing), shaping_(text_shaping()) {
+  tDrawing = &l;
+  set_text_shaping({l.code, l.script, l.right_to_left});
+}
+DrawingIn::~DrawingIn() {
+  tDrawing = before_;
+  set_text_shaping(shaping_);
+}
 const Language& drawing_language() { return tDrawing ? *tDrawing : english(); }
 
 std::string word(std::string_view key, std::string_view en) {

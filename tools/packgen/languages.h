@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "paint.h"
 #include "sounds_voice.h"
 
 namespace pg {
@@ -24,6 +25,8 @@ struct Language {
   Voice voice;                      // who speaks it
   std::map<std::string, std::string, std::less<>> words;  // key -> word
   std::map<std::string, std::string, std::less<>> said;   // key -> spoken, where it differs from the word
+  std::string script = "Latn";  // ISO 15924: how its words on pictures are shaped
+  bool right_to_left = false;
 
   bool english() const { return code == "en"; }
   std::string folder() const { return english() ? "" : code + "/"; }
@@ -40,7 +43,8 @@ const Language& english();
 const std::vector<const Language*>& other_languages();
 
 // The language the calling thread draws for (English unless set): the
-// picture code asks for its words through word().
+// picture code asks for its words through word(), and text() shapes them in
+// the language's script and direction.
 class DrawingIn {
  public:
   explicit DrawingIn(const Language& l);
@@ -48,6 +52,7 @@ class DrawingIn {
 
  private:
   const Language* before_;
+  TextShaping shaping_;
 };
 const Language& drawing_language();
 // The word of key in the drawing language; `english` for English, and when
