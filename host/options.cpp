@@ -91,6 +91,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.monkey = seconds;
+    } else if (a == "--switch") {
+      if (!value(v)) return std::nullopt;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (v == "off") {
+        o.switchStep = kSwitchOff;
+      } else if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0 ||
+                 seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
+        error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
+                v + "\"";
+        return std::nullopt;
+      } else {
+        o.switchStep = seconds;
+      }
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
@@ -131,6 +145,10 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --monkey S         play randomly for S seconds of game time headless,
                      starting from every hub entry in turn (with --seed N to
                      repeat a run); fails when a screen's tree keeps growing
+  --switch S         switch access: the highlight steps by itself every S
+                     seconds (0.5 to 60) and any key selects; 0: two
+                     switches, Space steps and Enter selects; off: ends it.
+                     Kept in the settings for the next start
   --help             show this text
 
 Keys in the window: Escape or Backspace is the back key, F11 full screen.

@@ -1,5 +1,6 @@
 #include "drawing/Draw_Level.h"
 
+#include "kit/focus.h"
 #include "drawing/Drawing_View.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
@@ -52,6 +53,7 @@ void Draw_Level::build() {
     parked->setScale(0.8f);
     shown->runAction(sequence(delay(0.1 * j), bounceOut(scaleTo(0.2, 0.8f))));
   }
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mThumbs).tap({mHub, mPrevious, mNext}); });
 }
 
 void Draw_Level::onTouchEnded(Vec2 p) {

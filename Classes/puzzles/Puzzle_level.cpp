@@ -1,5 +1,6 @@
 #include "puzzles/Puzzle_level.h"
 
+#include "kit/focus.h"
 #include "puzzles/Puzzle.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
@@ -31,6 +32,7 @@ void Puzzle_level::build() {
       cursor.x += s.width;
     }
   }
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mBack).tap(mThumbs); });
 }
 
 bool Puzzle_level::onTouchBegan(Vec2 p) { return !busy(mBg); }

@@ -1,5 +1,6 @@
 #include "shell/Main_Level.h"
 
+#include "kit/focus.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -48,6 +49,7 @@ void Main_Level::build() {
     mThumbs[shown + k]->runAction(sequence(delay(0.1 * (k + 1)), bounceOut(scaleTo(0.2, 1.0f))));
   }
   for (Sprite* arrow : {mNext, mPrevious}) arrow->runAction(sequence(delay(1.1), bounceOut(scaleTo(0.2, 1.0f))));
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mThumbs).tap({mHome, mPrevious, mNext}); });
 }
 
 void Main_Level::afterSqueeze() { mHelper::Show_Banner(); }
