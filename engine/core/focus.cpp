@@ -97,9 +97,9 @@ void readingOrder(std::vector<T>& v, Box box) {
   }
 }
 
-// The nearest of `points` in the arrow's direction from `from`: distance
-// along the arrow, with a sideways step counting double. -1 when none lies
-// that way.
+// The nearest of `points` in the arrow's direction from `from` (within a
+// wide cone about it): distance along the arrow, with a sideways step
+// counting double. -1 when none lies that way.
 int nearestToward(const std::vector<Vec2>& points, Vec2 from, int code, int skip) {
   Vec2 d = direction(code);
   int best = -1;
@@ -109,7 +109,7 @@ int nearestToward(const std::vector<Vec2>& points, Vec2 from, int code, int skip
     Vec2 v = points[i] - from;
     float along = v.x * d.x + v.y * d.y;
     float across = std::fabs(v.x * d.y - v.y * d.x);
-    if (along <= 1) continue;
+    if (along <= 1 || along < across / 2) continue;  // more sideways than that way
     float score = along + 2 * across;
     if (best < 0 || score < bestScore) {
       best = i;
