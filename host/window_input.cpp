@@ -60,6 +60,7 @@ void WindowInput::keyDown(const SDL_KeyboardEvent& k) {
   // Held arrows keep stepping; any other held key is one long press.
   bool arrow = code == eng::kKeyLeft || code == eng::kKeyRight || code == eng::kKeyUp || code == eng::kKeyDown;
   if (code < 0 || (k.repeat && !arrow)) return;
+  if (code == eng::kKeyTab || code == eng::kKeyBackTab) tabDown_ = code;
   press(code);
 }
 
@@ -69,11 +70,10 @@ void WindowInput::keyUp(const SDL_KeyboardEvent& k) {
     return;
   }
   int code = focusKey(k.keysym);
-  // Shift may come up before Tab: a press taken as either ends as either.
-  if (code == eng::kKeyTab || code == eng::kKeyBackTab) {
-    release(eng::kKeyTab);
-    release(eng::kKeyBackTab);
-    return;
+  // Shift may come up before Tab: the release is the press's.
+  if ((code == eng::kKeyTab || code == eng::kKeyBackTab) && tabDown_) {
+    code = tabDown_;
+    tabDown_ = 0;
   }
   if (code >= 0) release(code);
 }

@@ -69,6 +69,7 @@ class WindowInput {
   bool exposed_ = false;
   std::vector<SDL_GameController*> controllers_;
   int stickX_ = 0, stickY_ = 0;  // the arrow each stick axis holds, or 0
+  int tabDown_ = 0;              // Tab or Shift+Tab, while Tab is down
 };
 
 }  // namespace host

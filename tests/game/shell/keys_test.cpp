@@ -450,3 +450,32 @@ TEST_F(Keys, TheHighlightShowsOnlyWhileKeysAreUsed) {
     EXPECT_EQ(after.b, without.b);
   }
 }
+
+// The instruments answer to the number keys, in order, and to Enter.
+TEST_F(Keys, NumberKeysPlayTheDrumsAndTheBars) {
+  struct Instrument {
+    std::function<std::shared_ptr<Scene>()> make;
+    const char* sound;
+    int keys;
+  };
+  const Instrument rows[] = {{Drum::createScene, "Drum_Key_%d.mp3", 9}, {Xylophone::createScene, "Xilofon_Key_%d.mp3", 7}};
+  for (const Instrument& r : rows) {
+    SCOPED_TRACE(r.sound);
+    start(0, false);
+    open<ScreenLayer>(r.make());
+    h->advance(2);
+    for (int k = 1; k <= r.keys; ++k) {
+      h->stroke(keyDigit(k));
+      h->advance(0.2);
+      EXPECT_EQ(played(numbered(r.sound, k)), 1) << k;
+    }
+  }
+  // Enter on each drum piece: the touch lands on the piece's own pixels.
+  auto* drum = open<Drum>();
+  h->advance(2);
+  for (int k = 1; k <= Drum::kPieces; ++k) {
+    ASSERT_TRUE(tapByKeys(drum->piece(k)));
+    h->advance(0.2);
+    EXPECT_EQ(played(numbered("Drum_Key_%d.mp3", k)), 1) << k;
+  }
+}
