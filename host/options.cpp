@@ -152,17 +152,21 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --help             show this text
 
 Keys in the window: Escape or Backspace is the back key, F11 full screen.
+The arrows and Tab move the highlight, Enter or Space touches, 1 to 9 play
+an instrument; a game controller's d-pad or stick moves, A touches, B is back.
 After a resize or F11 the window keeps the launch frame's shape, with bars.
 PLAYDESK_PRESENT=surface|renderer picks how the window is drawn (default:
 the graphics device when there is one, else the window's surface).
 
 Script commands, one a line (# starts a comment):
   wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S
-  key back | key N | background | foreground | banner H
+  key back | key N | key NAME | hold NAME | release NAME
+  background | foreground | banner H
   shot FILE | dump FILE | quit
 Coordinates are design units, origin bottom left, from -100000 to 100000;
 seconds (wait, the last number of drag) are from 0 to 3600. Numbers are
-plain decimals (no hex, inf or nan).
+plain decimals (no hex, inf or nan). Key names: left right up down tab
+backtab enter space digit1 .. digit9.
 )";
 }
 
