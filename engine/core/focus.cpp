@@ -559,10 +559,12 @@ void Focus::draw(Renderer& r, Node* root) {
   // A dark edge either side keeps the bright frame visible on any picture.
   Color4 dark{20, 20, 40, 220};
   if (cursor) {
-    ring(r, *rect, 0, 3, dark);
-    Rect dot{cursor->x - 10, cursor->y - 10, 20, 20};
-    ring(r, dot, 2, 7, dark);
-    ring(r, dot, 4, 3, colour);
+    // The page gets a thin frame; the pencil's point a bold ring.
+    ring(r, *rect, 0, 6, dark);
+    ring(r, *rect, 2, 2, colour);
+    Rect dot{cursor->x - 12, cursor->y - 12, 24, 24};
+    ring(r, dot, 0, 10, dark);
+    ring(r, dot, 3, 4, colour);
     return;
   }
   ring(r, *rect, 2, 14, dark);

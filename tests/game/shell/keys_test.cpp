@@ -42,9 +42,9 @@ struct Keys : harness::ScreenTest {
   using harness::ScreenTest::played;
   bool switching = false;
 
-  void start(int level, bool viaSwitch) {
+  void start(int level, bool viaSwitch, Size frame = {1024, 768}) {
     switching = viaSwitch;
-    launch({1024, 768}, level);
+    launch(frame, level);
     if (switching) focus().setSwitchAccess(0.5);
     h->advance(0.5);
   }
@@ -319,8 +319,8 @@ const Row kRows[] = {
     {19, "Pipe_view", playRoads},
 };
 
-void openActivity(Keys& t, const Row& r, bool viaSwitch) {
-  t.start(r.level, viaSwitch);
+void openActivity(Keys& t, const Row& r, bool viaSwitch, Size frame = {1024, 768}) {
+  t.start(r.level, viaSwitch, frame);
   t.h->engine().replaceScene(createActivityScene(r.level));
   t.h->frame();
   t.h->clearEvents();
@@ -329,12 +329,13 @@ void openActivity(Keys& t, const Row& r, bool viaSwitch) {
 }  // namespace
 
 TEST_F(Keys, EveryActivityPlaysFromTheKeyboard) {
-  for (const Row& r : kRows) {
-    SCOPED_TRACE(r.scene);
-    openActivity(*this, r, false);
-    ASSERT_EQ(h->sceneName(), r.scene);
-    r.play(*this);
-  }
+  for (Size frame : {Size{1024, 768}, Size{1920, 1080}})  // and squeezed on a wide screen
+    for (const Row& r : kRows) {
+      SCOPED_TRACE(::testing::Message() << r.scene << " at " << frame.width << "x" << frame.height);
+      openActivity(*this, r, false, frame);
+      ASSERT_EQ(h->sceneName(), r.scene);
+      r.play(*this);
+    }
 }
 
 TEST_F(Keys, EveryActivityPlaysWithOneSwitch) {
