@@ -35,19 +35,31 @@ using namespace eng;
 
 namespace {
 
-// A player with keys only. In switch access the scan steps every half
-// second and Space, the one switch, selects when the highlight is right.
+// A player with keys only. With one switch the scan steps every half second
+// and Space, the switch, selects when the highlight is right; with two,
+// Space steps and Enter selects.
+enum class Play { Keyboard, OneSwitch, TwoSwitches };
+
 struct Keys : harness::ScreenTest {
   using harness::ScreenTest::h;  // the rows' play steps drive it too
   using harness::ScreenTest::played;
-  bool switching = false;
+  Play mode = Play::Keyboard;
+  bool switching = false;  // the arrows and number keys are not the player's
 
-  void start(int level, bool viaSwitch, Size frame = {1024, 768}) {
-    switching = viaSwitch;
+  void start(int level, Play how, Size frame = {1024, 768}) {
+    mode = how;
+    switching = how != Play::Keyboard;
     launch(frame, level);
-    if (switching) focus().setSwitchAccess(0.5);
+    if (how == Play::OneSwitch) focus().setSwitchAccess(0.5);
+    if (how == Play::TwoSwitches) focus().setSwitchAccess(0.0);
     h->advance(0.5);
   }
+  // One step of the highlight: Tab, the step switch, or waiting for the scan.
+  void step() {
+    if (mode == Play::OneSwitch) h->frame();
+    else h->stroke(mode == Play::TwoSwitches ? kKeySpace : kKeyTab);
+  }
+  int patience() const { return mode == Play::OneSwitch ? 4000 : 120; }
   Focus& focus() { return h->engine().focus(); }
   Node* focused() { return focus().focused(h->scene()); }
   std::vector<Node*> focusables() {
@@ -58,14 +70,11 @@ struct Keys : harness::ScreenTest {
 
   // Brings the highlight to n: Tab presses, or waiting for the scan.
   bool reach(Node* n) {
-    if (!switching && !focus().inUse()) h->stroke(kKeyTab);  // the first key shows the highlight
-    for (int i = 0; i < (switching ? 4000 : 120) && focused() != n; ++i) {
-      if (switching) h->frame();
-      else h->stroke(kKeyTab);
-    }
+    if (!focus().inUse()) h->stroke(kKeyTab);  // the first key shows the highlight
+    for (int i = 0; i < patience() && focused() != n; ++i) step();
     return focused() == n;
   }
-  void select() { h->stroke(switching ? kKeySpace : kKeyEnter); }
+  void select() { h->stroke(mode == Play::OneSwitch ? kKeySpace : kKeyEnter); }
   bool tapByKeys(Node* n) {
     if (!reach(n)) return false;
     select();
@@ -76,10 +85,7 @@ struct Keys : harness::ScreenTest {
     if (!reach(piece)) return false;
     select();
     if (!focus().carrying()) return false;
-    for (int i = 0; i < (switching ? 4000 : 60) && focus().place() != place; ++i) {
-      if (switching) h->frame();
-      else h->stroke(kKeyTab);
-    }
+    for (int i = 0; i < patience() && focus().place() != place; ++i) step();
     if (focus().place() != place) return false;
     select();
     h->frames(15);  // the journey, then the drop
@@ -99,10 +105,8 @@ struct Keys : harness::ScreenTest {
       if (std::find(all.begin(), all.end(), f) != all.end() && mark::isLive(f)) {
         select();
         h->frames(10);
-      } else if (switching) {
-        h->frame();
       } else {
-        h->stroke(kKeyTab);
+        step();
       }
     }
   }
@@ -319,8 +323,8 @@ const Row kRows[] = {
     {19, "Pipe_view", playRoads},
 };
 
-void openActivity(Keys& t, const Row& r, bool viaSwitch, Size frame = {1024, 768}) {
-  t.start(r.level, viaSwitch, frame);
+void openActivity(Keys& t, const Row& r, Play how, Size frame = {1024, 768}) {
+  t.start(r.level, how, frame);
   t.h->engine().replaceScene(createActivityScene(r.level));
   t.h->frame();
   t.h->clearEvents();
@@ -332,18 +336,19 @@ TEST_F(Keys, EveryActivityPlaysFromTheKeyboard) {
   for (Size frame : {Size{1024, 768}, Size{1920, 1080}})  // and squeezed on a wide screen
     for (const Row& r : kRows) {
       SCOPED_TRACE(::testing::Message() << r.scene << " at " << frame.width << "x" << frame.height);
-      openActivity(*this, r, false, frame);
+      openActivity(*this, r, Play::Keyboard, frame);
       ASSERT_EQ(h->sceneName(), r.scene);
       r.play(*this);
     }
 }
 
-TEST_F(Keys, EveryActivityPlaysWithOneSwitch) {
-  for (const Row& r : kRows) {
-    SCOPED_TRACE(r.scene);
-    openActivity(*this, r, true);
-    r.play(*this);
-  }
+TEST_F(Keys, EveryActivityPlaysWithOneOrTwoSwitches) {
+  for (Play how : {Play::OneSwitch, Play::TwoSwitches})
+    for (const Row& r : kRows) {
+      SCOPED_TRACE(::testing::Message() << r.scene << (how == Play::OneSwitch ? " with one switch" : " with two"));
+      openActivity(*this, r, how);
+      r.play(*this);
+    }
 }
 
 // Tab visits everything once, in reading order, the same way each time.
@@ -352,7 +357,7 @@ TEST_F(Keys, FocusOrderIsReadingOrderAndStable) {
     SCOPED_TRACE(r.scene);
     std::vector<std::vector<Vec2>> runs;
     for (int run = 0; run < 2; ++run) {
-      openActivity(*this, r, false);
+      openActivity(*this, r, Play::Keyboard);
       h->advance(2.5);
       if (r.level == 8 || r.level == 15 || r.level == 16) focus().setSwitchAccess(std::nullopt);
       std::vector<Vec2> order;
@@ -378,7 +383,7 @@ TEST_F(Keys, FocusOrderIsReadingOrderAndStable) {
 }
 
 TEST_F(Keys, FromTheTitleToAnActivityAndBack) {
-  start(0, false);
+  start(0, Play::Keyboard);
   h->advance(1.5);
   ASSERT_TRUE(tapByKeys(h->findByPicture("Button_Play.png")));
   h->advance(1);
@@ -397,7 +402,7 @@ TEST_F(Keys, FromTheTitleToAnActivityAndBack) {
 
 // The arrows go to the nearest place that way; Escape takes the piece home.
 TEST_F(Keys, ArrowsCarryAPieceAndEscapePutsItBack) {
-  start(17, false);
+  start(17, Play::Keyboard);
   auto* s = open<Maching_Pair>();
   ASSERT_TRUE(reach(s->top(1)));
   Vec2 home = s->top(1)->position();
@@ -428,7 +433,7 @@ TEST_F(Keys, TheHighlightShowsOnlyWhileKeysAreUsed) {
   struct Shot { int level; const char* picture; };
   for (Shot shot : {Shot{0, "Button_Play.png"}, Shot{14, "bodypart_1.png"}}) {
     SCOPED_TRACE(shot.picture);
-    start(shot.level, false);
+    start(shot.level, Play::Keyboard);
     if (shot.level) open<body_part>();
     h->advance(1.5);
     Node* n = h->findByPicture(shot.picture);
@@ -462,7 +467,7 @@ TEST_F(Keys, NumberKeysPlayTheDrumsAndTheBars) {
   const Instrument rows[] = {{Drum::createScene, "Drum_Key_%d.mp3", 9}, {Xylophone::createScene, "Xilofon_Key_%d.mp3", 7}};
   for (const Instrument& r : rows) {
     SCOPED_TRACE(r.sound);
-    start(0, false);
+    start(0, Play::Keyboard);
     open<ScreenLayer>(r.make());
     h->advance(2);
     for (int k = 1; k <= r.keys; ++k) {
