@@ -185,7 +185,10 @@ std::optional<FocusItem> Focus::current(Node* root) {
   if (list.empty()) return std::nullopt;
   Node* f = focused_.lock().get();
   for (auto& item : list)
-    if (item.node == f) return item;
+    if (item.node == f) {
+      lastCentre_ = centre(worldBox(f));  // it may be moving: a balloon, a fruit
+      return item;
+    }
   // Gone (popped, cut, put away): the nearest one takes the highlight over.
   size_t best = 0;
   if (hasLast_) {
@@ -390,10 +393,10 @@ bool Focus::key(Node* root, int code, bool pressed) {
     auto it = std::find(pressed_.begin(), pressed_.end(), code);
     if (it != pressed_.end()) {
       pressed_.erase(it);
-      // The end of a press or of a pencil stroke; a carried piece stays in hand.
-      if (isSelect(code) || (code >= keyDigit(1) && code <= keyDigit(9))) {
-        if (touching_ && !carry_ && gestures_.empty()) send(Phase::Ended, touchAt_);
-      }
+      // The end of the touch this key began (a press, a pencil stroke); a
+      // carried piece stays in hand.
+      if (code == touchKey_ && touching_ && !carry_ && gestures_.empty()) send(Phase::Ended, touchAt_);
+      if (code == touchKey_) touchKey_ = -1;
       return true;
     }
   }
@@ -429,10 +432,10 @@ bool Focus::key(Node* root, int code, bool pressed) {
 
   // A keyed node may be an invisible hit area; it only has to be there.
   if (keyedNode && keyedNode->isRunning() && !worldBox(keyedNode).empty()) {
-    if ((input_.touchActive() && !touching_) || touching_ || !gestures_.empty()) return true;
-    FocusItem item{keyedNode};
     if (pressed) pressed_.push_back(code);
-    activate(root, item, true, !pressed);
+    if (input_.touchActive() || !gestures_.empty()) return true;  // a touch is under way
+    activate(root, FocusItem{keyedNode}, true, !pressed);
+    if (touching_) touchKey_ = code;
     return true;
   }
 
@@ -454,7 +457,9 @@ bool Focus::key(Node* root, int code, bool pressed) {
   pressed_.push_back(code);
   auto item = current(root);
   if (isSelect(code)) {
+    bool wasTouching = touching_;
     if (item) activate(root, *item, true, false);
+    if (touching_ && !wasTouching && !carry_) touchKey_ = code;
     return true;
   }
   if (carry_) {

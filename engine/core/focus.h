@@ -123,6 +123,7 @@ class Focus {
   double scanClock_ = 0;
 
   bool touching_ = false;  // a synthesised touch is down
+  int touchKey_ = -1;      // the key whose release ends it
   Vec2 touchAt_;
   std::vector<int> pressed_;  // keys whose press focus took
   std::optional<Carry> carry_;
