@@ -1,5 +1,6 @@
 #include "host/window_input.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/engine.h"
@@ -47,9 +48,22 @@ int padKey(Uint8 button) {
 constexpr int kStickPush = 20000, kStickRest = 12000;
 }  // namespace
 
-void WindowInput::press(int code) { s_.engine().input().queueKeyPress(code); }
+void WindowInput::press(int code) {
+  if (std::find(held_.begin(), held_.end(), code) == held_.end()) held_.push_back(code);
+  s_.engine().input().queueKeyPress(code);
+}
 
-void WindowInput::release(int code) { s_.engine().input().queueKey(code); }
+void WindowInput::release(int code) {
+  std::erase(held_, code);
+  s_.engine().input().queueKey(code);
+}
+
+// The keys still down come up now: their releases would come in the
+// background, where they are dropped.
+void WindowInput::releaseKeys() {
+  for (int code : std::vector<int>(held_)) release(code);
+  stickX_ = stickY_ = tabDown_ = 0;
+}
 
 void WindowInput::keyDown(const SDL_KeyboardEvent& k) {
   if (k.keysym.sym == SDLK_F11) {
@@ -156,6 +170,7 @@ void WindowInput::updateForeground() {
   background_ = want;
   if (want) {
     endTouch();  // the button may come up elsewhere, unseen
+    releaseKeys();
     s_.app().onEnterBackground();
   } else {
     s_.app().onEnterForeground();

@@ -51,6 +51,7 @@ class WindowInput {
   void updateForeground();
   void press(int code);
   void release(int code);
+  void releaseKeys();
   void keyDown(const SDL_KeyboardEvent& k);
   void keyUp(const SDL_KeyboardEvent& k);
   void controllerButton(const SDL_ControllerButtonEvent& b);
@@ -70,6 +71,7 @@ class WindowInput {
   std::vector<SDL_GameController*> controllers_;
   int stickX_ = 0, stickY_ = 0;  // the arrow each stick axis holds, or 0
   int tabDown_ = 0;              // Tab or Shift+Tab, while Tab is down
+  std::vector<int> held_;        // focus keys pressed and not yet released
 };
 
 }  // namespace host

@@ -387,6 +387,11 @@ void Focus::stepScan(Node* root) {
   else moveFocus(root, kKeyTab);
 }
 
+// Held arrows repeat their press: a key is noted once until its release.
+void Focus::hold(int code) {
+  if (std::find(pressed_.begin(), pressed_.end(), code) == pressed_.end()) pressed_.push_back(code);
+}
+
 bool Focus::key(Node* root, int code, bool pressed) {
   resetFor(root);
   if (!pressed) {
@@ -419,7 +424,7 @@ bool Focus::key(Node* root, int code, bool pressed) {
 
   if (switchStep_ && !list.empty()) {
     if (!pressed) return true;
-    pressed_.push_back(code);
+    hold(code);
     scanClock_ = 0;
     bool stepKey = code == kKeyTab || code == kKeyBackTab || (*switchStep_ == 0 && (code == kKeySpace || isArrow(code)));
     if (stepKey) {
@@ -432,7 +437,7 @@ bool Focus::key(Node* root, int code, bool pressed) {
 
   // A keyed node may be an invisible hit area; it only has to be there.
   if (keyedNode && keyedNode->isRunning() && !worldBox(keyedNode).empty()) {
-    if (pressed) pressed_.push_back(code);
+    if (pressed) hold(code);
     if (input_.touchActive() || !gestures_.empty()) return true;  // a touch is under way
     activate(root, FocusItem{keyedNode}, true, !pressed);
     if (touching_) touchKey_ = code;
@@ -450,11 +455,11 @@ bool Focus::key(Node* root, int code, bool pressed) {
     // The first key only brings the highlight; a box's own Enter still works.
     if (isSelect(code) && modal) return false;
     inUse_ = true;
-    pressed_.push_back(code);
+    hold(code);
     current(root);
     return true;
   }
-  pressed_.push_back(code);
+  hold(code);
   auto item = current(root);
   if (isSelect(code)) {
     bool wasTouching = touching_;

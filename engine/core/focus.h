@@ -74,8 +74,6 @@ class Focus {
   bool carrying() const { return carry_.has_value(); }
   // Where a carried piece is bound (null before the first arrow).
   Node* place() const { return carry_ ? carry_->place.lock().get() : nullptr; }
-  // The pad's pencil, in window space, once it has been placed.
-  std::optional<Vec2> pencil() const { return cursor_; }
 
   // True when the highlight differs from the one drawn last.
   bool takeChange(Node* root);
@@ -100,6 +98,7 @@ class Focus {
   };
 
   void resetFor(Node* root);
+  void hold(int code);
   std::optional<FocusItem> current(Node* root);
   void moveFocus(Node* root, int code);
   void stepScan(Node* root);

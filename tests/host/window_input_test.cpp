@@ -252,6 +252,17 @@ TEST_F(WindowInputTest, KeysAndAControllerMoveTheHighlightAndTouch) {
   send(key(SDL_KEYUP, SDLK_SPACE));
   EXPECT_EQ(seen_.size(), 4u);
   EXPECT_TRUE(keys_.empty()) << "the focus keys are the highlight's";
+  // Enter held when the window loses the focus: its release would be lost
+  // in the background, so the touch ends as the game goes there.
+  send(key(SDL_KEYDOWN, SDLK_RETURN));
+  EXPECT_EQ(seen_.size(), 5u);
+  send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  send(key(SDL_KEYUP, SDLK_RETURN));
+  send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  ASSERT_EQ(seen_.size(), 6u);
+  EXPECT_EQ(seen_[5].phase, TouchPhase::Ended);
+  EXPECT_FALSE(engine().input().touchActive());
+
   pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
   pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
   EXPECT_EQ(keys_, (std::vector<int>{eng::kKeyBack}));
