@@ -80,21 +80,31 @@ Rect padArea(const FocusItem& item) {
 // when its centre lies within half the smaller height of the row's first.
 template <class T, class Box>
 void readingOrder(std::vector<T>& v, Box box) {
-  std::stable_sort(v.begin(), v.end(), [&](const T& a, const T& b) { return centre(box(a)).y > centre(box(b)).y; });
-  std::vector<T> out;
+  struct Entry {
+    Rect box;
+    size_t index;
+  };
+  std::vector<Entry> e;
+  e.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) e.push_back({box(v[i]), i});
+  std::stable_sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) { return centre(a.box).y > centre(b.box).y; });
   size_t rowStart = 0;
-  for (size_t i = 0; i <= v.size(); ++i) {
-    bool newRow = i == v.size();
+  for (size_t i = 0; i <= e.size(); ++i) {
+    bool newRow = i == e.size();
     if (!newRow && i > rowStart) {
-      Rect first = box(v[rowStart]), r = box(v[i]);
+      const Rect &first = e[rowStart].box, &r = e[i].box;
       float tolerance = std::min(first.size.height, r.size.height) / 2;
       newRow = centre(first).y - centre(r).y > tolerance;
     }
     if (!newRow) continue;
-    std::stable_sort(v.begin() + rowStart, v.begin() + i,
-                     [&](const T& a, const T& b) { return centre(box(a)).x < centre(box(b)).x; });
+    std::stable_sort(e.begin() + rowStart, e.begin() + i,
+                     [](const Entry& a, const Entry& b) { return centre(a.box).x < centre(b.box).x; });
     rowStart = i;
   }
+  std::vector<T> out;
+  out.reserve(v.size());
+  for (const Entry& x : e) out.push_back(std::move(v[x.index]));
+  v = std::move(out);
 }
 
 // The nearest of `points` in the arrow's direction from `from` (within a
