@@ -51,6 +51,13 @@ class Focusables {
     return *this;
   }
 
+  // The highlight starts on n (one listed already) when the screen opens.
+  Focusables& first(eng::Node* n) {
+    for (auto& i : items)
+      if (i.node == n) i.first = true;
+    return *this;
+  }
+
   std::vector<eng::FocusItem> items;
 
  private:

@@ -44,7 +44,7 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
-  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mSound}); });
+  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mSound}).first(mPlay); });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }

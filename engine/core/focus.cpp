@@ -199,9 +199,16 @@ std::optional<FocusItem> Focus::current(Node* root) {
       lastCentre_ = centre(worldBox(f));  // it may be moving: a balloon, a fruit
       return item;
     }
-  // Gone (popped, cut, put away): the nearest one takes the highlight over.
   size_t best = 0;
-  if (hasLast_) {
+  if (!hasLast_) {
+    // Nothing chosen on this screen yet: the screen's first, once it shows
+    // (it may still be growing in), else the first in reading order.
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].first) return list[i];
+    return list[0];
+  }
+  // Gone (popped, cut, put away): the nearest one takes the highlight over.
+  {
     float d = -1;
     for (size_t i = 0; i < list.size(); ++i) {
       float di = centre(worldBox(list[i].node)).distance(lastCentre_);

@@ -211,10 +211,9 @@ TEST(Script, NamedKeysPlayWithoutATouch) {
   TempDir tmp;
   writeFile(tmp / "s.txt",
             "wait 1.5\n"
-            "key tab\nkey tab\nkey tab\nkey tab   # the highlight on Play\n"
+            "key tab   # the highlight shows, on Play\n"
             "key enter\n"
-            "wait 1.5\n"
-            "key tab   # from the hub's first button to its first thumbnail\n"
+            "wait 1.5   # on the hub it starts on the first thumbnail\n"
             "hold space\nwait 0.1\nrelease space\n"
             "wait 1.5\n"
             "shot " + (tmp / "lesson.png") + "\n");

@@ -221,22 +221,24 @@ TEST_F(WindowInputTest, KeysAndAControllerMoveTheHighlightAndTouch) {
   for (int i = 0; i < 90; ++i) frame();  // the title's buttons have grown in
   press(SDLK_TAB);
   ASSERT_TRUE(focus.inUse());
-  eng::Node* first = focused();
-  press(SDLK_RIGHT);
-  eng::Node* second = focused();
-  EXPECT_NE(second, first);
+  eng::Node* play = focused();
+  press(SDLK_UP);
+  eng::Node* title = focused();  // right above it
+  EXPECT_NE(title, play);
+  press(SDLK_TAB);
   press(SDLK_TAB, KMOD_LSHIFT);
-  EXPECT_EQ(focused(), first);
-  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  EXPECT_EQ(focused(), second);
-  stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);  // pushed left: one step
-  stick(SDL_CONTROLLER_AXIS_LEFTX, -15000);  // still out: no more
-  EXPECT_EQ(focused(), first);
-  stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
-  stick(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-  EXPECT_EQ(focused(), second);
-  stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_EQ(focused(), title);
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focused(), play);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, -30000);  // pushed up: one step
+  stick(SDL_CONTROLLER_AXIS_LEFTY, -15000);  // still out: no more
+  EXPECT_EQ(focused(), title);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+  EXPECT_EQ(focused(), play);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  eng::Node* second = play;
 
   seen_.clear();
   pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);

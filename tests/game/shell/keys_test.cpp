@@ -361,18 +361,19 @@ TEST_F(Keys, FocusOrderIsReadingOrderAndStable) {
       h->advance(2.5);
       if (r.level == 8 || r.level == 15 || r.level == 16) focus().setSwitchAccess(std::nullopt);
       std::vector<Vec2> order;
-      std::set<Node*> seen;
       auto all = focusables();
-      h->stroke(kKeyTab);  // shows the highlight on the first
-      for (size_t i = 0; i < all.size(); ++i) {
-        Node* f = focused();
-        EXPECT_TRUE(seen.insert(f).second) << "visited twice";
-        Rect b = worldBox(f);
+      for (Node* n : all) {
+        Rect b = worldBox(n);
         order.push_back({b.minX() + b.size.width / 2, b.minY() + b.size.height / 2});
+      }
+      h->stroke(kKeyTab);  // shows the highlight where the screen starts it
+      size_t start = std::find(all.begin(), all.end(), focused()) - all.begin();
+      ASSERT_LT(start, all.size());
+      for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(focused(), all[(start + i) % all.size()]) << i;
         h->stroke(kKeyTab);
       }
-      EXPECT_EQ(seen.size(), all.size());
-      EXPECT_EQ(focused(), all.front()) << "Tab goes round";
+      EXPECT_EQ(focused(), all[start]) << "Tab goes round";
       runs.push_back(order);
       if (r.level == 8 || r.level == 15 || r.level == 16) break;  // endless screens move on
       for (size_t i = 1; i < order.size(); ++i)
@@ -382,9 +383,12 @@ TEST_F(Keys, FocusOrderIsReadingOrderAndStable) {
   }
 }
 
+// The highlight starts on the main thing: Play, the activity just left.
 TEST_F(Keys, FromTheTitleToAnActivityAndBack) {
   start(0, Play::Keyboard);
   h->advance(1.5);
+  h->stroke(kKeyDown);
+  EXPECT_EQ(focused(), h->findByPicture("Button_Play.png"));
   ASSERT_TRUE(tapByKeys(h->findByPicture("Button_Play.png")));
   h->advance(1);
   ASSERT_EQ(h->sceneName(), "Main_Level");
@@ -398,6 +402,8 @@ TEST_F(Keys, FromTheTitleToAnActivityAndBack) {
   h->key(kKeyBack);
   h->frames(2);
   EXPECT_EQ(h->sceneName(), "Main_Level");
+  h->advance(1.5);  // the thumbnails grow in
+  EXPECT_EQ(focused(), h->findByPicture("Level_Main_Thumb_14.png"));
 }
 
 // The arrows go to the nearest place that way; Escape takes the piece home.
