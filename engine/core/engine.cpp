@@ -31,7 +31,10 @@ Engine::Engine(EngineConfig config)
   fonts_ = std::make_unique<FontCache>(*files_);
   renderer_ = std::make_unique<Renderer>();
   host_ = std::make_unique<HostMethods>(events_);
-  input_.setKeyFilter([this](Node* root, int code, bool pressed) { return focus_.key(root, code, pressed); });
+  input_.setKeyFilter([this](Node* root, int code, bool pressed, bool blocked) {
+    if (blocked) focus_.keyDropped(code, pressed);
+    return !blocked && focus_.key(root, code, pressed);
+  });
   input_.setPointerWatcher([this] { focus_.pointerUsed(); });
 }
 

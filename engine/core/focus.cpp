@@ -409,6 +409,16 @@ void Focus::hold(int code) {
   if (std::find(pressed_.begin(), pressed_.end(), code) == pressed_.end()) pressed_.push_back(code);
 }
 
+void Focus::keyDropped(int code, bool pressed) {
+  if (code == kKeyBack) return;
+  if (pressed) hold(code);
+  else std::erase(pressed_, code);
+  if (!pressed && code == touchKey_) {
+    touching_ = false;  // its end is dropped too; the input forgets the finger
+    touchKey_ = -1;
+  }
+}
+
 bool Focus::key(Node* root, int code, bool pressed) {
   resetFor(root);
   if (!pressed) {

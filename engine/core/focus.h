@@ -63,6 +63,9 @@ class Focus {
   // A key from the input queue; true when focus used it (the listeners then
   // do not hear it). Called only while the running scene takes input.
   bool key(Node* root, int code, bool pressed);
+  // A key dropped during a transition: a press is remembered, so that its
+  // release afterwards is no whole touch on the new screen.
+  void keyDropped(int code, bool pressed);
   // A real touch began: the highlight goes until the next focus key.
   void pointerUsed();
   // Once a frame before input: the switch scan, travelling pieces, strokes.

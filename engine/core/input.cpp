@@ -40,6 +40,7 @@ void Input::deliver(Node* root, bool blocked) {
     queue_.clear();
     for (auto& q : pending) {
       if (blocked || !root) {
+        if (q.isKey && root && keyFilter_) keyFilter_(root, q.code, q.phase == TouchPhase::Began, true);
         // Dropped, but a finger that lifts meanwhile is up: the next touch
         // after the transition must not find the old one still down.
         if (!q.isKey && q.phase != TouchPhase::Moved && q.phase != TouchPhase::Began) {
@@ -50,7 +51,7 @@ void Input::deliver(Node* root, bool blocked) {
       }
       bool pressed = q.phase == TouchPhase::Began;
       if (q.isKey) {
-        if (keyFilter_ && keyFilter_(root, q.code, pressed)) continue;
+        if (keyFilter_ && keyFilter_(root, q.code, pressed, false)) continue;
         if (!pressed) dispatchKey(root, q.code);
         continue;
       }

@@ -36,7 +36,9 @@ class Input {
   // input is blocked during a transition). What the filter queues while it
   // hears a key is delivered in the same pass.
   void deliver(Node* root, bool blocked);
-  using KeyFilter = std::function<bool(Node* root, int code, bool pressed)>;
+  // Hears every key first; `blocked` while input is dropped (it may only
+  // take note). True when it took the key.
+  using KeyFilter = std::function<bool(Node* root, int code, bool pressed, bool blocked)>;
   void setKeyFilter(KeyFilter f) { keyFilter_ = std::move(f); }
   // Told when a touch that no key made begins.
   void setPointerWatcher(std::function<void()> f) { pointerWatcher_ = std::move(f); }

@@ -180,3 +180,29 @@ TEST(Focus, ATouchEndedDuringATransitionLeavesNoFingerDown) {
   g.h.advance(1.2);
   EXPECT_FALSE(g.h.engine().input().touchActive());
 }
+
+TEST(Focus, AKeyPressedDuringATransitionTouchesNothingWhenReleasedAfter) {
+  Grid g;
+  g.h.stroke(kKeyTab);
+  auto next = Scene::create("Next");
+  auto* layer = next->addChild(Layer::create());
+  int heard = 0;
+  auto l = std::make_shared<TouchListener>();
+  l->onBegan = [&heard](const Touch&) { return ++heard, true; };
+  layer->addTouchListener(l);
+  auto node = Node::create();
+  node->setContentSize({40, 40});
+  node->setPosition(500, 400);
+  Node* target = layer->addChild(node);
+  FocusPlan plan;
+  plan.items = [target] { return std::vector<FocusItem>{{target}}; };
+  g.h.engine().focus().declare(layer, plan);
+  g.h.engine().replaceScene(next, 0.5, Color3::white());
+  g.h.frame();
+  g.h.keyDown(kKeyEnter);  // during the fade: dropped
+  g.h.advance(0.6);
+  g.h.keyUp(kKeyEnter);
+  EXPECT_EQ(heard, 0);
+  g.h.stroke(kKeyEnter);
+  EXPECT_EQ(heard, 1);
+}
