@@ -54,20 +54,35 @@ Rect windowOf(const Node* root) {
   return {0, 0, s.width, s.height};
 }
 
-// What a child could touch: drawn, not see-through, with a box, on the window
-// (a node in a scroll view counts when the view does: focusing scrolls to it).
+Rect overlap(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+constexpr float kLeastShown = 12;  // a sliver narrower than this is out of reach
+
+// What a child could touch: drawn, not see-through, with a box, enough of it
+// on the window (a node in a scroll view counts when the view does: focusing
+// scrolls to it).
 bool shown(const Node* n, const Node* root) {
   if (!n || !n->isRunning() || n->opacity() == 0 || !inTree(n, root)) return false;
   Rect box = worldBox(n);
   if (box.empty()) return false;
   Rect window = windowOf(root);
   if (const ScrollView* s = scrollerOf(n)) return worldBox(s).intersects(window);
-  return window.contains(centre(box));
+  Rect on = overlap(box, window);
+  return on.size.width >= std::min(kLeastShown, box.size.width) && on.size.height >= std::min(kLeastShown, box.size.height);
 }
 
-Vec2 aimOf(const FocusItem& item) {
+// Where a finger would touch it: its centre, or the middle of the part on
+// the window when it sticks out.
+Vec2 aimOf(const FocusItem& item, const Node* root) {
   const Node* n = item.aim ? item.aim : item.node;
-  return centre(worldBox(n));
+  Rect box = worldBox(n);
+  if (scrollerOf(n)) return centre(box);
+  Rect on = overlap(box, windowOf(root));
+  return centre(on.empty() ? box : on);
 }
 
 Rect padArea(const FocusItem& item) {
@@ -345,12 +360,12 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
   switch (item.use) {
     case Use::Tap: {
       if (touching_) return;
-      send(Phase::Began, aimOf(item));
+      send(Phase::Began, aimOf(item, root));
       if (whole) send(Phase::Ended, touchAt_);
       return;
     }
     case Use::Carry: {
-      Vec2 at = aimOf(item);
+      Vec2 at = aimOf(item, root);
       send(Phase::Began, at);
       carry_ = Carry{item.node->weak_from_this(), at, at, {}};
       return;
@@ -359,7 +374,7 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
       if (touching_) return;
       // The stroke follows the object as it flies, from its left to its centre.
       std::weak_ptr<Node> target = item.node->weak_from_this();
-      Vec2 start = aimOf(item) - Vec2{kSwipeRun, 0};
+      Vec2 start = aimOf(item, root) - Vec2{kSwipeRun, 0};
       send(Phase::Began, start);
       for (int i = 1; i <= kSwipeFrames; ++i) {
         float t = static_cast<float>(i) / kSwipeFrames;

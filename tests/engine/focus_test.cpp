@@ -206,3 +206,18 @@ TEST(Focus, AKeyPressedDuringATransitionTouchesNothingWhenReleasedAfter) {
   g.h.stroke(kKeyEnter);
   EXPECT_EQ(heard, 1);
 }
+
+// A node sticking out of the window is touched on the part a finger can reach.
+TEST(Focus, ANodeHalfOffTheWindowIsTouchedOnItsVisiblePart) {
+  Grid g;
+  for (Node* n : g.nodes) n->setVisible(false);
+  auto edge = Node::create();
+  edge->setContentSize({40, 40});
+  edge->setAnchor({0.5f, 0.5f});
+  edge->setPosition(0, 400);  // half of it left of the window
+  g.nodes.push_back(g.layer->addChild(edge));
+  g.h.stroke(kKeyTab);
+  g.h.stroke(kKeyEnter);
+  ASSERT_EQ(g.heard.size(), 2u);
+  EXPECT_EQ(g.heard[0].second, (Vec2{10, 400}));
+}
