@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/focus.h"
 #include "kit/language.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -67,6 +68,10 @@ void LessonScreen::build() {
     mButtons.push_back(b);
   }
   for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mButtons);
+    if (mTable.monitorTap) f.tap(mMonitor);
+  });
 }
 
 bool LessonScreen::onTouchBegan(Vec2 p) {

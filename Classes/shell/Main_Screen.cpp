@@ -1,6 +1,7 @@
 #include "shell/Main_Screen.h"
 
 #include "kit/dialog_box.h"
+#include "kit/focus.h"
 #include "kit/language.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
@@ -51,6 +52,7 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
+  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mLanguage, mSound}).first(mPlay); });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }
