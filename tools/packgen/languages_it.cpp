@@ -15,7 +15,7 @@ Language italian() {
              {"Uva", "grapes"}, {"Vulcano", "volcano"}, {"Würstel", "sausage"}, {"Xilofono", "xylophone"},
              {"Yogurt", "yogurt"}, {"Zebra", "zebra"}});
   // The loanwords as Italians say them.
-  l.said["lesson.abc.8"] = "Ambùrgher";
+  l.said["lesson.abc.8"] = "Àmburgher";
   l.said["lesson.abc.10"] = "Gèt";
   l.said["lesson.abc.23"] = "Vùrstel";
   l.list("lesson.number", {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci",
