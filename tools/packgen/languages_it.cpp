@@ -66,7 +66,7 @@ Language italian() {
   l.row("box.about.font", "Lettere: il carattere Comfortaa, di Johan Aakerlund,");
   l.row("box.about.fontlicence", "con la licenza SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).");
   l.row("box.about.voice.1", "Voce: il sintetizzatore Festival con la voce italiana");
-  l.row("box.about.voice.2", "di IFM (ISTC-CNR, ITC-irst), con la licenza GNU GPL 2 o successiva;");
+  l.row("box.about.voice.2", "di IFM, con la licenza GNU GPL, versione 2 o successiva;");
   l.row("box.about.voice.3", "eSpeak NG, con la licenza GNU General Public License,");
   l.row("box.about.voice.4", "versione 3 o successiva, dove non riesce.");
   l.row("box.damaged.title", "Alcuni file di Playdesk sono danneggiati");
