@@ -137,6 +137,26 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
   EXPECT_EQ(h->engine().files().fullPath("Alphabet_1.mp3").find("/fr/") != std::string::npos, true);
 }
 
+// Without a pointer: Tab to the globe, Enter, Tab to a language, Enter.
+TEST_F(Languages, TheChooserIsPlayedWithKeysToo) {
+  launch();
+  h->advance(1.5);
+  Focus& focus = h->engine().focus();
+  auto reach = [&](Node* n) {
+    for (int i = 0; i < 20 && focus.focused(h->scene()) != n; ++i) h->stroke(kKeyTab);
+    return focus.focused(h->scene()) == n;
+  };
+  ASSERT_TRUE(reach(h->findByPicture("Button_Language.png")));
+  h->stroke(kKeyEnter);
+  h->advance(0.5);
+  kit::DialogBox* box = kit::DialogBox::open();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(reach(box->buttons()[3]));
+  h->stroke(kKeyEnter);
+  h->frames(2);
+  EXPECT_STREQ(currentLanguage().code, "de");
+}
+
 // Every screen in each language: its pictures, sounds and the font are
 // found, its words exist in the language's list, and the pack holds every
 // file it lists for it.
