@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "kit/notices.h"
+#include "host/web.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,29 @@ std::string picturesFromUserDirs(const std::string& home) {
 // folder could not take it. The game then tells the player where it went.
 void shareOrSave(eng::Engine& engine, const char* what) {
   const char* name = "Image_Save.png";
+#if defined(__EMSCRIPTEN__)
+  // In a page the picture becomes a download, named as on the desktop; the
+  // browser puts it in its downloads folder.
+  std::string bytes;
+  if (const std::string* kept = engine.files().lastWritten(name)) bytes = *kept;
+  else {
+    std::ifstream in(engine.files().writablePath(name), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (bytes.empty()) {
+    eng::warn("no picture to save");
+    engine.postNotice({kit::kNoticeNotSaved, "", nullptr});
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  web::download(std::string("Playdesk-") + stamp + ".png", bytes);
+  engine.postNotice({kit::kNoticeSaved, "Downloads", nullptr});
+  return;
+#endif
   const std::string dir = picturesDir();
   std::optional<std::string> saved;
   if (const std::string* bytes = engine.files().lastWritten(name))

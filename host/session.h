@@ -32,6 +32,8 @@ class Session {
 
   // Launches the game (title screen) and applies --mute.
   void launch();
+  // Starts muted (or not) whatever --mute said; before launch().
+  void setMuted(bool on) { options_.mute = on; }
   eng::Engine& engine() { return *engine_; }
   GameApplication& app() { return *app_; }
 

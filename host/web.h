@@ -1,0 +1,23 @@
+#pragma once
+// The page around the browser build: what the game asks of it. Each call
+// goes to a hook the page defines (web/page/loader.js) and does nothing
+// where the page has none. Native builds have none of this.
+#include <string>
+
+namespace host::web {
+
+// Hands the player a file as a download (a saved or shared picture).
+void download(const std::string& name, const std::string& bytes);
+// The data folder changed: the page keeps it in the browser's storage.
+void dataChanged();
+// The first frame is on the canvas: the loading screen can go.
+void started();
+// The player said yes in the game's exit box: the page says goodbye.
+void leave();
+// A tap was held back while the pack is still arriving.
+void heldTap();
+// Whether the page has every file of the pack yet (the title and the hub
+// come first, the activities follow in the background).
+bool packComplete();
+
+}  // namespace host::web
