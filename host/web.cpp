@@ -12,6 +12,10 @@ EM_JS(void, playdesk_hook, (const char* what), {
   var hooks = Module["playdesk"], f = hooks && hooks[UTF8ToString(what)];
   if (f) f();
 });
+EM_JS(void, playdesk_scene, (const char* name), {
+  var hooks = Module["playdesk"];
+  if (hooks && hooks.scene) hooks.scene(UTF8ToString(name));
+});
 EM_JS(int, playdesk_pack_complete, (), {
   var hooks = Module["playdesk"];
   return !hooks || !hooks.packComplete || hooks.packComplete() ? 1 : 0;
@@ -27,6 +31,7 @@ void dataChanged() { playdesk_hook("dataChanged"); }
 void started() { playdesk_hook("started"); }
 void leave() { playdesk_hook("leave"); }
 void heldTap() { playdesk_hook("heldTap"); }
+void sceneChanged(const std::string& name) { playdesk_scene(name.c_str()); }
 bool packComplete() { return playdesk_pack_complete() != 0; }
 
 }  // namespace host::web
@@ -40,6 +45,7 @@ void dataChanged() {}
 void started() {}
 void leave() {}
 void heldTap() {}
+void sceneChanged(const std::string&) {}
 bool packComplete() { return true; }
 
 }  // namespace host::web

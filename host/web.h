@@ -14,6 +14,8 @@ void dataChanged();
 void started();
 // The player said yes in the game's exit box: the page says goodbye.
 void leave();
+// The running screen changed (its class name): tests and the page's hints.
+void sceneChanged(const std::string& name);
 // A tap was held back while the pack is still arriving.
 void heldTap();
 // Whether the page has every file of the pack yet (the title and the hub

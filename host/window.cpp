@@ -16,6 +16,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "host/letterbox.h"
+#include "host/frame_meter.h"
 #include "host/present.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
@@ -156,6 +157,7 @@ class Window {
       dataChanged_ = false;
       web::dataChanged();
     }
+    if (muted_ < 0) muted_ = isSoundOnOff;
     if (isSoundOnOff != muted_) {
       // The sound switch is kept for the next visit, as --mute would be.
       muted_ = isSoundOnOff;
@@ -165,12 +167,19 @@ class Window {
   }
 
  public:
+  // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
+  FrameTimes measure(int frames, bool paint) {
+    return measureFrames(s_.engine(), frames, paint, [this] { present(); });
+  }
+
   // What the browser host watches: the running screen, and writes into the
   // data folder (the store, saved pictures), which the page then keeps.
   void watch(eng::EventLog& events) {
-    muted_ = isSoundOnOff;
     events.setSink([this](const eng::Event& e) {
-      if (e.ev == "scene") scene_ = e.text("name");
+      if (e.ev == "scene") {
+        scene_ = e.text("name");
+        web::sceneChanged(scene_);
+      }
       else if (e.ev == "store_flush" || e.ev == "file") dataChanged_ = true;
     });
   }
@@ -179,7 +188,7 @@ class Window {
   std::string scene_;
   bool started_ = false;
   bool dataChanged_ = false;
-  uint8_t muted_ = 0;
+  int muted_ = -1;  // the sound switch as last seen; -1 before the first frame
 #endif
 
   void present() { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
@@ -202,6 +211,11 @@ class Window {
   Clock::time_point last_, next_;
   long frames_ = 0;
 };
+
+#if defined(__EMSCRIPTEN__)
+Window* gPage = nullptr;  // the page's one game
+FrameTimes gMeasured;
+#endif
 
 }  // namespace
 
@@ -298,9 +312,10 @@ int runWindow(const Options& options) {
   });
   // The sound switch as the player left it last time.
   session->setMuted(options.mute || session->engine().store().getBool("Muted"));
-  self = new Window(options, win.release(), std::move(presenter), frame, *session);
-  session->launch();
+  // The window keeps a reference to the options, which must outlive main().
+  self = gPage = new Window(*new Options(options), win.release(), std::move(presenter), frame, *session);
   self->watch(session->engine().events());
+  session->launch();
   return self->run();
 #else
   Window* self = nullptr;
@@ -322,3 +337,14 @@ int runWindow(const Options& options) {
 }
 
 }  // namespace host
+
+#if defined(__EMSCRIPTEN__)
+// Called by the benchmark in the page: mean milliseconds a frame, the
+// worst one kept for playdesk_measured_worst().
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint) {
+  if (!host::gPage) return -1;
+  host::gMeasured = host::gPage->measure(frames, paint != 0);
+  return host::gMeasured.meanMs;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::gMeasured.worstMs; }
+#endif

@@ -24,6 +24,7 @@ sources=(
   pixman=0.42.2-1
   mpg123=1.31.2-1+deb12u1
   pugixml=1.13-0.2
+  harfbuzz=6.0.0+dfsg-3
   libsdl2=2.26.5+dfsg-1
   libsdl2-mixer=2.6.2+dfsg-2
   libsdl2-ttf=2.20.1+dfsg-2
@@ -123,8 +124,9 @@ cmake_lib libpng1.6 . -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXE
   -DZLIB_ROOT="$prefix" -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 
 # freetype's header checks fail under the cross compiler; the headers exist.
+# It takes the zlib above (its own copy would clash with it at the link).
 cmake_lib freetype . -DHAVE_UNISTD_H=1 -DHAVE_FCNTL_H=1 -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+  -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 
 cmake_lib pugixml . -DPUGIXML_BUILD_TESTS=OFF
 
@@ -143,7 +145,11 @@ mkdir -p "$build/mpg123" && (cd "$build/mpg123" && emconfigure "$src/mpg123/conf
   --disable-largefile --disable-modules --with-audio=dummy --with-default-audio=dummy && \
   emmake make -j "$jobs" && emmake make install)
 
-cmake_lib libsdl2 . -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+# Its configure checks are given for the compiler they were taken with.
+sdl_checks=()
+checks="$here/checks/sdl2-emscripten-$(emcc -dumpversion).cmake"
+[ -f "$checks" ] && sdl_checks=(-C "$checks")
+cmake_lib libsdl2 . "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
   -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
   -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON
 
@@ -152,9 +158,31 @@ cmake_lib libsdl2-mixer . -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2MIXER_VENDOR
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF
 
+# HarfBuzz lays out text as the desktop's SDL_ttf does, to the pixel.
+cmake_lib harfbuzz . -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+  -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
+
 cmake_lib libsdl2-ttf . -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
-  -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
-  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
+  -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
+  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -Dharfbuzz_ROOT="$prefix" \
+  -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz" -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a"
+
+# Their CMake builds install no pkg-config files; the game's build asks for them.
+for lib in SDL2_mixer:2.6.2 SDL2_ttf:2.20.1; do
+  name="${lib%%:*}" extra=""
+  [ "$name" = SDL2_ttf ] && extra=" -lharfbuzz -lfreetype"
+  cat >"$prefix/lib/pkgconfig/$name.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $name
+Description: $name for WebAssembly
+Version: ${lib#*:}
+Requires: sdl2
+Libs: -L\${libdir} -l$name$extra
+Cflags: -I\${includedir}/SDL2
+PC
+done
 
 rm -rf "$build"
 touch "$prefix/.done"

@@ -2,9 +2,11 @@
 # for node, which runs headless tours on the machine's own files.
 target_link_libraries(engine PUBLIC PkgConfig::WEBDEPS)
 
+# SDL's browser code calls two of emscripten's JS helpers by name (listed
+# in a file: a "$" on the command line would meet the shell).
 set(PLAYDESK_WEB_LINK
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=4194304
-  -sFORCE_FILESYSTEM=1)
+  -sFORCE_FILESYSTEM=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/js-helpers.json)
 
 # The page: the loader fetches the pack and starts the game (web/page).
 set_target_properties(playdesk PROPERTIES SUFFIX ".js")

@@ -78,6 +78,7 @@
         canvas.hidden = true;
         $("full").hidden = true;
       },
+      scene: function (name) { window.playdeskScene = name; },
       heldTap: function () { $("wait").style.display = "block"; }
     }
   };

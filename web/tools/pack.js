@@ -29,8 +29,22 @@ if (hubDone < 0) {
   console.error("pack.js: the tour never reached the hub's second page");
   process.exit(1);
 }
+// What the title shows besides: muted (as a reload after muting starts
+// it), the exit box and the About box.
+const script = path.join(tmp, "title.txt");
+fs.writeFileSync(script, "wait 2\nkey back\nwait 1\nkey back\nwait 1\ntap 950 705\nwait 1\nkey back\nwait 1\nquit\n");
+const log2 = path.join(tmp, "opened-title.txt");
+try {
+  execFileSync(process.execPath,
+    ["--no-experimental-fetch", "-r", path.join(__dirname, "open-log.js"), game,
+     "--headless", "--mute", "--seed", "1", "--script", script, "--data", path.join(tmp, "data2")],
+    { env: { ...process.env, PLAYDESK_PACK_DIR: pack, PLAYDESK_OPEN_LOG: log2 }, stdio: ["ignore", "ignore", "inherit"] });
+} catch (e) {
+  console.error("pack.js: the title's run failed: " + e.message);
+  process.exit(1);
+}
 const core = new Set();
-for (const p of opened.slice(0, hubDone)) {
+for (const p of opened.slice(0, hubDone).concat(fs.readFileSync(log2, "utf8").split("\n"))) {
   const rel = path.relative(pack, path.resolve(p));
   if (!rel.startsWith("..") && !path.isAbsolute(rel) && fs.existsSync(path.join(pack, rel))) core.add(rel);
 }
