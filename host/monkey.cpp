@@ -117,8 +117,14 @@ class Monkey {
     } else if (pick < 88) {
       d_.key(eng::kKeyBack);
       d_.frames(roll(0, 30));
-    } else if (pick < 90) {
-      d_.key(roll(0, 200));
+    } else if (pick < 90) {  // a few focus keys, as a keyboard player; or any code at all
+      static constexpr int kFocusKeys[] = {eng::kKeyLeft, eng::kKeyRight, eng::kKeyUp,    eng::kKeyDown,
+                                           eng::kKeyTab,  eng::kKeyEnter, eng::kKeySpace, eng::keyDigit(2)};
+      if (roll(0, 1)) {
+        for (int i = roll(1, 6); i > 0; --i) d_.stroke(kFocusKeys[roll(0, 7)]);
+      } else {
+        d_.key(roll(0, 200));
+      }
     } else if (pick < 93) {  // away and back, touched meanwhile now and then
       d_.background();
       d_.frames(roll(1, 30));
@@ -184,24 +190,18 @@ int runMonkeyMain(Session& session, const MonkeyOptions& options) {
 namespace host {
 
 MonkeyFolder::MonkeyFolder() {
-  std::error_code ec;
-  std::string base = std::filesystem::temp_directory_path(ec).string();
-  std::string t = (base.empty() ? std::string("/tmp") : base) + "/playdesk-monkey-XXXXXX";
-  if (!mkdtemp(t.data())) {
-    eng::warn("monkey: cannot make a temporary folder; pictures go to the usual place");
+  if (folder_.path().empty()) {
+    eng::warn("monkey: cannot make a temporary folder (" + folder_.error() + "); pictures go to the usual place");
     return;
   }
-  path_ = t;
   if (const char* old = std::getenv("XDG_PICTURES_DIR")) oldPictures_ = old;
-  setenv("XDG_PICTURES_DIR", (path_ + "/pictures").c_str(), 1);
+  setenv("XDG_PICTURES_DIR", (folder_.path() + "/pictures").c_str(), 1);
 }
 
 MonkeyFolder::~MonkeyFolder() {
-  if (path_.empty()) return;
+  if (folder_.path().empty()) return;
   if (oldPictures_) setenv("XDG_PICTURES_DIR", oldPictures_->c_str(), 1);
   else unsetenv("XDG_PICTURES_DIR");
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,7 +13,7 @@ namespace {
 struct Shape {
   const char* name;
   Command::Kind kind;
-  int numbers;        // how many numbers follow (-1: a file name, -2: a key)
+  int numbers;        // how many numbers follow (-1: a file name, -2: a key, -3: a key name)
   const char* usage;  // shown when the line does not fit
 };
 
@@ -23,7 +24,11 @@ constexpr Shape kShapes[] = {
     {"up", Command::Kind::Up, 2, "up X Y (design units, -100000 to 100000)"},
     {"tap", Command::Kind::Tap, 2, "tap X Y (design units, -100000 to 100000)"},
     {"drag", Command::Kind::Drag, 5, "drag X1 Y1 X2 Y2 S (design units, -100000 to 100000; seconds, 0 to 3600)"},
-    {"key", Command::Kind::Key, -2, "key back or key N (a whole number)"},
+    {"key", Command::Kind::Key, -2,
+     "key NAME (back, left, right, up, down, tab, backtab, enter, space, digit1 .. digit9) or key N (a whole number)"},
+    {"hold", Command::Kind::Hold, -3, "hold NAME (left, right, up, down, tab, backtab, enter, space, digit1 .. digit9)"},
+    {"release", Command::Kind::Release, -3,
+     "release NAME (left, right, up, down, tab, backtab, enter, space, digit1 .. digit9)"},
     {"background", Command::Kind::Background, 0, "background (nothing after it)"},
     {"foreground", Command::Kind::Foreground, 0, "foreground (nothing after it)"},
     {"banner", Command::Kind::Banner, 1, "banner H (-100000 to 100000)"},
@@ -47,7 +52,40 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A line as the error message shows it: one screen line at most, with
+// control characters (a NUL among them) shown as \xNN so nothing cuts or
+// garbles the message.
+std::string shown(const std::string& text) {
+  constexpr size_t kMost = 80;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < kMost; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kMost) out += "... (" + std::to_string(text.size()) + " characters)";
+  return out;
+}
+
 }  // namespace
+
+int keyNamed(const std::string& name) {
+  struct Named { const char* name; int code; };
+  static constexpr Named kNames[] = {
+      {"left", eng::kKeyLeft}, {"right", eng::kKeyRight}, {"up", eng::kKeyUp},       {"down", eng::kKeyDown},
+      {"tab", eng::kKeyTab},   {"backtab", eng::kKeyBackTab}, {"enter", eng::kKeyEnter}, {"space", eng::kKeySpace},
+  };
+  for (const Named& n : kNames)
+    if (name == n.name) return n.code;
+  if (name.size() == 6 && name.starts_with("digit") && name[5] >= '1' && name[5] <= '9')
+    return eng::keyDigit(name[5] - '0');
+  return -1;
+}
 
 ParsedLine parseLine(const std::string& raw) {
   std::string line = raw;
@@ -64,7 +102,7 @@ ParsedLine parseLine(const std::string& raw) {
   if (!shape) {
     std::string names;
     for (auto& s : kShapes) names += std::string(names.empty() ? "" : ", ") + s.name;
-    return {std::nullopt, "expected a command (" + names + "), got \"" + word + "\""};
+    return {std::nullopt, "expected a command (" + names + "), got \"" + shown(word) + "\""};
   }
 
   Command c;
@@ -72,20 +110,33 @@ ParsedLine parseLine(const std::string& raw) {
   std::string rest;
   std::getline(in, rest);
   rest = trim(rest);
-  auto bad = [&] { return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + line + "\""}; };
+  auto bad = [&] {
+    return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + shown(line) + "\""};
+  };
 
   if (shape->numbers == -1) {  // the file name is the rest of the line, spaces and all
-    if (rest.empty()) return bad();
+    // A NUL would cut the name short of what the line says.
+    if (rest.empty() || rest.find('\0') != std::string::npos) return bad();
     c.file = rest;
     return {c, ""};
   }
   std::istringstream args(rest);
   std::vector<std::string> words;
   for (std::string w; args >> w;) words.push_back(w);
+  if (shape->numbers == -3) {
+    if (words.size() != 1 || keyNamed(words[0]) < 0) return bad();
+    c.code = keyNamed(words[0]);
+    return {c, ""};
+  }
   if (shape->numbers == -2) {
     if (words.size() != 1) return bad();
     if (words[0] == "back") {
       c.code = eng::kKeyBack;
+      return {c, ""};
+    }
+    if (int code = keyNamed(words[0]); code >= 0) {
+      c.code = code;
+      c.stroke = true;
       return {c, ""};
     }
     double v = 0;

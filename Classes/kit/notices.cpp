@@ -52,9 +52,21 @@ void about() {
              "",
              "Letters: the Comfortaa font, by Johan Aakerlund,",
              "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).",
-             "Voice: the eSpeak NG speech synthesiser,",
-             "under the GNU General Public License, version 3 or later."};
+             "Voice: the Festival speech synthesiser with the CMU",
+             "US SLT voice, under their permissive licences;",
+             "eSpeak NG, under the GNU General Public License,",
+             "version 3 or later, where they cannot speak."};
   c.buttons = {{"OK", kBlue, nullptr}};
+  DialogBox::show(std::move(c));
+}
+
+void damaged(const eng::Notice& n) {
+  BoxContent c;
+  c.title = "Some of Playdesk's files are damaged";
+  c.lines = {"Some pictures, sounds or letters may be missing.", "Installing the game again should mend it.",
+             "The first one: " + n.text};
+  c.buttons = {{"OK", kBlue, nullptr}};
+  c.closeAfter = 10;  // a child alone is not kept waiting
   DialogBox::show(std::move(c));
 }
 
@@ -65,6 +77,7 @@ void showNotice(const eng::Notice& n) {
   else if (n.kind == kNoticeSaved) saved(n);
   else if (n.kind == kNoticeNotSaved) notSaved(n);
   else if (n.kind == kNoticeAbout) about();
+  else if (n.kind == kNoticeDamaged) damaged(n);
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "shell/Main_Screen.h"
 
+#include "kit/focus.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
 
@@ -15,6 +16,9 @@ void Main_Screen::build() {
   mTitle->setAnchor({0.5f, 1.0f});
   mTitle->setScale(factorX(), 0);
   mPlay = addSprite("Button_Play.png", {W() / 2, H() / 2 - 150});
+  // With its picture refused the button would have no box at all and the
+  // child could never leave the title: it keeps the pack's size instead.
+  if (mPlay->contentSize().width <= 0 || mPlay->contentSize().height <= 0) mPlay->setContentSize({240, 110});
   mPlay->setScale(0);
   mMore = addSprite("Button_More.png", {950.0f + isphonePos, 705});
   mMore->setScale(0);
@@ -43,6 +47,7 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
+  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mSound}).first(mPlay); });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }

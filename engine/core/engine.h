@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/base/events.h"
+#include "engine/core/focus.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/services.h"
@@ -47,6 +48,9 @@ struct Notice {
   std::string text;
   std::function<void(bool yes)> answer;
 };
+// Posted by the engine itself, once a run, when a resource could not be
+// had from any folder; `text` names the first one.
+inline constexpr const char* kNoticeResourcesDamaged = "resources-damaged";
 
 class Engine : public SceneServices {
  public:
@@ -106,6 +110,7 @@ class Engine : public SceneServices {
   ActionManager& actions() { return actions_; }
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
+  Focus& focus() { return focus_; }
   EventLog& events() { return events_; }
   Random& random() override { return random_; }
   Audio& audio() { return *audio_; }
@@ -179,6 +184,7 @@ class Engine : public SceneServices {
   ActionManager actions_;
   Scheduler scheduler_;
   Input input_;
+  Focus focus_{input_};
   Random random_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Store> store_;
@@ -188,6 +194,7 @@ class Engine : public SceneServices {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<HostMethods> host_;
 
+  bool damageNoticed_ = false;
   std::mutex noticesMutex_;
   std::vector<Notice> notices_;
   std::function<void(const Notice&)> noticeHandler_;

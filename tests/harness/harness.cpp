@@ -24,7 +24,7 @@ Harness::Harness(Options options) : dataDir_(makeTempDir()) {
   config.seed = options.seed;
   config.writableDir = dataDir_;
   config.resourceDirs = options.resourceDirs;
-  config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
+  if (options.pack) config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   engine_->setDrawing(options.draw);
   engine_->events().setRecording(true);
@@ -66,6 +66,9 @@ void Harness::drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Harness::key(int code) { driver_->key(code); }
+void Harness::stroke(int code) { driver_->stroke(code); }
+void Harness::keyDown(int code) { driver_->keyDown(code); }
+void Harness::keyUp(int code) { driver_->keyUp(code); }
 void Harness::background() { driver_->background(); }
 void Harness::foreground() { driver_->foreground(); }
 

@@ -1,6 +1,7 @@
 // The script, trace and dump interface as testers outside the repository use
 // it: through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -122,6 +123,20 @@ TEST(Script, AFolderOrAMissingFileIsNoScript) {
   }
 }
 
+TEST(Script, AShotReplacesOnlyAPlainFileAndWritesThroughALink) {
+  TempDir tmp;
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  writeFile(tmp / "target.png", "");
+  std::filesystem::create_symlink(tmp / "target.png", tmp / "link.png");
+  writeFile(tmp / "s.txt", "shot " + tmp / "fifo" + "\nshot " + tmp / "link.png" + "\n");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  EXPECT_EQ(r.code, 0) << "a refused shot is a warning: " << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(tmp / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.png"));
+  EXPECT_GT(std::filesystem::file_size(tmp / "target.png"), 1000u) << "the frame went to the link's target";
+}
+
 TEST(Script, TapsInTheBackgroundAreDroppedNotReplayedOnReturn) {
   TempDir tmp;
   std::string script = "wait 1.5\nbackground\n";
@@ -146,6 +161,16 @@ TEST(Script, ParserNamesWhatItExpected) {
       {"  drag 1 2 3 4 0.5  # comment", ""},
       {"key back", ""},
       {"key 4", ""},
+      {"key left", ""},
+      {"key backtab", ""},
+      {"key digit9", ""},
+      {"hold space", ""},
+      {"release space", ""},
+      {"key digit0", "key NAME"},
+      {"key Left", "key NAME"},
+      {"hold back", "hold NAME"},
+      {"hold", "hold NAME"},
+      {"release enter now", "release NAME"},
       {"shot out dir/a b.png", ""},
       {"# only a comment", ""},
       {"wait", "wait S"},
@@ -155,8 +180,8 @@ TEST(Script, ParserNamesWhatItExpected) {
       {"tap 1 2 3", "tap X Y"},
       {"move 1 nan", "move X Y"},
       {"drag 1 2 3 4", "drag X1 Y1 X2 Y2 S"},
-      {"key", "key back"},
-      {"key 1.5", "key back"},
+      {"key", "key NAME"},
+      {"key 1.5", "key NAME"},
       {"shot", "shot FILE"},
       {"background now", "background"},
       {"jump 1 2", "expected a command"},
@@ -190,7 +215,49 @@ TEST(Script, ParserNamesWhatItExpected) {
     }
   }
   EXPECT_EQ(host::parseLine("shot out dir/a b.png").command->file, "out dir/a b.png");
+  // What the message echoes of a bad line: short, and whole to its end.
+  struct Echo {
+    const char* what;
+    std::string line;
+    const char* shows;
+  };
+  const Echo echoes[] = {
+      {"a megabyte line", "tap " + std::string(1 << 20, '7'), "(1048580 characters)"},
+      {"a NUL in the numbers", std::string("tap 1\0 2", 9), "\\x00"},
+      {"a NUL in a file name", std::string("shot a\0b.png", 12), "\\x00"},
+      {"an escape in the command", "\x1b[2Jtap 1 2", "\\x1b"},
+  };
+  for (const Echo& e : echoes) {
+    host::ParsedLine p = host::parseLine(e.line);
+    EXPECT_FALSE(p.command) << e.what;
+    EXPECT_LT(p.error.size(), 200u) << e.what;
+    EXPECT_NE(p.error.find(e.shows), std::string::npos) << e.what << ": " << p.error;
+    EXPECT_EQ(p.error.find('\0'), std::string::npos) << e.what;
+  }
   EXPECT_EQ(host::parseLine("key back").command->code, 6);
+  EXPECT_FALSE(host::parseLine("key back").command->stroke);
+  EXPECT_EQ(host::parseLine("key digit3").command->code, 10);
+  EXPECT_TRUE(host::parseLine("key enter").command->stroke);
+}
+
+// Keys alone from the title into the hub and an activity.
+TEST(Script, NamedKeysPlayWithoutATouch) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt",
+            "wait 1.5\n"
+            "key tab   # the highlight shows, on Play\n"
+            "key enter\n"
+            "wait 1.5   # on the hub it starts on the first thumbnail\n"
+            "hold space\nwait 0.1\nrelease space\n"
+            "wait 1.5\n"
+            "shot " + (tmp / "lesson.png") + "\n");
+  Outcome r = runInProcess(
+      {"--headless", "--data", tmp / "data", "--trace", tmp / "t.jsonl", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes;
+  for (const Json& e : readTrace(tmp / "t.jsonl"))
+    if (e["ev"].s == "scene") scenes.push_back(e["name"].s);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Main_Screen", "Main_Level", "Abc"}));
 }
 
 TEST(Script, DumpHasTheDocumentedFieldsOnEveryNode) {
