@@ -108,10 +108,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      bool number = parseDecimal(v, seconds);
       if (v == "off") {
         o.switchStep = kSwitchOff;
-      } else if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0 ||
+      } else if (!number || !std::isfinite(seconds) || seconds < 0 ||
                  seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
         error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
                 v + "\"";

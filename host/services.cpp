@@ -58,7 +58,7 @@ std::string picturesFromUserDirs(const std::string& home) {
   return "";
 }
 
-bool sameDisk(const std::string& a, const std::string& b) {
+[[maybe_unused]] bool sameDisk(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
@@ -92,8 +92,7 @@ void shareOrSave(eng::Engine& engine, const char* what) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   web::download(std::string("Playdesk-") + stamp + ".png", bytes);
   engine.postNotice({kit::kNoticeSaved, "Downloads", nullptr});
-  return;
-#endif
+#else
   const std::string dir = picturesDir();
   const std::string copy = engine.files().writablePath(name);
   std::string bytes, error;
@@ -117,6 +116,7 @@ void shareOrSave(eng::Engine& engine, const char* what) {
     engine.postNotice({kit::kNoticeNotSaved, dir, nullptr});
   }
   std::fflush(stdout);
+#endif
 }
 
 }  // namespace
