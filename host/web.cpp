@@ -3,6 +3,9 @@
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 
+#include <cstdint>
+#include <vector>
+
 // clang-format off
 EM_JS(void, playdesk_download, (const char* name, const char* bytes, int size), {
   var hooks = Module["playdesk"];
@@ -16,6 +19,13 @@ EM_JS(void, playdesk_scene, (const char* name), {
   var hooks = Module["playdesk"];
   if (hooks && hooks.scene) hooks.scene(UTF8ToString(name));
 });
+EM_JS(void, playdesk_show, (const uint8_t* rgba, int width, int height), {
+  var canvas = Module["canvas"];
+  if (!canvas) return;
+  if (canvas.width != width || canvas.height != height) { canvas.width = width; canvas.height = height; }
+  var ctx = Module.playdeskContext || (Module.playdeskContext = canvas.getContext("2d"));
+  ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height), 0, 0);
+});
 EM_JS(int, playdesk_pack_complete, (), {
   var hooks = Module["playdesk"];
   return !hooks || !hooks.packComplete || hooks.packComplete() ? 1 : 0;
@@ -23,6 +33,20 @@ EM_JS(int, playdesk_pack_complete, (), {
 // clang-format on
 
 namespace host::web {
+
+void showFrame(const eng::Texture& frame) {
+  if (!frame.ready()) return;
+  static std::vector<uint32_t> rgba;
+  rgba.resize(frame.pixels.size());
+  // 0xAARRGGBB in memory is B, G, R, A; the canvas takes R, G, B, A, opaque.
+  const uint32_t* in = frame.pixels.data();
+  uint32_t* out = rgba.data();
+  for (size_t i = 0, n = rgba.size(); i < n; ++i) {
+    uint32_t p = in[i];
+    out[i] = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+  }
+  playdesk_show(reinterpret_cast<const uint8_t*>(out), frame.width, frame.height);
+}
 
 void download(const std::string& name, const std::string& bytes) {
   playdesk_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
@@ -40,6 +64,7 @@ bool packComplete() { return playdesk_pack_complete() != 0; }
 
 namespace host::web {
 
+void showFrame(const eng::Texture&) {}
 void download(const std::string&, const std::string&) {}
 void dataChanged() {}
 void started() {}

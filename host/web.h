@@ -4,8 +4,14 @@
 // where the page has none. Native builds have none of this.
 #include <string>
 
+#include "engine/render/texture.h"
+
 namespace host::web {
 
+// Puts the frame on the page's canvas (the canvas is the frame's size).
+// Faster than through the window's surface, whose copy runs a pixel at a
+// time in script.
+void showFrame(const eng::Texture& frame);
 // Hands the player a file as a download (a saved or shared picture).
 void download(const std::string& name, const std::string& bytes);
 // The data folder changed: the page keeps it in the browser's storage.

@@ -174,8 +174,10 @@ class Window {
 
  public:
   // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
-  FrameTimes measure(int frames, bool paint) {
-    return measureFrames(s_.engine(), frames, paint, [this] { present(); });
+  FrameTimes measure(int frames, bool paint, bool show) {
+    std::function<void()> shown;
+    if (show) shown = [this] { present(); };
+    return measureFrames(s_.engine(), frames, paint, shown);
   }
 
   // What the browser host watches: the running screen, and writes into the
@@ -197,7 +199,11 @@ class Window {
   int muted_ = -1;  // the sound switch as last seen; -1 before the first frame
 #endif
 
+#if defined(__EMSCRIPTEN__)
+  void present() { web::showFrame(s_.engine().renderer().frameBuffer()); }
+#else
   void present() { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
+#endif
 
   eng::Size windowSize() const {
     int w = 0, h = 0;
@@ -347,9 +353,10 @@ int runWindow(const Options& options) {
 #if defined(__EMSCRIPTEN__)
 // Called by the benchmark in the page: mean milliseconds a frame, the
 // worst one kept for playdesk_measured_worst().
-extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint) {
+// With `show`, each frame is put on the canvas too.
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint, int show) {
   if (!host::gPage) return -1;
-  host::gMeasured = host::gPage->measure(frames, paint != 0);
+  host::gMeasured = host::gPage->measure(frames, paint != 0, show != 0);
   return host::gMeasured.meanMs;
 }
 extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::gMeasured.worstMs; }

@@ -16,7 +16,7 @@ const sizes = [[1280, 800], [1920, 1080]];
 const screens = ["hub", "paint", "balloons"];
 
 function nativeTimes() {
-  const out = execFileSync(nativeBench, ["--benchmark_format=json", "--benchmark_min_time=2"],
+  const out = execFileSync(nativeBench, ["--benchmark_format=json", "--benchmark_min_time=0.05"],
                            { env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" } });
   const times = {};
   for (const b of JSON.parse(out).benchmarks) {
@@ -54,12 +54,14 @@ async function browserTimes() {
         await page.mouse.up();
       };
       const reach = (name) => page.waitForFunction((n) => window.playdeskScene === n, { timeout: 10000 }, name);
+      // The game's frames alone (as the native side), then shown on the canvas too.
       const measure = (paint) => page.evaluate((f, p) => {
-        const mean = Module._playdesk_measure(f, p);
-        return { mean, worst: Module._playdesk_measured_worst() };
+        const mean = Module._playdesk_measure(f, p, 0), worst = Module._playdesk_measured_worst();
+        const shown = Module._playdesk_measure(f, p, 1);
+        return { mean, worst, shown };
       }, frames, paint ? 1 : 0);
       const settle = () => new Promise((r) => setTimeout(r, 3000));
-      await tap(512, 234); await reach("Main_Level"); await settle();
+      await settle(); await tap(512, 234); await reach("Main_Level"); await settle();
       times[`hub ${w}x${h}`] = await measure(false);
       await tap(640, 184); await reach("Draw_Level"); await settle();
       await tap(160, 585); await reach("Drawing_View"); await settle();
@@ -80,11 +82,13 @@ async function browserTimes() {
 (async () => {
   const native = nativeTimes();
   const web = await browserTimes();
-  console.log("frame times in ms (mean / worst), browser in headless Chromium against native:");
-  console.log("screen             native          browser         ratio");
+  console.log("frame times in ms (mean / worst), the browser build in headless Chromium against the native game;");
+  console.log("an unchanged frame (the hub standing still) is not drawn again on either side");
+  console.log("screen             native           browser          ratio    browser, shown on the canvas");
   for (const key of Object.keys(web)) {
     const n = native[key], b = web[key];
-    const f = (t) => `${t.mean.toFixed(2)} / ${t.worst.toFixed(1)}`.padEnd(16);
-    console.log(`${key.padEnd(19)}${n ? f(n) : "-".padEnd(16)}${f(b)}${n ? (b.mean / n.mean).toFixed(2) + "x" : ""}`);
+    const f = (t) => `${t.mean.toFixed(3)} / ${t.worst.toFixed(1)}`.padEnd(17);
+    const ratio = n && n.mean > 0 ? (b.mean / n.mean).toFixed(1) + "x" : "-";
+    console.log(`${key.padEnd(19)}${n ? f(n) : "-".padEnd(17)}${f(b)}${ratio.padEnd(9)}${b.shown.toFixed(3)}`);
   }
 })().catch((e) => { console.error("bench: " + (e.stack || e)); process.exit(1); });
