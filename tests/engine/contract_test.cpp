@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "harness.h"
@@ -56,6 +57,56 @@ TEST(Eases, CurvesAtStartMiddleAndEnd) {
     EXPECT_NEAR(r.f(0.5f), r.mid, 1e-4);
     EXPECT_NEAR(r.f(1), 1, 1e-5);
   }
+}
+
+// Eased actions follow their curve past the target and back (a pop-in grows
+// a little too big and settles), keep colour channels within 0..255 on the
+// way, and still end on the exact value.
+TEST(Eases, EasedActionsOvershootMidWayAndEndExact) {
+  struct Row {
+    const char* name;
+    std::function<void(Node*)> run;
+    std::function<float(Node*)> value;
+    int frame;       // the 1/60 s frame sampled
+    float expected;  // at that frame
+    float end;
+  };
+  const float pop = 12 / 60.0f / 0.3f, second = 12 / 60.0f;  // progress after 12 frames
+  const Row rows[] = {
+      {"back-out scale from 0", [](Node* n) { n->setScale(0); n->runAction(backOut(scaleTo(0.3, 1.0f))); },
+       [](Node* n) { return n->scaleX(); }, 12, curve::backOut(pop), 1},
+      {"elastic-out move", [](Node* n) { n->runAction(elasticOut(moveTo(1.0, {100, 0}))); },
+       [](Node* n) { return n->positionX(); }, 12, 100 * curve::elasticOut(second), 100},
+      {"back-out fade to full: clamped, not wrapped",
+       [](Node* n) { n->setOpacity(0); n->runAction(backOut(fadeTo(0.3, 255))); },
+       [](Node* n) { return float(n->opacity()); }, 12, 255, 255},
+      {"back-in-out fade out dips below its start first: clamped",
+       [](Node* n) { n->runAction(backInOut(fadeTo(1.0, 0))); }, [](Node* n) { return float(n->opacity()); }, 6,
+       255, 0},
+      {"back-out tint past white: clamped",
+       [](Node* n) { n->setColor(Color3::gray()); n->runAction(backOut(tintTo(0.3, Color3::white()))); },
+       [](Node* n) { return float(n->color().g); }, 12, 255, 255},
+      {"back-in-out frames before the first: the first",
+       [](Node* n) {
+         std::vector<std::string> frames;
+         for (int i = 0; i < 12; ++i) frames.push_back("frame" + std::to_string(i) + ".png");
+         n->runAction(backInOut(animate(frames, 1 / 12.0)));
+       },
+       [](Node* n) { return float(static_cast<Sprite*>(n)->picture() == "frame0.png"); }, 12, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Stage s;
+    Node* n = s.layer->addChild(Sprite::create("frame0.png"));
+    r.run(n);
+    s.h.frames(r.frame);
+    EXPECT_NEAR(r.value(n), r.expected, 0.02f);
+    s.h.advance(1.5);
+    EXPECT_EQ(r.value(n), r.end);
+  }
+  // The overshoot is there to see: a back-out pop-in passes its target.
+  EXPECT_GT(curve::backOut(pop), 1.05f);
+  EXPECT_GT(curve::elasticOut(second), 1.1f);
 }
 
 TEST(Actions, RateEaseOutIsRootOfProgress) {
