@@ -250,6 +250,33 @@ TEST(Transforms, BoundingBoxes) {
   EXPECT_TRUE(Rect(100, 200, 10, 10).contains({110, 210}));
 }
 
+TEST(Transforms, DrawnOverFollowsTheDrawingOrder) {
+  Stage s;
+  Node* first = s.add();
+  Node* second = s.add();
+  Node* child = first->addChild(Node::create());
+  Node* behind = first->addChild(Node::create(), -1);
+  struct Row { const char* what; Node* a; Node* b; bool over; };
+  const Row rows[] = {
+      {"added later", second, first, true},
+      {"added earlier", first, second, false},
+      {"a child over its parent", child, first, true},
+      {"a negative child under its parent", behind, first, false},
+      {"a parent over its negative child", first, behind, true},
+      {"the subtree of the earlier sibling", child, second, false},
+      {"itself", first, first, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(r.a->drawnOver(r.b), r.over);
+  }
+  first->setZOrder(1);
+  EXPECT_TRUE(child->drawnOver(second)) << "a higher z lifts the whole subtree";
+  auto stray = Node::create();
+  EXPECT_FALSE(stray->drawnOver(first));
+  EXPECT_FALSE(first->drawnOver(stray.get()));
+}
+
 TEST(Transforms, SqueezedLayerMapsAboutItsCentre) {
   Stage s;
   s.layer->setScaleX(0.75f);
