@@ -394,6 +394,48 @@ TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
   EXPECT_TRUE(h.events("effect_stop").empty());
 }
 
+// The music channel plays at the music's volume, or at the effects' while a
+// piece asked for at that level is on; the device hears the same.
+TEST(Audio, MusicAtTheEffectsLevelFollowsTheEffectsVolume) {
+  struct Device : AudioBackend {
+    float music = -1;
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void setMusicVolume(float v) override { music = v; }
+    void playEffect(unsigned, const std::string&, bool, float, float, float) override {}
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void setEffectsVolume(float) override {}
+  };
+  EventLog events;
+  Files files({}, std::filesystem::temp_directory_path().string(), events);
+  auto device = std::make_unique<Device>();
+  Device* heard = device.get();
+  Audio a(std::move(device), files, events);
+  a.setMusicVolume(0.01f);
+  a.setEffectsVolume(1);
+  struct Row { const char* step; std::function<void()> act; float channel; };
+  const Row rows[] = {
+      {"background music", [&] { a.playMusic("BG.mp3"); }, 0.01f},
+      {"a tune at the effects' level", [&] { a.playMusic("tune.mp3", false, MusicLevel::Effects); }, 1},
+      {"muted", [&] { a.setEffectsVolume(0); }, 0},
+      {"sound back on", [&] { a.setEffectsVolume(0.5f); }, 0.5f},
+      {"the music's volume set meanwhile", [&] { a.setMusicVolume(0.01f); }, 0.5f},
+      {"background music again", [&] { a.playMusic("BG.mp3"); }, 0.01f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.step);
+    r.act();
+    EXPECT_FLOAT_EQ(a.musicChannelVolume(), r.channel);
+    EXPECT_FLOAT_EQ(heard->music, r.channel);
+  }
+  EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f) << "the background music's own level is unchanged";
+}
+
 TEST(EngineLife, ASecondEngineDoesNotDisturbTheFirstOnesTeardown) {
   auto first = std::make_unique<Stage>();
   first->add()->runAction(delay(5));
