@@ -1,7 +1,8 @@
 #pragma once
 // Window events into the game: the left mouse button or one touch finger
 // is the touch (mapped through the letterbox fit), the back keys are key 6, and the app is in the background
-// while the window is minimised or unfocused. Kept apart from the window so
+// while the window is minimised or unfocused; a press into the unfocused
+// window brings it back and counts. Kept apart from the window so
 // that tests can feed it events.
 #include <SDL_events.h>
 
