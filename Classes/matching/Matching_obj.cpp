@@ -1,5 +1,6 @@
 #include "matching/Matching_obj.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "shell/Main_Level.h"
@@ -10,6 +11,21 @@ namespace {
 constexpr const char* kCard = "Memory_Top.png";
 constexpr Vec2 kTopLeft{0, 1};
 }  // namespace
+
+// The slots are where the cards hang; the point of the card that hangs there
+// is chosen so that the grid as a whole sits in the middle of the screen,
+// whatever the size of the card's picture (the top-left corner when the
+// picture is missing).
+Vec2 Matching_obj::hangingPoint(const std::vector<Vec2>& slots, Size card, Size window) {
+  if (slots.empty() || card.width <= 0 || card.height <= 0) return kTopLeft;
+  auto [left, right] = std::minmax_element(slots.begin(), slots.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+  auto [bottom, top] = std::minmax_element(slots.begin(), slots.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  // The grid spans from the lowest slot less the anchor's share of a card to
+  // the highest slot plus the rest of one.
+  float x = 0.5f + ((left->x + right->x) / 2 - window.width / 2) / card.width;
+  float y = 0.5f + ((bottom->y + top->y) / 2 - window.height / 2) / card.height;
+  return {x, y};
+}
 
 std::shared_ptr<Scene> Matching_obj::createScene() { return makeScene<Matching_obj>("Matching_obj"); }
 
@@ -43,23 +59,25 @@ void Matching_obj::build() {
   for (int i = 1; i <= n; ++i) {
     int picture = pictures[(i - 1) / 2];
     Sprite* f = addSprite(kCard, {});
-    f->setAnchor(kTopLeft);
     f->setTag(picture);
     auto* art = f->addChild(Sprite::create(numbered("Memory_%d.png", picture)));
     art->setPosition(f->contentSize().width / 2, f->contentSize().height / 2);
     mFaces.push_back(f);
 
     Sprite* c = addSprite(kCard, {});
-    c->setAnchor(kTopLeft);
     mCovers.push_back(c);
   }
 
   std::vector<Vec2> at = slots(n);
   mScale = n >= 8 ? 0.8f : 1.0f;
+  Size card = mCovers.front()->contentSize();
+  Vec2 hang = hangingPoint(at, {card.width * mScale, card.height * mScale}, {W(), H()});
   maybeShuffle(at);
   for (int i = 1; i <= n; ++i) {
-    cover(i)->setScale(mScale);
-    face(i)->setScale(mScale);
+    for (Sprite* s : {cover(i), face(i)}) {
+      s->setAnchor(hang);
+      s->setScale(mScale);
+    }
     cover(i)->setPosition(at[i - 1]);
     face(i)->setPosition(cover(i)->position());
   }
