@@ -10,6 +10,7 @@ using namespace eng;
 namespace {
 constexpr const char* kCard = "Memory_Top.png";
 constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopEdge{0.5f, 1}, kMiddle{0.5f, 0.5f};  // points of a card, as fractions of it
 }  // namespace
 
 // The slots are where the cards hang; the point of the card that hangs there
@@ -81,6 +82,17 @@ void Matching_obj::build() {
     cover(i)->setPosition(at[i - 1]);
     face(i)->setPosition(cover(i)->position());
   }
+  mSlots = at;
+}
+
+// The point a card hangs from is seldom its edge or its middle: a card that
+// folds or pulses moves along, so that its top edge (or its middle) stays
+// where it is at rest. Back at the card scale it is exactly on its slot.
+ActionPtr Matching_obj::scaleInPlace(int i, const Sprite* card, double seconds, float sx, float sy, Vec2 fixed) const {
+  Vec2 a = card->anchor(), slot = mSlots.at(i - 1);
+  Size c = card->contentSize();
+  Vec2 to{slot.x + (fixed.x - a.x) * c.width * (mScale - sx), slot.y + (fixed.y - a.y) * c.height * (mScale - sy)};
+  return spawn(scaleTo(seconds, sx, sy), moveTo(seconds, to));
 }
 
 void Matching_obj::onTouchEnded(Vec2 p) {
@@ -91,11 +103,12 @@ void Matching_obj::onTouchEnded(Vec2 p) {
     c->setOpacity(mark::kDone);
     mark::holdBusy(mBg, 0.3);
     // The cover folds up towards its top edge and uncovers the face.
+    ActionPtr fold = scaleInPlace(k, c, 0.3, mScale, 0, kTopEdge);
     if (mFirst == 0) {
       mFirst = k;
-      c->runAction(scaleTo(0.3, mScale, 0));
+      c->runAction(fold);
     } else {
-      c->runAction(sequence(scaleTo(0.3, mScale, 0), call([this, k] { Check(k); })));
+      c->runAction(sequence(fold, call([this, k] { Check(k); })));
     }
     return;
   }
@@ -106,14 +119,19 @@ void Matching_obj::Check(int k) {
     audio().playEffect("2_menu_toggle_click.mp3");
     if (++mPairs == cards() / 2) {
       mark::holdBusy(mBg, 1.5);
-      for (Sprite* f : mFaces) f->runAction(sequence(scaleTo(0.2, mScale - 0.2f), scaleTo(0.2, mScale)));
+      for (int i = 1; i <= cards(); ++i) {
+        Sprite* f = face(i);
+        f->runAction(sequence(scaleInPlace(i, f, 0.2, mScale - 0.2f, mScale - 0.2f, kMiddle),
+                              scaleInPlace(i, f, 0.2, mScale, mScale, kMiddle)));
+      }
       scheduleOnce("GoToNext", [this](float) { GoToNext(); }, 1.0f);
     }
   } else {
     audio().playEffect("Wrong.mp3");
     cover(mFirst)->stopAllActions();
-    for (Sprite* c : {cover(mFirst), cover(k)})
-      c->runAction(sequence(delay(0.2), scaleTo(0.3, mScale, mScale), fadeTo(0, mark::kLive)));
+    for (int i : {mFirst, k})
+      cover(i)->runAction(
+          sequence(delay(0.2), scaleInPlace(i, cover(i), 0.3, mScale, mScale, kTopEdge), fadeTo(0, mark::kLive)));
     mark::holdBusy(mBg, 0.35);
   }
   mFirst = 0;

@@ -34,6 +34,9 @@ class Matching_obj : public ScreenLayer {
 
  private:
   void Check(int k);
+  // Card i (a face or a cover) scaled so that its point at `fixed` stays put.
+  eng::ActionPtr scaleInPlace(int i, const eng::Sprite* card, double seconds, float sx, float sy,
+                              eng::Vec2 fixed) const;
   void GoToNext();
   // Leaves the list as it is one time in four, else shuffles it.
   template <class T>
@@ -42,6 +45,7 @@ class Matching_obj : public ScreenLayer {
   eng::Sprite* mBg = nullptr;
   std::vector<eng::Sprite*> mFaces;
   std::vector<eng::Sprite*> mCovers;
+  std::vector<eng::Vec2> mSlots;  // where card i hangs
   float mScale = 1.0f;
   int mFirst = 0;  // slot of the card turned first in this attempt, 0: none
   int mPairs = 0;

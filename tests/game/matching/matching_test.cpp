@@ -157,9 +157,15 @@ TEST_F(MemoryCards, AboutOneStageInFourLeavesEachListUnshuffled) {
 
 TEST_F(MemoryCards, AMismatchClosesBothHalfASecondAfterTheFoldAMatchStaysOpen) {
   const int a = 1, b = partner(1), c = stranger(1);
+  const Vec2 slot = s->cover(a)->position();
+  const float top = s->cover(a)->boundingBox().maxY();
   turn(a);
   EXPECT_EQ(played("tap_button.mp3"), 1);
-  h->advance(0.35);
+  h->advance(0.15);
+  EXPECT_GT(s->cover(a)->scaleY(), 0.2f);  // half folded
+  EXPECT_LT(s->cover(a)->scaleY(), 0.8f);
+  EXPECT_NEAR(s->cover(a)->boundingBox().maxY(), top, 0.01f) << "it folds up towards its top edge";
+  h->advance(0.2);
   EXPECT_FLOAT_EQ(s->cover(a)->scaleY(), 0);  // folded up, the face shows
   turn(c);
   h->advance(0.3);
@@ -172,6 +178,7 @@ TEST_F(MemoryCards, AMismatchClosesBothHalfASecondAfterTheFoldAMatchStaysOpen) {
     EXPECT_EQ(s->cover(i)->opacity(), mark::kLive);
     EXPECT_FLOAT_EQ(s->cover(i)->scaleY(), 1);
   }
+  EXPECT_EQ(s->cover(a)->position(), slot) << "closed, back on its slot exactly";
 
   turn(a);  // touchable again
   EXPECT_EQ(played("tap_button.mp3"), 3);
