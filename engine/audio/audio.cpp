@@ -84,8 +84,9 @@ void Audio::update(double now) {
 void Audio::playMusic(const std::string& file, bool loop, MusicLevel level) {
   std::string path = resolve(file);
   music_ = Track{file, duration(path), loop, true, false, 0};
-  if (level == MusicLevel::Effects) events_.emit("music", {{"file", file}, {"loop", loop}, {"level", std::string("effects")}});
-  else events_.emit("music", {{"file", file}, {"loop", loop}});
+  std::vector<std::pair<std::string, EventValue>> fields{{"file", file}, {"loop", loop}};
+  if (level == MusicLevel::Effects) fields.push_back({"level", std::string("effects")});
+  events_.emit("music", std::move(fields));
   if (level != level_) {
     level_ = level;
     backend_->setMusicVolume(musicChannelVolume());
