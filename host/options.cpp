@@ -91,6 +91,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.monkey = seconds;
+    } else if (a == "--switch") {
+      if (!value(v)) return std::nullopt;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (v == "off") {
+        o.switchStep = kSwitchOff;
+      } else if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0 ||
+                 seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
+        error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
+                v + "\"";
+        return std::nullopt;
+      } else {
+        o.switchStep = seconds;
+      }
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
@@ -131,20 +145,28 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --monkey S         play randomly for S seconds of game time headless,
                      starting from every hub entry in turn (with --seed N to
                      repeat a run); fails when a screen's tree keeps growing
+  --switch S         switch access: the highlight steps by itself every S
+                     seconds (0.5 to 60) and any key selects; 0: two
+                     switches, Space steps and Enter selects; off: ends it.
+                     Kept in the settings for the next start
   --help             show this text
 
 Keys in the window: Escape or Backspace is the back key, F11 full screen.
+The arrows and Tab move the highlight, Enter or Space touches, 1 to 9 play
+an instrument; a game controller's d-pad or stick moves, A touches, B is back.
 After a resize or F11 the window keeps the launch frame's shape, with bars.
 PLAYDESK_PRESENT=surface|renderer picks how the window is drawn (default:
 the graphics device when there is one, else the window's surface).
 
 Script commands, one a line (# starts a comment):
   wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S
-  key back | key N | background | foreground | banner H
+  key back | key N | key NAME | hold NAME | release NAME
+  background | foreground | banner H
   shot FILE | dump FILE | quit
 Coordinates are design units, origin bottom left, from -100000 to 100000;
 seconds (wait, the last number of drag) are from 0 to 3600. Numbers are
-plain decimals (no hex, inf or nan).
+plain decimals (no hex, inf or nan). Key names: left right up down tab
+backtab enter space digit1 .. digit9.
 )";
 }
 

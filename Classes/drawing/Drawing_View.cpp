@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/focus.h"
 #include "drawing/Draw_Level.h"
 #include "engine/scene/scroll_view.h"
 #include "kit/names.h"
@@ -45,6 +46,10 @@ void Drawing_View::build() {
   ring->setVisible(false);
   eraser->addChild(ring, -1, kMarkTag);
   markChosen();
+  // The pencil moves over the page between the tools and the pencils.
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mTools).tap(mPencilButtons).pad(mCanvas, {140, 30, 700, 700});
+  });
 }
 
 void Drawing_View::buildPencils() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "kit/focus.h"
 #include "shell/Main_Level.h"
 
 using namespace eng;
@@ -83,6 +84,10 @@ void Matching_obj::build() {
     face(i)->setPosition(cover(i)->position());
   }
   mSlots = at;
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Sprite* c : mCovers)
+      if (mark::isLive(c)) f.tap(c);
+  });
 }
 
 // The point a card hangs from is seldom its edge or its middle: a card that
