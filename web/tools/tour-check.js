@@ -35,9 +35,11 @@ for (const f of shots) {
     for (let k = 0; k < 4; ++k) worst = Math.max(worst, Math.abs(x.rgba[i + k] - y.rgba[i + k]));
   }
   if (off === 0) { ++same; continue; }
-  // The two C libraries' sine and cosine can part in the last bit, and an
-  // edge drawn from them then lands one step of colour apart: a few such
-  // pixels pass, named; anything more is a difference.
+  // A few pixels on the edges of some letters come out one step of colour
+  // apart (the browser's text is rasterised by a build of the font library
+  // for a 32-bit target; not the picture library's fast paths nor the
+  // float sine, cosine and power, both tried): a few such pixels pass,
+  // named; anything more is a difference.
   const near = off > 0 && worst === 1 && off <= 100;
   console.log(`tour-check: ${f}: ` + (off < 0 ? `${x.width}x${x.height} against ${y.width}x${y.height}`
                                                : `${off} pixels differ, by at most ${worst}` + (near ? " (passes)" : "")));
