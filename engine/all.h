@@ -5,7 +5,7 @@
 // the ones below it (tests/check_layers.cmake holds every include to this):
 // layers: base platform render audio scene action core
 //   base      geometry, colours, log, random source, event log
-//   platform  files, store, host methods (on base)
+//   platform  files, store, words, host methods (on base)
 //   render    textures, fonts, renderer, software device (reads files)
 //   audio     the audio front and its backends (reads files)
 //   scene     nodes and what draws; reaches the engine through SceneServices
@@ -28,6 +28,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "engine/platform/store.h"
+#include "engine/platform/words.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stretch.h"

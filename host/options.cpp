@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/language.h"
+
 namespace host {
 namespace {
 
@@ -80,6 +82,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.resources)) return std::nullopt;
     } else if (a == "--data") {
       if (!value(o.data)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return std::nullopt;
+      if (!findLanguage(o.lang)) {
+        std::string codes;
+        for (const Language& l : languages()) codes += std::string(codes.empty() ? "" : ", ") + l.code;
+        error = "--lang expects one of " + codes + ", got \"" + o.lang + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       uint32_t seed = 0;
@@ -148,6 +158,10 @@ Plays Playdesk in a window. Tests and tours run it headless.
   --mute             start with the sound switched off
   --resources DIR    look for pictures and sounds in DIR first
   --data DIR         keep saved data in DIR (default: the user's data folder)
+  --lang CODE        play in this language (en, fr, es, de, pt, it) without
+                     keeping it; default: the one chosen on the title screen,
+                     else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES,
+                     LANG), else English
   --seed N           fix the random source (same N, same game)
   --headless         no window and no sound device; fixed 1/60 s frames as
                      fast as possible

@@ -27,6 +27,7 @@ struct Options {
   std::string tour;
   std::string resources;
   std::string data;
+  std::string lang;  // a language code; "" for the kept choice or the environment's
   std::optional<uint32_t> seed;  // none: from the system
   std::optional<long> frames;  // stop after this many frames
   std::optional<double> monkey;  // seconds of random play (headless)

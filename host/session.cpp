@@ -7,6 +7,7 @@
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
+#include "kit/language.h"
 #include "shell/Globals.h"
 
 #include <cstdio>
@@ -128,6 +129,7 @@ void Session::launch() {
   // Muted as if the title screen's sound switch had been pressed: the
   // title screen reads the flag in its set-up, the music follows here.
   if (options_.mute) isSoundOnOff = 1;
+  startLanguage(*engine_, options_.lang);
   startSwitchAccess();
   engine_->launch(*app_);
   if (options_.mute) {

@@ -14,6 +14,7 @@
 #include "host/driver.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
+#include "kit/language.h"
 #include "kit/marks.h"
 #include "matching/ABC_Shadow.h"
 #include "math/Math_puzzle.h"
@@ -338,7 +339,8 @@ class Tour {
          "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(340px,1fr));gap:20px}"
          "figure{margin:0;background:#fff;padding:8px;border-radius:8px;box-shadow:0 1px 4px #0003}"
          "img{width:100%;display:block}figcaption{padding-top:6px}</style></head>\n"
-         "<body><h1>Playdesk tour</h1>\n<main>\n";
+         "<body><h1>Playdesk tour</h1>\n<p>"
+      << escape(std::string(currentLanguage().name) + " (" + currentLanguage().code + ")") << "</p>\n<main>\n";
     for (auto& p : pictures_)
       f << "<figure><a href=\"" << escape(p.file) << "\"><img src=\"" << escape(p.file) << "\" alt=\""
         << escape(p.caption) << "\"></a><figcaption>" << escape(p.file.substr(0, 2)) << " " << escape(p.caption)
@@ -391,6 +393,16 @@ int runTour(Session& session, const std::string& dir) {
   }
   std::printf("playdesk: tour of %zu screens in %s (open %s)\n", tour.count(), abs.string().c_str(),
               (abs / "index.html").string().c_str());
+  // What the language lacks falls back to English in play; the tour says so.
+  const Language& lang = currentLanguage();
+  Missing missing = missingIn(session.engine(), lang.code);
+  if (!missing.files.empty() || !missing.words.empty()) {
+    std::string list;
+    for (const std::string& f : missing.files) list += " " + f;
+    for (const std::string& w : missing.words) list += " " + w;
+    std::printf("playdesk: %s lacks %zu files and %zu words, shown in English:%s\n", lang.code,
+                missing.files.size(), missing.words.size(), list.c_str());
+  }
   std::fflush(stdout);
   return 0;
 }

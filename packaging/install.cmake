@@ -35,7 +35,8 @@ foreach(part
     "with its voice, from the Debian package festvox-us-slt-hts|/usr/share/doc/festvox-us-slt-hts/copyright"
     "its lexicon, from the Debian package festlex-cmu|/usr/share/doc/festlex-cmu/copyright"
     "and its part-of-speech model, from the Debian package festlex-poslex|/usr/share/doc/festlex-poslex/copyright"
-    "Any word the voice above cannot say is said by the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
+    "The Italian words in pack/it/ are said by festival with its Italian voice, from the Debian package festvox-italp16k|/usr/share/doc/festvox-italp16k/copyright"
+    "Any word the voices above cannot say, and the French, Spanish, German and Portuguese words, are said by the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
   string(REPLACE "|" ";" part "${part}")
   list(GET part 0 title)
   list(GET part 1 source)

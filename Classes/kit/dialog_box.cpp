@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kFont = "ARLRDBD.TTF";
 constexpr const char* kName = "DialogBox";
-constexpr float kButtonW = 220, kButtonH = 104, kButtonGap = 60;
+constexpr float kButtonW = 220, kButtonH = 104, kButtonGap = 60, kRowGap = 24;
 constexpr float kTitleSize = 50, kLineSize = 27, kLineStep = 40;
 
 uint32_t premultiplied(Color3 c, float alpha) {
@@ -107,8 +107,11 @@ void DialogBox::build() {
 
   const int lines = static_cast<int>(content_.lines.size());
   const int count = static_cast<int>(content_.buttons.size());
+  const int perRow = content_.perRow > 0 ? std::min(content_.perRow, std::max(count, 1)) : std::max(count, 1);
+  const int rows = (count + perRow - 1) / perRow;
   float cardW = std::min(760.0f, win.width - 60);
-  float cardH = 70 + kTitleSize + 20 + lines * kLineStep + (lines ? 24 : 0) + (count ? kButtonH + 40 : 0) + 20;
+  float cardH = 70 + kTitleSize + 20 + lines * kLineStep + (lines ? 24 : 0) +
+                (count ? rows * kButtonH + (rows - 1) * kRowGap + 40 : 0) + 20;
   card_ = addChild(Node::create());
   card_->setPosition(win.width / 2, win.height / 2);
   card_->addChild(Sprite::createWithTexture(card(static_cast<int>(cardW), static_cast<int>(cardH), 40,
@@ -122,14 +125,16 @@ void DialogBox::build() {
     y -= kLineStep;
   }
 
-  float rowW = count * kButtonW + (count - 1) * kButtonGap;
-  float by = -cardH / 2 + 40 + kButtonH / 2;
+  const float gap = perRow >= 3 ? kButtonGap / 2 : kButtonGap;  // three still fit the card
   for (int i = 0; i < count; ++i) {
     const BoxButton& b = content_.buttons[i];
+    int row = i / perRow, inRow = std::min(perRow, count - row * perRow);
+    float rowW = inRow * kButtonW + (inRow - 1) * gap;
+    float by = -cardH / 2 + 40 + kButtonH / 2 + (rows - 1 - row) * (kButtonH + kRowGap);
     auto sprite = Sprite::createWithTexture(
         card(static_cast<int>(kButtonW), static_cast<int>(kButtonH), 34, b.colour, darker(b.colour), 6));
     auto* s = card_->addChild(sprite);
-    s->setPosition(-rowW / 2 + kButtonW / 2 + i * (kButtonW + kButtonGap), by);
+    s->setPosition(-rowW / 2 + kButtonW / 2 + (i % perRow) * (kButtonW + gap), by);
     auto* l = addText(s, b.text, 46, {255, 255, 255, 255}, {kButtonW / 2, kButtonH / 2}, kButtonW - 30);
     l->enableOutline({0, 0, 0, 90}, 2);
     buttons_.push_back(s);

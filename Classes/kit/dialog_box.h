@@ -32,6 +32,7 @@ struct BoxContent {
   int enter = 0;                   // the button Enter presses
   int back = -1;                   // the button the back key presses (-1: the last)
   double closeAfter = 0;           // seconds until it closes by itself; 0: never
+  int perRow = 0;                  // buttons a row, rows top down; 0: one row
 };
 
 class DialogBox : public eng::Layer {

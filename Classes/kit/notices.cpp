@@ -1,6 +1,7 @@
 #include "kit/notices.h"
 
 #include "kit/dialog_box.h"
+#include "kit/language.h"
 
 namespace kit {
 namespace {
@@ -15,8 +16,8 @@ void leave(const eng::Notice& n) {
     };
   };
   BoxContent c;
-  c.title = "Leave Playdesk?";
-  c.buttons = {{"No", kRed, reply(false)}, {"Yes", kGreen, reply(true)}};
+  c.title = word("box.leave.title", "Leave Playdesk?");
+  c.buttons = {{word("box.no", "No"), kRed, reply(false)}, {word("box.yes", "Yes"), kGreen, reply(true)}};
   c.enter = 1;  // Enter leaves, Escape stays
   c.back = 0;
   DialogBox::show(std::move(c));
@@ -24,48 +25,50 @@ void leave(const eng::Notice& n) {
 
 void saved(const eng::Notice& n) {
   BoxContent c;
-  c.title = "Your picture is saved!";
-  c.lines = {"You can find it in the folder", n.text};
-  c.buttons = {{"OK", kGreen, nullptr}};
+  c.title = word("box.saved.title", "Your picture is saved!");
+  c.lines = {word("box.saved.where", "You can find it in the folder"), n.text};
+  c.buttons = {{word("box.ok", "OK"), kGreen, nullptr}};
   c.closeAfter = 8;
   DialogBox::show(std::move(c));
 }
 
 void notSaved(const eng::Notice& n) {
   BoxContent c;
-  c.title = "The picture was not saved";
+  c.title = word("box.notsaved.title", "The picture was not saved");
   if (n.text.empty()) {
-    c.lines = {"There is no folder to keep pictures in."};
+    c.lines = {word("box.notsaved.nofolder", "There is no folder to keep pictures in.")};
   } else {
-    c.lines = {"The folder could not take it:", n.text};
+    c.lines = {word("box.notsaved.folder", "The folder could not take it:"), n.text};
   }
-  c.lines.push_back("Ask a grown-up to have a look.");
-  c.buttons = {{"OK", kBlue, nullptr}};
+  c.lines.push_back(word("box.notsaved.ask", "Ask a grown-up to have a look."));
+  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
   DialogBox::show(std::move(c));
 }
 
 void about() {
   BoxContent c;
   c.title = "Playdesk";
-  c.lines = {std::string("Version ") + kVersion,
-             "A toy computer to learn and play with.",
+  c.lines = {word("box.about.version", "Version") + " " + kVersion,
+             word("box.about.what", "A toy computer to learn and play with."),
              "",
-             "Letters: the Comfortaa font, by Johan Aakerlund,",
-             "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).",
-             "Voice: the Festival speech synthesiser with the CMU",
-             "US SLT voice, under their permissive licences;",
-             "eSpeak NG, under the GNU General Public License,",
-             "version 3 or later, where they cannot speak."};
-  c.buttons = {{"OK", kBlue, nullptr}};
+             word("box.about.font", "Letters: the Comfortaa font, by Johan Aakerlund,"),
+             word("box.about.fontlicence", "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt)."),
+             // Each language names the voice that speaks it.
+             word("box.about.voice.1", "Voice: the Festival speech synthesiser with the CMU"),
+             word("box.about.voice.2", "US SLT voice, under their permissive licences;"),
+             word("box.about.voice.3", "eSpeak NG, under the GNU General Public License,"),
+             word("box.about.voice.4", "version 3 or later, where they cannot speak.")};
+  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
   DialogBox::show(std::move(c));
 }
 
 void damaged(const eng::Notice& n) {
   BoxContent c;
-  c.title = "Some of Playdesk's files are damaged";
-  c.lines = {"Some pictures, sounds or letters may be missing.", "Installing the game again should mend it.",
-             "The first one: " + n.text};
-  c.buttons = {{"OK", kBlue, nullptr}};
+  c.title = word("box.damaged.title", "Some of Playdesk's files are damaged");
+  c.lines = {word("box.damaged.what", "Some pictures, sounds or letters may be missing."),
+             word("box.damaged.mend", "Installing the game again should mend it."),
+             word("box.damaged.first", "The first one:") + " " + n.text};
+  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
   c.closeAfter = 10;  // a child alone is not kept waiting
   DialogBox::show(std::move(c));
 }

@@ -11,6 +11,7 @@ const LessonTable& lesson() {
       .names = {"Apple", "Bus", "Car", "Duck", "Elephant", "Flower", "Goat", "Hat", "Ice Cream",
                 "Jam", "Kangaroo", "Ladybug", "Mango", "Nest", "Owl", "Pizza", "Queen", "Rocket",
                 "Sun", "Train", "Umbrella", "Van", "Whale", "Xylophone", "Yacht", "Zebra"},
+      .words = "lesson.abc",
       .monitorPos = {390.94f, 573.66f},
       .labelPos = {636.53f, 559.44f},
       .grid = gridOf26(),

@@ -9,6 +9,7 @@ const LessonTable& lesson() {
       .itemSound = "Animal_%d.mp3",
       .count = 10,
       .names = {"Lion", "Cat", "Tiger", "Pig", "Deer", "Dog", "Sheep", "Elephant", "Cow", "Monkey"},
+      .words = "lesson.animal",
       .monitorPos = {425, 560},
       .labelPos = {626.81f, 562.37f},
       .grid = twoRows(5, 184, 161, 295, 180),

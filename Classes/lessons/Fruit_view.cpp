@@ -10,6 +10,7 @@ const LessonTable& lesson() {
       .count = 10,
       .names = {"Apple", "banana", "Cherry", "Strobbery", "Grapes", "Guava", "Mango", "Orange",
                 "Pipneaple", "Pomegranate"},
+      .words = "lesson.fruit",
       .monitorPos = {495, 610},
       .labelPos = {496.81f, 452.37f},
       .grid = twoRows(5, 167, 165, 260, 163),

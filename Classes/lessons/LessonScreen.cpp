@@ -1,6 +1,9 @@
 #include "lessons/LessonScreen.h"
 
+#include <algorithm>
+
 #include "kit/focus.h"
+#include "kit/language.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
@@ -52,11 +55,11 @@ void LessonScreen::build() {
   if (mTable.monitorTap) mMonitor->setTag(1);
 
   if (!mTable.reduced) {
-    mLabel = addChild(Label::create(mTable.names.at(0), "ARLRDBD.TTF", 60));
+    mLabel = addChild(Label::create(name(1), "ARLRDBD.TTF", 60));
     mLabel->setTextColor({0, 0, 0, 255});
     mLabel->setPosition(mTable.labelPos);
     mLabel->setScale(0);
-    mLabel->runAction(scaleTo(0.2, 1.0f));
+    mLabel->runAction(scaleTo(0.2, labelScale()));
   }
 
   for (int k = 1; k <= mTable.count; ++k) {
@@ -102,7 +105,7 @@ void LessonScreen::onTouchEnded(Vec2 p) {
 
 void LessonScreen::showItem(int k) {
   mMonitor->setPicture(numbered(mTable.monitorPicture, k));
-  if (!mTable.reduced) mLabel->setText(mTable.names.at(k - 1));
+  if (!mTable.reduced) mLabel->setText(name(k));
   button(k)->setPicture(numbered(mTable.buttonPicture, k));
   if (mTable.monitorTap) mMonitor->setTag(k);
   mCurrent = 0;
@@ -111,7 +114,17 @@ void LessonScreen::showItem(int k) {
 
 void LessonScreen::pop() {
   mMonitor->runAction(popIn());
-  mLabel->runAction(scaleTo(0.2, 1.0f));
+  mLabel->runAction(scaleTo(0.2, labelScale()));
+}
+
+std::string LessonScreen::name(int k) const { return word(mTable.words, k, mTable.names.at(k - 1)); }
+
+// A long name in another language shrinks to stay on the monitor's screen
+// (x 176..848), centred where the table puts it.
+float LessonScreen::labelScale() const {
+  float room = 2 * std::min(mTable.labelPos.x - 186, 838 - mTable.labelPos.x);
+  float w = mLabel->contentSize().width;
+  return w > room && w > 0 ? room / w : 1.0f;
 }
 
 // The done mark stands for the wiggle; its last step makes the monitor live again.

@@ -15,7 +15,8 @@ struct LessonTable {
   const char* pressedPicture;
   const char* itemSound;
   int count;
-  std::vector<std::string> names;  // item order; unused when reduced
+  std::vector<std::string> names;  // item order, in English; unused when reduced
+  const char* words = "";          // their keys in the word lists: words.1 ...
   eng::Vec2 monitorPos;
   eng::Vec2 labelPos;
   std::vector<eng::Vec2> grid;     // button k sits at grid[k - 1]
@@ -52,6 +53,8 @@ class LessonScreen : public ScreenLayer {
   void showItem(int k);
   void sayLetterPhrase(eng::Vec2 p);
   void pop();
+  std::string name(int k) const;
+  float labelScale() const;
 
   const LessonTable& mTable;
   int mCurrent = 1;  // 0: no press pending

@@ -10,6 +10,7 @@ const LessonTable& lesson() {
       .count = 12,
       .names = {"Square", "Oval", "Hexagon", "Star", "Pentagon", "Rhombus", "Arrow", "Circle",
                 "Rectangle", "Heart", "Cross", "Triangle"},
+      .words = "lesson.shape",
       .monitorPos = {495, 610},
       .labelPos = {496.81f, 452.37f},
       .grid = twoRows(6, 167, 135, 260, 163),

@@ -10,6 +10,7 @@ const LessonTable& lesson() {
       .count = 10,
       .names = {"Helicopter", "Airplane", "Train", "Auto Rickshaw", "Scoter", "Ship", "Bus", "Car",
                 "Truck", "Ambulance"},
+      .words = "lesson.vehicle",
       .monitorPos = {495, 600},
       .labelPos = {496.81f, 452.37f},
       .grid = twoRows(5, 167, 170, 260, 163),

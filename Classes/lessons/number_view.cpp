@@ -12,6 +12,7 @@ const LessonTable& lesson() {
                 "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
                 "Seventeen", "Eighteen", "Ninetwen", "Twenty", "Twenty-one", "Twenty-two",
                 "Twenty-three", "Twenty-four", "Twenty-five", "Twenty-six"},
+      .words = "lesson.number",
       .monitorPos = {495, 610},
       .labelPos = {496.81f, 452.37f},
       .grid = gridOf26(),

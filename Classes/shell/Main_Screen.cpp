@@ -1,6 +1,8 @@
 #include "shell/Main_Screen.h"
 
+#include "kit/dialog_box.h"
 #include "kit/focus.h"
+#include "kit/language.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
 
@@ -24,6 +26,8 @@ void Main_Screen::build() {
   mMore->setScale(0);
   mSound = addSprite("Button_Sound_ON.png", {70.0f - isphonePos, 705});
   mSound->setScale(0);
+  mLanguage = addSprite("Button_Language.png", {830.0f + isphonePos, 705});
+  mLanguage->setScale(0);
   mCharacter1 = addSprite("Charater_1.png", {W() / 2 + 400, H() / 2 - 230});
   stretch(mCharacter1);
   mCharacter2 = addSprite("Charater_2.png", {W() / 2 - 400, H() / 2 - 210});
@@ -32,6 +36,7 @@ void Main_Screen::build() {
   mPlay->runAction(sequence(delay(0.42), bounceOut(scaleTo(0.5, 1.0f))));
   mMore->runAction(sequence(delay(0.2), bounceOut(scaleTo(0.5, 1.0f))));
   mSound->runAction(sequence(delay(0.2), bounceOut(scaleTo(0.5, 1.0f))));
+  mLanguage->runAction(sequence(delay(0.2), bounceOut(scaleTo(0.5, 1.0f))));
   auto sway = sequence(skewTo(0.5, 0, -10), skewTo(0.5, 0, 0), skewTo(0.5, 0, 10), skewTo(0.5, 0, 0));
   mTitle->runAction(sequence(bounceOut(scaleTo(0.4, 1.0f, 1.1f)), bounceIn(scaleTo(0.2, 1.0f, 1.0f)),
                              repeat(sway, 4294967295u)));
@@ -47,7 +52,7 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
-  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mSound}).first(mPlay); });
+  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mLanguage, mSound}).first(mPlay); });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }
@@ -70,6 +75,11 @@ void Main_Screen::onTouchEnded(Vec2 p) {
     mMore->runAction(sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f), call([this] { GotoMore(); })));
     return;
   }
+  if (hit(mLanguage, p) && !busy(mLanguage)) {
+    playTap();
+    mLanguage->runAction(sequence(pressPulse(), call([this] { chooseLanguage(); })));
+    return;
+  }
   if (hit(mSound, p) && !busy(mSound)) {
     playTap();
     mSound->runAction(pressPulse());
@@ -89,6 +99,26 @@ void Main_Screen::flipSound() {
     audio().setEffectsVolume(0);
     audio().setMusicVolume(0);
   }
+}
+
+// Each language by its own name; the choice is kept and the title comes back
+// in it at once. The back key closes the box and keeps the language.
+void Main_Screen::chooseLanguage() {
+  kit::BoxContent c;
+  c.title = word("box.language.title", "Language");
+  const std::string now = currentLanguage().code;
+  for (const Language& l : languages()) {
+    std::string code = l.code;
+    c.buttons.push_back({l.name, code == now ? eng::Color3{251, 140, 0} : eng::Color3{30, 136, 229}, [code] {
+                           Engine& e = *Engine::current();
+                           setLanguage(e, code, true);
+                           e.replaceScene(Main_Screen::createScene());
+                         }});
+    if (code == now) c.enter = static_cast<int>(c.buttons.size()) - 1;
+  }
+  c.perRow = 3;
+  c.back = static_cast<int>(c.buttons.size());  // no button: only closes
+  kit::DialogBox::show(std::move(c));
 }
 
 void Main_Screen::onKeyReleased(int code) {

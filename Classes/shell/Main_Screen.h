@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: title art with two characters, Play (to the hub), More
-// (the host's other apps) and the sound switch. Back asks for the exit pop-up.
+// (the host's other apps), the sound switch and the language chooser. Back
+// asks for the exit pop-up.
 #include "shell/ScreenLayer.h"
 
 class Main_Screen : public ScreenLayer {
@@ -17,6 +18,7 @@ class Main_Screen : public ScreenLayer {
   void GotoPlay();
   void GotoMore();
   void flipSound();
+  void chooseLanguage();
   static eng::ActionPtr pressPulse();
 
   eng::Sprite* mBg = nullptr;
@@ -24,6 +26,7 @@ class Main_Screen : public ScreenLayer {
   eng::Sprite* mPlay = nullptr;
   eng::Sprite* mMore = nullptr;
   eng::Sprite* mSound = nullptr;
+  eng::Sprite* mLanguage = nullptr;
   eng::Sprite* mCharacter1 = nullptr;
   eng::Sprite* mCharacter2 = nullptr;
 };

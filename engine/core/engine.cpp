@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "engine/platform/store.h"
+#include "engine/platform/words.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/font.h"
@@ -36,6 +37,16 @@ Engine::Engine(EngineConfig config)
     return !blocked && focus_.key(root, code, pressed);
   });
   input_.setPointerWatcher([this] { focus_.pointerUsed(); });
+  words_ = std::make_unique<Words>(*files_);
+  words_->reload();
+}
+
+void Engine::setLanguage(const std::string& folder, const std::string& script, bool rightToLeft) {
+  files_->setLanguage(folder);
+  textures_->clear();
+  fonts_->setShaping(script, rightToLeft);
+  words_->reload();
+  redraw_ = true;
 }
 
 Engine::~Engine() {

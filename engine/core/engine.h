@@ -31,6 +31,7 @@ class TextureCache;
 class FontCache;
 class Renderer;
 class HostMethods;
+class Words;
 
 struct EngineConfig {
   Size frameSize{1024, 768};
@@ -120,6 +121,14 @@ class Engine : public SceneServices {
   FontCache& fonts() override { return *fonts_; }
   Renderer& renderer() override { return *renderer_; }
   HostMethods& hostMethods() { return *host_; }
+  Words& words() { return *words_; }
+
+  // --- language ---------------------------------------------------------------
+  // Pictures, sounds and words come from the language folder first (""
+  // for the default language); labels are shaped for its script and
+  // direction. The pictures kept so far are dropped; scenes made afterwards
+  // show the language.
+  void setLanguage(const std::string& folder, const std::string& script = "Latn", bool rightToLeft = false);
 
   // --- notices ----------------------------------------------------------------
   // Posted from any thread; each is handed once to the handler at the start
@@ -193,6 +202,7 @@ class Engine : public SceneServices {
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<HostMethods> host_;
+  std::unique_ptr<Words> words_;
 
   bool damageNoticed_ = false;
   std::mutex noticesMutex_;

@@ -99,6 +99,14 @@ void Files::addSearchDir(const std::string& dir, bool first) {
   else dirs_.push_back(dir);
 }
 
+void Files::setLanguage(const std::string& folder) {
+  if (folder.find_first_of("/\\.") != std::string::npos) {
+    warn("ignored the language folder \"" + folder + "\"");
+    return;
+  }
+  language_ = folder;
+}
+
 std::string Files::fullPath(const std::string& name) const {
   auto paths = fullPaths(name);
   return paths.empty() ? "" : paths.front();
@@ -115,6 +123,13 @@ std::vector<std::string> Files::fullPaths(const std::string& name) const {
   }
   for (auto& part : rel)
     if (part == "..") return out;
+  // The language's files in every folder first, so an override folder of
+  // default-language art does not hide the pack's words.
+  if (!language_.empty())
+    for (auto& dir : dirs_) {
+      fs::path p = fs::path(dir) / language_ / rel;
+      if (fs::is_regular_file(p, ec)) out.push_back(p.string());
+    }
   for (auto& dir : dirs_) {
     fs::path p = fs::path(dir) / rel;
     if (fs::is_regular_file(p, ec)) out.push_back(p.string());

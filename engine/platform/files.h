@@ -1,6 +1,7 @@
 #pragma once
 // Resource look-up along search paths (an override folder first, then the
-// pack) and the writable directory.
+// pack) and the writable directory. With a language set, each search folder's
+// subfolder of that name comes first: a language holds only what differs.
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ class Files {
 
   void addSearchDir(const std::string& dir, bool first = false);
   const std::vector<std::string>& searchDirs() const { return dirs_; }
+  // The language folder looked in first ("" for none); a name with a path
+  // separator or a dot is refused.
+  void setLanguage(const std::string& folder);
+  const std::string& language() const { return language_; }
   // Full path of a resource, or "" when no search path has it. Names that
   // would step outside the search folders are refused.
   std::string fullPath(const std::string& name) const;
@@ -55,6 +60,7 @@ class Files {
 
  private:
   std::vector<std::string> dirs_;
+  std::string language_;
   std::string writable_;
   EventLog& events_;
   std::map<std::string, std::string> kept_;

@@ -92,8 +92,27 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   }
   if (!broken.empty()) warnOnce("font:" + file, broken);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+  if (font) {
+    TTF_SetFontScriptName(font, script_.c_str());
+    TTF_SetFontDirection(font, rightToLeft_ ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  }
+#endif
   fonts_[key] = font;
   return font;
+}
+
+void FontCache::setShaping(const std::string& script, bool rightToLeft) {
+  if (script.size() != 4) {
+    warn("ignored the script name \"" + script + "\"");
+    return;
+  }
+  if (script == script_ && rightToLeft == rightToLeft_) return;
+  script_ = script;
+  rightToLeft_ = rightToLeft;
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  fonts_.clear();
 }
 
 }  // namespace eng

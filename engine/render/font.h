@@ -26,6 +26,9 @@ class FontCache {
   // Null (with one warning) only when neither the font nor a system font
   // can be opened.
   TTF_Font* get(const std::string& file, int size, int outline = 0);
+  // How labels are shaped: the script's ISO 15924 code ("Latn", "Arab",
+  // "Deva") and the direction. The fonts open again with it.
+  void setShaping(const std::string& script, bool rightToLeft);
   // The system's sans-serif font file, "" when there is none.
   static std::string systemFontPath();
 
@@ -34,6 +37,8 @@ class FontCache {
 
   Files& files_;
   bool ready_ = false;
+  std::string script_ = "Latn";
+  bool rightToLeft_ = false;
   std::optional<std::string> system_;  // looked up once, when first needed
   std::unordered_map<std::string, TTF_Font*> fonts_;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -21,6 +22,7 @@
 
 #include "font.h"
 #include "icon.h"
+#include "languages.h"
 #include "particles.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -56,6 +58,31 @@ bool run_all(const std::vector<Job>& jobs) {
   return ok;
 }
 
+bool write_text(const fs::path& to, const std::string& text) {
+  FILE* f = std::fopen(to.c_str(), "wb");
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f && std::fclose(f) != 0) ok = false;
+  if (!ok) std::fprintf(stderr, "packgen: cannot write %s\n", to.c_str());
+  return ok;
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+  FILE* fa = std::fopen(a.c_str(), "rb");
+  FILE* fb = std::fopen(b.c_str(), "rb");
+  bool same = fa && fb;
+  char x[8192], y[8192];
+  while (same) {
+    size_t n = std::fread(x, 1, sizeof x, fa), m = std::fread(y, 1, sizeof y, fb);
+    if (n != m || std::memcmp(x, y, n) != 0) same = false;
+    if (n < sizeof x) break;
+  }
+  if (fa) std::fclose(fa);
+  if (fb) std::fclose(fb);
+  return same;
+}
+
 bool copy(const char* from, const fs::path& to) {
   std::error_code ec;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
@@ -88,6 +115,24 @@ int main(int argc, char** argv) {
   }
   Pictures pics = all_pictures();
   std::vector<Sound> snds = all_sounds();
+  // Each other language: its copy of every picture whose words differ, and
+  // its spoken sounds, in its own folder.
+  const size_t englishPictures = pics.size();
+  for (const Language* l : other_languages()) {
+    for (size_t i = 0; i < englishPictures; ++i) {
+      const Picture& p = pics[i];
+      if (p.words.empty() || !differs(*l, p.words)) continue;
+      Picture copy = p;
+      copy.name = l->folder() + p.name;
+      copy.draw = [draw = p.draw, l](Art& a) {
+        DrawingIn in(*l);
+        draw(a);
+      };
+      copy.words.clear();
+      pics.push_back(std::move(copy));
+    }
+    for (Sound& s : language_sounds(*l)) snds.push_back(std::move(s));
+  }
   std::vector<ParticleFile> parts = all_particles();
   if (list) {
     for (const Picture& p : pics) std::printf("%s\t%dx%d\t%s\n", p.name.c_str(), p.w, p.h, p.fits.c_str());
@@ -100,6 +145,10 @@ int main(int argc, char** argv) {
   }
   fs::path dir = out, tmp = dir / ".tmp";
   fs::create_directories(tmp);
+  for (const Language* l : other_languages()) {
+    fs::create_directories(dir / l->code);
+    fs::create_directories(tmp / l->code);
+  }
 
   std::set<std::string> names;
   std::vector<Job> jobs;
@@ -120,15 +169,46 @@ int main(int argc, char** argv) {
   for (const ParticleFile& p : parts) add(p.name, [&p, d = dir.string()] { return write_particles(p, d); });
   add("ARLRDBD.TTF", [dir] { return copy(kFontPath, dir / "ARLRDBD.TTF"); });
   add("ARLRDBD-LICENSE.txt", [dir] { return copy(kFontLicencePath, dir / "ARLRDBD-LICENSE.txt"); });
+  // The game's word lists: English complete at the top, each language's beside its files.
+  add("strings.xml", [dir] { return write_text(dir / "strings.xml", strings_xml(english())); });
+  for (const Language* l : other_languages())
+    add(l->folder() + "strings.xml", [dir, l] { return write_text(dir / l->code / "strings.xml", strings_xml(*l)); });
 
   bool ok = run_all(jobs);
   fs::remove_all(tmp);
+  // A language's picture that came out as English's is only a copy: the
+  // fallback shows the same.
+  if (pictures)
+    for (const Picture& p : pics)
+      if (auto slash = p.name.find('/'); slash != std::string::npos && fs::exists(dir / p.name) &&
+          same_bytes(dir / p.name, dir / p.name.substr(slash + 1))) {
+        fs::remove(dir / p.name);
+        names.erase(p.name);
+      }
+  // What each language holds, so the game can tell what a damaged pack lacks.
+  {
+    std::string list;
+    for (const std::string& n : names)
+      if (n.find('/') != std::string::npos && n.rfind("/strings.xml") == std::string::npos) list += n + "\n";
+    names.insert("languages.txt");
+    ok = write_text(dir / "languages.txt", list) && ok;
+  }
   // Files of names that left the tables would linger and mislead: remove them.
-  if (pictures && sounds)
-    for (const auto& e : fs::directory_iterator(dir))
-      if (e.is_regular_file() && !names.count(e.path().filename().string()) &&
-          e.path().filename().string()[0] != '.')
-        fs::remove(e.path());
+  if (pictures && sounds) {
+    auto prune = [&](const fs::path& folder, const std::string& prefix) {
+      for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && !names.count(prefix + e.path().filename().string()) &&
+            e.path().filename().string()[0] != '.')
+          fs::remove(e.path());
+    };
+    prune(dir, "");
+    for (const Language* l : other_languages()) prune(dir / l->code, l->folder());
+  }
+  for (const auto& [code, keys] : missing_rows()) {
+    std::string list;
+    for (const std::string& k : keys) list += " " + k;
+    std::fprintf(stderr, "packgen: %s lacks %zu rows (English is used):%s\n", code.c_str(), keys.size(), list.c_str());
+  }
   if (!ok) return 1;
   std::printf("packgen: %zu files in %s\n", jobs.size(), dir.c_str());
   return 0;

@@ -18,6 +18,7 @@ const ObjectTable& vehicle_objects();
 const ObjectTable& thing_objects();
 const ObjectTable& shape_objects();
 const ObjectTable& body_part_objects();
+const ObjectTable& word_objects();  // the other languages' letter words
 
 namespace palette {
 

@@ -224,20 +224,56 @@ void soft_disc(cairo_t* cr, double size, double solid) {
   cairo_pattern_destroy(g);
 }
 
+namespace {
+thread_local TextShaping tShaping;
+
+// The glyphs of s at `size`, shaped, from the origin along the baseline.
+std::vector<cairo_glyph_t> shaped(std::string_view s, double size) {
+  hb_font_t* font = game_shaper();
+  hb_buffer_t* buf = hb_buffer_create();
+  hb_buffer_add_utf8(buf, s.data(), static_cast<int>(s.size()), 0, static_cast<int>(s.size()));
+  hb_buffer_set_direction(buf, tShaping.right_to_left ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_script(buf, hb_script_from_string(tShaping.script.c_str(), -1));
+  hb_buffer_set_language(buf, hb_language_from_string(tShaping.language.c_str(), -1));
+  hb_shape(font, buf, nullptr, 0);
+  unsigned n = 0;
+  hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+  hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+  int x_scale = 0, y_scale = 0;
+  hb_font_get_scale(font, &x_scale, &y_scale);
+  const double k = size / (x_scale > 0 ? x_scale : 1000);
+  std::vector<cairo_glyph_t> glyphs(n);
+  double x = 0, y = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    glyphs[i] = {info[i].codepoint, x + pos[i].x_offset * k, y - pos[i].y_offset * k};
+    x += pos[i].x_advance * k;
+    y -= pos[i].y_advance * k;
+  }
+  hb_buffer_destroy(buf);
+  return glyphs;
+}
+
+cairo_text_extents_t extents(cairo_t* cr, const std::vector<cairo_glyph_t>& glyphs) {
+  cairo_text_extents_t e{};
+  cairo_glyph_extents(cr, glyphs.data(), static_cast<int>(glyphs.size()), &e);
+  return e;
+}
+}  // namespace
+
+void set_text_shaping(const TextShaping& shaping) { tShaping = shaping; }
+const TextShaping& text_shaping() { return tShaping; }
+
 double text_width(cairo_t* cr, std::string_view s, double size) {
-  std::string str(s);
   cairo_save(cr);
   cairo_set_font_face(cr, game_font());
   cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, str.c_str(), &e);
+  cairo_text_extents_t e = extents(cr, shaped(s, size));
   cairo_restore(cr);
   return e.width;
 }
 
 void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st) {
   cairo_t* cr = a.cr;
-  std::string str(s);
   double size = st.size;
   if (st.max_w > 0) {
     double w = text_width(cr, s, size);
@@ -246,11 +282,16 @@ void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st)
   cairo_save(cr);
   cairo_set_font_face(cr, game_font());
   cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, str.c_str(), &e);
+  std::vector<cairo_glyph_t> glyphs = shaped(s, size);
+  cairo_text_extents_t e = extents(cr, glyphs);
+  // Centred by the ink box, as the screens place them.
+  double dx = cx - (e.x_bearing + e.width / 2), dy = cy - (e.y_bearing + e.height / 2);
+  for (cairo_glyph_t& g : glyphs) {
+    g.x += dx;
+    g.y += dy;
+  }
   cairo_new_path(cr);
-  cairo_move_to(cr, cx - (e.x_bearing + e.width / 2), cy - (e.y_bearing + e.height / 2));
-  cairo_text_path(cr, str.c_str());
+  cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
   if (a.line_art) {
     set(cr, kBlack);
     cairo_fill(cr);

@@ -103,7 +103,16 @@ struct TextStyle {
   double outline_w = 0;  // 0: no outline
   double max_w = 0;
 };
+// Text is shaped by HarfBuzz in the script and direction of the language the
+// calling thread draws for (set_text_shaping): Latin left to right unless told.
 void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st);
+struct TextShaping {
+  std::string language = "en";  // BCP 47
+  std::string script = "Latn";  // ISO 15924
+  bool right_to_left = false;
+};
+void set_text_shaping(const TextShaping& shaping);  // for the calling thread
+const TextShaping& text_shaping();
 double text_width(cairo_t* cr, std::string_view s, double size);
 
 // A raised tile button filling (0, 0, w, h); pressed: darker, sunk in by its

@@ -124,6 +124,19 @@ void icon_info(Art& a) {
   a.rrect(-9, -10, 18, 46, 6).fill(kWhite);
 }
 
+// A small globe in the upper part of the box; the language's code goes below.
+void icon_globe(Art& a) {
+  const double cy = -14, r = 26;
+  a.circle(0, cy, r).fill(rgb(0x4fc3f7));
+  a.ellipse(0, cy, r * 0.45, r).stroke(kWhite, 3);
+  a.line(0, cy - r, 0, cy + r, kWhite, 3);
+  a.line(-r, cy, r, cy, kWhite, 3);
+  for (double dy : {-0.5, 0.5}) {
+    double half = r * std::sqrt(1 - dy * dy);
+    a.line(-half, cy + dy * r, half, cy + dy * r, kWhite, 2.5);
+  }
+}
+
 void icon_share(Art& a) {
   a.line(-20, 0, 22, -24, kWhite, 7);
   a.line(-20, 0, 22, 24, kWhite, 7);

@@ -16,7 +16,16 @@ struct Picture {
   int w = 0, h = 0;
   std::function<void(Art&)> draw;  // draws into (0, 0, w, h), y down
   std::string fits;                // the layout constraint its size meets
+  // The language rows it shows (languages.h): the other languages get their
+  // own copy where one of them differs.
+  std::vector<std::string> words = {};
 };
+
+// Marks a picture as showing these language rows.
+inline Picture with_words(Picture p, std::vector<std::string> keys) {
+  p.words = std::move(keys);
+  return p;
+}
 using Pictures = std::vector<Picture>;
 
 Pictures menu_pictures();      // title screen, hub, settings panel, particles
@@ -68,6 +77,7 @@ void icon_speaker(Art& a, bool on);
 void icon_home(Art& a);
 void icon_grid(Art& a);
 void icon_info(Art& a);
+void icon_globe(Art& a);  // the upper part of the box
 void icon_share(Art& a);
 void icon_gear(Art& a);
 void icon_arrow(Art& a, bool right);

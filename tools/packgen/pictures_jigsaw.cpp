@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "languages.h"
 #include "objects.h"
 #include "pictures.h"
 
@@ -342,7 +343,8 @@ void level_bg(Art& a) {
   st.size = 46;
   st.outline = rgb(0x00695c);
   st.outline_w = 6;
-  text(a, "Jigsaw", 560, 48, st);
+  st.max_w = 420;
+  text(a, word("picture.jigsaw", "Jigsaw"), 560, 48, st);
 }
 
 void thumb(Art& a, int k) {
@@ -369,7 +371,7 @@ void thumb(Art& a, int k) {
 
 Pictures jigsaw_pictures() {
   Pictures p = {
-      wide_background("Puzzle_BG_level.png", level_bg, "full screen"),
+      with_words(wide_background("Puzzle_BG_level.png", level_bg, "full screen"), {"picture.jigsaw"}),
       wide_background("Puzzle_BG.png", board_bg,
        "full screen; the board's frame around x 130..748, y 109..689 and the tray at x 818..1008"),
       {"Puzzle_Main_Wireframe.png", static_cast<int>(kBoardW) + 8, static_cast<int>(kBoardH) + 8, wireframe,

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "items.h"
+#include "languages.h"
 #include "objects.h"
 #include "pictures.h"
 
@@ -103,7 +104,7 @@ void number_picture(Art& a, int k) {
   }
 }
 
-void colour_picture(Art& a, const Colour& c) {
+void colour_picture(Art& a, const Colour& c, int k) {
   std::vector<Pt> blob;
   for (int i = 0; i < 72; ++i) {
     double t = i * 2 * M_PI / 72;
@@ -115,7 +116,7 @@ void colour_picture(Art& a, const Colour& c) {
   a.ellipse(118, 66, 22, 14, -30).shade(kWhite, 0.35);
   for (auto [x, y, r] : {std::tuple{40.0, 40.0, 10.0}, {262, 54, 8}, {252, 170, 12}, {48, 172, 7}})
     a.circle(x, y, r).fill(c.rgb);
-  text(a, c.name, 150, 232, {40, c.rgb, kInk, 3});
+  text(a, word(fmt("colour.%d", k), c.name), 150, 232, {40, c.rgb, kInk, 3, 290});
 }
 
 void body(Art& a) {
@@ -212,10 +213,15 @@ Pictures lesson_pictures() {
     const std::string both = capital + static_cast<char>('a' + k - 1);
     // The thing alone, filling its square: the lesson shows the letter on
     // its keys, and the other screens use the picture as a silhouette, a
-    // riddle in letter pairs and a thing to count.
-    p.push_back(object_picture(fmt("Alpha_Object_%d.png", k), 200, 200, it.art,
-                               "monitor at (391, 574): x 291..491, y 474..674 (+20 jump), left of the label at "
-                               "x 637; a silhouette at 0.8, in a letter-pairs box at 0.42, counted at 0.22..0.75"));
+    // riddle in letter pairs and a thing to count. Each language draws its
+    // own word's thing.
+    Picture object = object_picture(fmt("Alpha_Object_%d.png", k), 200, 200, it.art,
+                                    "monitor at (391, 574): x 291..491, y 474..674 (+20 jump), left of the label at "
+                                    "x 637; a silhouette at 0.8, in a letter-pairs box at 0.42, counted at 0.22..0.75");
+    object.draw = [art = std::string(it.art), key = fmt("art.%d", k)](Art& a) {
+      object_at(a, word(key, art), 100, 100, 200 * 0.98);
+    };
+    p.push_back(with_words(std::move(object), {fmt("art.%d", k)}));
     add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
              [capital](Art& a, Rect f) { label_on(a, f, capital, 38); }, key_colour(k), grid26);
     p.push_back({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },
@@ -232,8 +238,8 @@ Pictures lesson_pictures() {
     add_pair(p, "Shape_Main_Btn_%d.png", "Shape_Press_Btn_%d.png", k, 124, 88,
              [art = s.art](Art& a, Rect f) { object_in(a, f, art, 0.86); }, rgb(0xe3f2fd), grid6);
     const Colour& c = kColours[k - 1];
-    p.push_back({fmt("Color_Main_%d.png", k), 300, 260, [c](Art& a) { colour_picture(a, c); },
-                 "monitor at (507, 571), no label: x 357..657, y 441..701"});
+    p.push_back(with_words({fmt("Color_Main_%d.png", k), 300, 260, [c, k](Art& a) { colour_picture(a, c, k); },
+                 "monitor at (507, 571), no label: x 357..657, y 441..701"}, {fmt("colour.%d", k)}));
     add_pair(p, "Color_Main_Btn_%d.png", "Color_Press_Btn_%d.png", k, 124, 88,
              [](Art&, Rect) {}, c.rgb, grid6);
   }
@@ -276,13 +282,13 @@ Pictures lesson_pictures() {
 
   for (int k = 1; k <= 12; ++k) {
     const Item& part = kBodyParts[k - 1];
-    p.push_back({fmt("bodypart_%d.png", k), 130, 130,
+    p.push_back(with_words({fmt("bodypart_%d.png", k), 130, 130,
                  [part, k](Art& a) {
                    Rect f = disc(a, 130, pastel(k * 5), false);
                    object_at(a, part.art, f.cx(), f.cy() - 10, 80);
-                   text(a, part.label, f.cx(), f.y + f.h - 22, {20, kWhite, kInk, 2.5, f.w - 30});
+                   text(a, word(fmt("body.%d", k), part.label), f.cx(), f.y + f.h - 22, {20, kWhite, kInk, 2.5, f.w - 30});
                  },
-                 "columns 142 apart (x 87/229, 794/937), 206 apart within a column: 130 x 130"});
+                 "columns 142 apart (x 87/229, 794/937), 206 apart within a column: 130 x 130"}, {fmt("body.%d", k)}));
   }
   return p;
 }

@@ -2,6 +2,7 @@
 // behind the equations, the number and sign tiles and the faint answer box.
 #include <cmath>
 
+#include "languages.h"
 #include "objects.h"
 #include "pictures.h"
 
@@ -101,6 +102,7 @@ void answer_box(Art& a) {
 // badge for the variant.
 struct Thumb {
   const char* title;
+  const char* key;  // its language row
   Rgb face;
   bool minus;
   int game;  // 1 counting, 2 building, 3 quiz
@@ -147,20 +149,20 @@ void thumb_art(Art& a, const Rect& r, const Thumb& t) {
 }
 
 Picture thumbnail(int n, const Thumb& t) {
-  return {fmt("Math_Thumb_%d.png", n), 220, 220,
+  return with_words({fmt("Math_Thumb_%d.png", n), 220, 220,
           [t](Art& a) {
             Rect f = tile(a, 220, 220, t.face, false, 28);
             Rect card{f.x + 12, f.y + 12, f.w - 24, f.h - 66};
             a.rrect(card, 18).fill(rgb(0xfffdf5));
             thumb_art(a, card, t);
-            text(a, t.title, f.cx() - 18, f.y + f.h - 27, {30, kWhite, kInk, 2.5, f.w - 80});
+            text(a, word(t.key, t.title), f.cx() - 18, f.y + f.h - 27, {30, kWhite, kInk, 2.5, f.w - 80});
             // The variant badge.
             double bx = f.x + f.w - 30, by = f.y + f.h - 27;
             a.circle(bx, by, 20).fill(t.minus ? rgb(0xe53935) : rgb(0x43a047));
             text(a, t.minus ? "-" : "+", bx, by, {34, kWhite, kInk, 0, 0});
           },
           "menu rows at y 550 and 280, columns at x 262, 512, 762: 220 x 220 leaves gaps of 30 and 50 "
-          "and clears the home button at (70, 702)"};
+          "and clears the home button at (70, 702)"}, {t.key});
 }
 
 }  // namespace
@@ -177,9 +179,9 @@ Pictures math_pictures() {
       element_tile("Equeal_Sign.png", "=", rgb(0x546e7a), "a tile like the numbers"),
   };
   const Thumb thumbs[6] = {
-      {"Count", rgb(0xfb8c00), false, 1}, {"Count", rgb(0xfb8c00), true, 1},
-      {"Build", rgb(0x8e24aa), false, 2}, {"Build", rgb(0x8e24aa), true, 2},
-      {"Quiz", rgb(0x00acc1), false, 3},  {"Quiz", rgb(0x00acc1), true, 3},
+      {"Count", "picture.math.count", rgb(0xfb8c00), false, 1}, {"Count", "picture.math.count", rgb(0xfb8c00), true, 1},
+      {"Build", "picture.math.build", rgb(0x8e24aa), false, 2}, {"Build", "picture.math.build", rgb(0x8e24aa), true, 2},
+      {"Quiz", "picture.math.quiz", rgb(0x00acc1), false, 3},  {"Quiz", "picture.math.quiz", rgb(0x00acc1), true, 3},
   };
   for (int n = 1; n <= 6; ++n) p.push_back(thumbnail(n, thumbs[n - 1]));
   for (int n = 1; n <= 9; ++n)

@@ -1,6 +1,7 @@
 // Title screen, hub, settings panel and the particle textures.
 #include <cmath>
 
+#include "languages.h"
 #include "objects.h"
 #include "pictures.h"
 
@@ -69,16 +70,16 @@ void main_bg(Art& a) {
 void title(Art& a) {
   a.rrect(14, 22, 612, 196, 70).fill_flat(rgb(0x1565c0));
   a.rrect(10, 10, 612, 196, 70).fill(kWhite);
-  const std::string word = "Playdesk";
-  double size = 118, total = text_width(a.cr, word, size) + 8 * 6;
+  const std::string brand = "Playdesk";
+  double size = 118, total = text_width(a.cr, brand, size) + 8 * 6;
   double x = 320 - total / 2;
-  for (size_t i = 0; i < word.size(); ++i) {
-    std::string ch(1, word[i]);
+  for (size_t i = 0; i < brand.size(); ++i) {
+    std::string ch(1, brand[i]);
     double w = text_width(a.cr, ch, size);
     text(a, ch, x + w / 2, i == 1 || i == 3 ? 100 : 96, {size, rainbow(static_cast<int>(i)), kInk, 5});
     x += w + 6;
   }
-  text(a, "learn and play", 320, 178, {34, rgb(0x1565c0)});
+  text(a, word("picture.tagline", "learn and play"), 320, 178, {34, rgb(0x1565c0), kInk, 0, 600});
 }
 
 void robot(Art& a) {
@@ -337,8 +338,9 @@ std::vector<Thumb> thumbs() {
 }
 
 Picture thumbnail(int n, const Thumb& t) {
-  return {fmt("Level_Main_Thumb_%d.png", n), 220, 170,
-          [t](Art& a) {
+  const std::string key = fmt("picture.hub.%d", n);
+  return with_words({fmt("Level_Main_Thumb_%d.png", n), 220, 170,
+          [t, key](Art& a) {
             bool light = t.face.r + t.face.g + t.face.b > 2.7;
             Rect f = tile(a, 220, 170, light ? rgb(0xeceff1) : t.face, false, 26);
             a.rrect(f.x + 12, f.y + 10, f.w - 24, f.h - 52, 16).fill(rgb(0xfffdf5));
@@ -350,11 +352,11 @@ Picture thumbnail(int n, const Thumb& t) {
               a.outline = 2.5;
               t.icon(a);
             }
-            text(a, t.title, f.cx(), f.y + f.h - 21,
+            text(a, word(key, t.title), f.cx(), f.y + f.h - 21,
                  {26, light ? rgb(0x37474f) : kWhite, kInk, light ? 0.0 : 2.5, f.w - 20});
           },
           "hub grid slots are 250 x 200 apart (x 140..890, y 184..584): 220 x 170 leaves gaps and "
-          "clears the home button at (58, 713) and the arrows at x 120 / 884, y 204"};
+          "clears the home button at (58, 713) and the arrows at x 120 / 884, y 204"}, {key});
 }
 
 }  // namespace
@@ -363,15 +365,24 @@ Pictures menu_pictures() {
   Pictures p = {
       // Title screen
       wide_background("Main_Bg.png", main_bg, "full screen"),
-      {"Learning_Title.png", 640, 230, title,
+      with_words({"Learning_Title.png", 640, 230, title,
        "top-centre anchor at (W/2, H/2 + 150): spans y 304..534 (to 281 at its 1.1 bounce), above Play"},
-      {"Button_Play.png", 240, 110,
+                 {"picture.tagline"}),
+      with_words({"Button_Play.png", 240, 110,
        [](Art& a) {
          Rect f = tile(a, 240, 110, rgb(0x43a047), false, 40);
          a.poly({{f.x + 36, f.y + 22}, {f.x + 36, f.y + f.h - 22}, {f.x + 76, f.cy()}}).fill(kWhite);
-         text(a, "Play", f.cx() + 26, f.cy(), {50, kWhite, kInk, 3});
+         text(a, word("picture.play", "Play"), f.cx() + 26, f.cy(), {50, kWhite, kInk, 3, f.w - 100});
        },
        "centred at (W/2, H/2 - 150): spans y 179..289, clear of the title and both characters"},
+                 {"picture.play"}),
+      with_words(icon_disc("Button_Language.png", 110, rgb(0x1e88e5),
+                           [](Art& a) {
+                             icon_globe(a);
+                             text(a, word("picture.code", "EN"), 0, 30, {26, kWhite, kInk, 2.5});
+                           },
+                           "top-right corner, left of More: at (830, 705), 110 across, 10 clear of it"),
+                 {"picture.code"}),
       icon_disc("Button_More.png", 110, rgb(0x8e24aa), icon_info,
                 "top-right corner at (950, 705): 110 fits between x 895 and the edge"),
       icon_disc("Button_Sound_ON.png", 110, rgb(0x43a047), [](Art& a) { icon_speaker(a, true); },

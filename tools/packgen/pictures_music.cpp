@@ -1,6 +1,7 @@
 // Piano, xylophone and drum kit.
 #include <cmath>
 
+#include "languages.h"
 #include "objects.h"
 #include "pictures.h"
 
@@ -67,7 +68,7 @@ void white_key(Art& a, int k) {
   a.svg("M2,0 L108,0 L108,282 C108,292 102,298 92,298 L18,298 C8,298 2,292 2,282 Z").fill(kWhite);
   a.rrect(8, 250, 94, 40, 12).shade(rgb(0xeceff1));
   a.circle(55, 246, 20).fill(rainbow(k - 1));
-  text(a, kNoteNames[k - 1], 55, 246, {24, kWhite, kInk, 2});
+  text(a, word(fmt("picture.note.%d", k), kNoteNames[k - 1]), 55, 246, {24, kWhite, kInk, 2, 34});
 }
 
 void black_key(Art& a) {
@@ -294,9 +295,9 @@ Pictures music_pictures() {
       wide_background("Drum_Bg.png", stage, "full screen"),
   };
   for (int k = 1; k <= 8; ++k)
-    p.push_back({fmt("Piano_Btn_%d.png", k), 110, 300, [k](Art& a) { white_key(a, k); },
+    p.push_back(with_words({fmt("Piano_Btn_%d.png", k), 110, 300, [k](Art& a) { white_key(a, k); },
                  "white key k at (110 + 115 (k - 1), 350): x ±55, y 200..500; its hit area (scale 0.67 "
-                 "at y - 63) is the lower 200 units"});
+                 "at y - 63) is the lower 200 units"}, {fmt("picture.note.%d", k)}));
   for (int b = 1; b <= 4; ++b)
     p.push_back({fmt("Music_Btn_%d.png", b), 130, 96, [b](Art& a) { song_button(a, b); },
                  "song buttons 150 apart at y 532.81 on the piano top"});

@@ -106,7 +106,11 @@ bool encode_mp3(const std::string& wav, const std::string& mp3) {
 bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_dir) {
   bool ok;
   if (!s.say.empty()) {
-    ok = speak(s.say, *s.voice, dir + "/" + s.name, tmp_dir);
+    // A language's sound ("fr/...") keeps its temporary files in its own
+    // folder: the same names are being spoken in English at the same time.
+    auto slash = s.name.rfind('/');
+    ok = speak(s.say, *s.voice, dir + "/" + s.name,
+               slash == std::string::npos ? tmp_dir : tmp_dir + "/" + s.name.substr(0, slash));
   } else {
     std::string wav = tmp_dir + "/" + s.name + ".wav";
     ok = write_wav(wav, s.synth()) && encode_mp3(wav, dir + "/" + s.name);

@@ -21,6 +21,9 @@ struct Sound {
 std::vector<Sound> all_sounds();
 std::vector<Sound> matching_sounds();  // memory cards and letter pairs
 std::vector<Sound> car_sounds();  // the car run
+struct Language;
+// The spoken sounds of another language, named into its folder ("fr/...").
+std::vector<Sound> language_sounds(const Language& l);
 
 // Makes dir/name; temporary files go to tmp_dir.
 bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_dir);

@@ -125,6 +125,23 @@ Festival& festival_for(const Voice& v) {
   return *f;
 }
 
+// UTF-8 to ISO-8859-1 for the voices that read it; what it lacks is left out.
+std::string latin1(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if ((c & 0xe0) == 0xc0 && i + 1 < s.size()) {
+      unsigned code = (c & 0x1fu) << 6 | (static_cast<unsigned char>(s[++i]) & 0x3fu);
+      if (code <= 0xff) out += static_cast<char>(code);
+    } else {
+      while (i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xc0) == 0x80) ++i;
+    }
+  }
+  return out;
+}
+
 // Each warning once, however many threads and words meet it.
 void warn_once(const std::string& text) {
   static std::mutex m;
@@ -151,7 +168,8 @@ std::string phones(const std::string& text, const Voice& voice) {
   std::string out;
   if (voice.festival.empty()) return "";
   Festival& f = festival_for(voice);
-  return f.ready() && f.phones(respelt(text, voice), out) ? out : "";
+  std::string said = respelt(text, voice);
+  return f.ready() && f.phones(voice.latin1 ? latin1(said) : said, out) ? out : "";
 }
 
 std::string respelt(const std::string& text, const Voice& voice) {
@@ -184,7 +202,7 @@ bool speak(const std::string& text, const Voice& voice, const std::string& mp3, 
     Festival& f = festival_for(voice);
     if (!f.ready())
       warn_once("festival cannot speak with the voice " + voice.festival + " (" + f.why() + "); espeak-ng speaks " + voice.name);
-    else if (!(ok = f.say(said, wav) && spoken_wav(wav, s)))
+    else if (!(ok = f.say(voice.latin1 ? latin1(said) : said, wav) && spoken_wav(wav, s)))
       warn_once("festival did not say \"" + text + "\" (" + base + "); espeak-ng says it");
   }
   if (!ok) {

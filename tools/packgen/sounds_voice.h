@@ -18,6 +18,7 @@ struct Voice {
   // Words an engine says wrongly, spelt the way it says them right; whole
   // words only, letter case counts ("A" alone is the letter, not "a").
   std::vector<std::pair<std::string, std::string>> respell;
+  bool latin1 = false;  // festival's voice reads ISO-8859-1, not UTF-8 (the Italian one)
 };
 
 // The pack's English voice: a clear, friendly woman's voice, a little slow.

@@ -1,0 +1,123 @@
+// A language folder in the search paths and the word lists: the language's
+// files come first in every folder, then the default's; a word the language
+// lacks is the default's, then the caller's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/base/events.h"
+#include "engine/base/log.h"
+#include "engine/all.h"
+#include "engine/platform/files.h"
+#include "engine/platform/words.h"
+#include "engine/scene/label.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folders : ::testing::Test {
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("playdesk-words-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const char* d : {"override/fr", "pack/fr", "data"}) fs::create_directories(root / d);
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+  static std::string list(std::initializer_list<std::pair<const char*, const char*>> words) {
+    std::string s = "<strings>";
+    for (auto [k, v] : words) s += std::string("<string key=\"") + k + "\">" + v + "</string>";
+    return s + "</strings>";
+  }
+  fs::path root;
+  eng::EventLog events;
+};
+
+TEST_F(Folders, TheLanguageFolderComesFirstInEveryFolderThenTheDefault) {
+  for (const char* f : {"pack/a.png", "pack/fr/a.png", "override/a.png", "pack/b.png", "override/fr/c.png"})
+    write(f, "x");
+  eng::Files files({(root / "override").string(), (root / "pack").string()}, (root / "data").string(), events);
+  struct Row {
+    const char* name;
+    std::vector<std::string> english, french;
+  };
+  const Row rows[] = {
+      // The pack's French beats an override of the English: the words stay French.
+      {"a.png", {"override/a.png", "pack/a.png"}, {"pack/fr/a.png", "override/a.png", "pack/a.png"}},
+      {"b.png", {"pack/b.png"}, {"pack/b.png"}},
+      {"c.png", {}, {"override/fr/c.png"}},
+      {"fr/../b.png", {}, {}},
+  };
+  auto relative = [&](std::vector<std::string> paths) {
+    for (auto& p : paths) p = fs::relative(p, root).string();
+    return paths;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    files.setLanguage("");
+    EXPECT_EQ(relative(files.fullPaths(r.name)), r.english);
+    files.setLanguage("fr");
+    EXPECT_EQ(relative(files.fullPaths(r.name)), r.french);
+  }
+  int before = eng::warningCount();
+  files.setLanguage("../etc");
+  EXPECT_EQ(files.language(), "fr") << "a folder name that leaves the search folders is refused";
+  EXPECT_EQ(eng::warningCount(), before + 1);
+}
+
+TEST_F(Folders, AWordComesFromTheLanguageThenTheDefaultThenTheCaller) {
+  write("pack/strings.xml", list({{"hello", "Hello"}, {"bye", "Bye"}, {"ok", "OK"}}));
+  write("pack/fr/strings.xml", list({{"hello", "Bonjour"}, {"bye", "Au revoir"}}));
+  write("override/fr/strings.xml", list({{"bye", "Salut"}}));
+  eng::Files files({(root / "override").string(), (root / "pack").string()}, (root / "data").string(), events);
+  eng::Words words(files);
+  words.reload();
+  EXPECT_EQ(words.text("hello", "?"), "Hello");
+  files.setLanguage("fr");
+  words.reload();
+  EXPECT_EQ(words.text("hello", "?"), "Bonjour");
+  EXPECT_EQ(words.text("bye", "?"), "Salut") << "the override folder's language file wins";
+  EXPECT_EQ(words.text("ok", "?"), "OK") << "a word French lacks is English's";
+  EXPECT_EQ(words.text("new", "Fresh"), "Fresh") << "a word no list has is the caller's";
+  EXPECT_EQ(words.missed().count("new"), 1u);
+  EXPECT_EQ(words.missed().count("ok"), 0u);
+
+  // A damaged list: one warning, the other lists still count.
+  write("pack/fr/strings.xml", "<strings><string key=");
+  int before = eng::warningCount();
+  words.reload();
+  EXPECT_EQ(eng::warningCount(), before + 1);
+  EXPECT_EQ(words.text("hello", "?"), "Hello");
+  EXPECT_EQ(words.text("bye", "?"), "Salut");
+}
+
+}  // namespace
+
+namespace {
+
+// The language's direction reaches the labels: "AV" set right to left puts
+// the V first, so the picture is not the one set left to right.
+TEST_F(Folders, LabelsAreShapedInTheLanguagesDirection) {
+  eng::EngineConfig config;
+  config.resourceDirs = {PLAYDESK_PACK_DIR};
+  config.writableDir = (root / "data").string();
+  eng::Engine engine(std::move(config));
+  auto rendered = [] {
+    auto label = eng::Label::create("AV", "ARLRDBD.TTF", 60);
+    return label->texture();
+  };
+  auto ltr = rendered();
+  engine.setLanguage("", "Latn", true);
+  auto rtl = rendered();
+  engine.setLanguage("", "Latn", false);
+  auto again = rendered();
+  ASSERT_TRUE(ltr && rtl && again);
+  EXPECT_EQ(ltr->width, rtl->width);
+  EXPECT_NE(ltr->pixels, rtl->pixels);
+  EXPECT_EQ(ltr->pixels, again->pixels);
+}
+
+}  // namespace

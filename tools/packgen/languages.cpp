@@ -1,0 +1,120 @@
+#include "languages.h"
+
+#include <mutex>
+#include <set>
+
+namespace pg {
+
+Language french();
+Language spanish();
+Language german();
+Language portuguese();
+Language italian();
+Language english_words();
+
+void Language::list(const std::string& prefix, std::initializer_list<const char*> items) {
+  int k = 1;
+  for (const char* w : items) words[prefix + "." + std::to_string(k++)] = w;
+}
+
+void Language::letters(std::initializer_list<std::pair<const char*, const char*>> word_and_art) {
+  int k = 1;
+  for (auto [w, art] : word_and_art) {
+    words["lesson.abc." + std::to_string(k)] = w;
+    words["art." + std::to_string(k++)] = art;
+  }
+}
+
+std::string Language::spoken(std::string_view key) const {
+  if (auto it = said.find(key); it != said.end()) return it->second;
+  if (auto it = words.find(key); it != words.end()) return it->second;
+  return "";
+}
+
+const Language& english() {
+  static const Language l = english_words();
+  return l;
+}
+
+const std::vector<const Language*>& other_languages() {
+  static const Language fr = french(), es = spanish(), de = german(), pt = portuguese(), it = italian();
+  static const std::vector<const Language*> all = {&fr, &es, &de, &pt, &it};
+  return all;
+}
+
+namespace {
+thread_local const Language* tDrawing = nullptr;
+std::mutex gMissingMutex;
+std::map<std::string, std::set<std::string>> gMissing;
+}  // namespace
+
+DrawingIn::DrawingIn(const Language& l) : before_(tDrawing), shaping_(text_shaping()) {
+  tDrawing = &l;
+  set_text_shaping({l.code, l.script, l.right_to_left});
+}
+DrawingIn::~DrawingIn() {
+  tDrawing = before_;
+  set_text_shaping(shaping_);
+}
+const Language& drawing_language() { return tDrawing ? *tDrawing : english(); }
+
+std::string word(std::string_view key, std::string_view en) {
+  const Language& l = drawing_language();
+  if (l.english()) return std::string(en);
+  if (auto it = l.words.find(key); it != l.words.end()) return it->second;
+  note_missing(l, key);
+  return std::string(en);
+}
+
+void note_missing(const Language& l, std::string_view key) {
+  std::lock_guard<std::mutex> lock(gMissingMutex);
+  gMissing[l.code].insert(std::string(key));
+}
+
+std::map<std::string, std::vector<std::string>> missing_rows() {
+  std::lock_guard<std::mutex> lock(gMissingMutex);
+  std::map<std::string, std::vector<std::string>> out;
+  for (auto& [code, keys] : gMissing) out[code].assign(keys.begin(), keys.end());
+  return out;
+}
+
+bool differs(const Language& l, const std::vector<std::string>& keys) {
+  if (l.english()) return false;
+  for (const std::string& k : keys) {
+    auto it = l.words.find(k);
+    if (it == l.words.end()) continue;
+    auto en = english().words.find(k);
+    if (en == english().words.end() || en->second != it->second) return true;
+  }
+  return false;
+}
+
+namespace {
+std::string escaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
+    else out += c;
+  }
+  return out;
+}
+}  // namespace
+
+std::string strings_xml(const Language& l) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings lang=\"" + l.code + "\">\n";
+  for (const auto& [key, en] : english().words) {
+    if (key.rfind("lesson.", 0) != 0 && key.rfind("box.", 0) != 0) continue;
+    auto it = l.words.find(key);
+    if (it == l.words.end()) {
+      note_missing(l, key);
+      continue;
+    }
+    out += "  <string key=\"" + escaped(key) + "\">" + escaped(it->second) + "</string>\n";
+  }
+  return out + "</strings>\n";
+}
+
+}  // namespace pg
