@@ -3,6 +3,7 @@
 // leave, the word that a picture was saved (or could not be), and the About
 // box the desktop shows in place of a page of other apps.
 #include "engine/core/engine.h"
+#include "playdesk_version.h"
 
 namespace kit {
 
@@ -11,7 +12,7 @@ inline constexpr const char* kNoticeSaved = "picture-saved";          // text: t
 inline constexpr const char* kNoticeNotSaved = "picture-not-saved";   // text: the folder tried, may be ""
 inline constexpr const char* kNoticeAbout = "about";
 
-inline constexpr const char* kVersion = "1.0";
+inline constexpr const char* kVersion = PLAYDESK_VERSION;
 
 // Opens the box for a notice on the running scene; unknown kinds are ignored.
 void showNotice(const eng::Notice& notice);
