@@ -71,13 +71,12 @@ set(PLAYDESK_SUMMARY_TITLE "${first}${rest}")
 # screenshots) are made only where the build can run what it builds.
 if(NOT CMAKE_CROSSCOMPILING)
   # The manual page, from the same source as --help.
-  add_executable(manpage ${CMAKE_CURRENT_LIST_DIR}/manpage.cpp
-                 ${CMAKE_SOURCE_DIR}/host/manual.cpp ${CMAKE_SOURCE_DIR}/host/options.cpp)
-  target_include_directories(manpage PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-  target_compile_options(manpage PRIVATE ${PLAYDESK_WARNINGS})
+  add_executable(manpage ${CMAKE_CURRENT_LIST_DIR}/manpage.cpp)
+  target_link_libraries(manpage PRIVATE hostlib)
+  playdesk_target_options(manpage)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/playdesk.6.gz
-    COMMAND manpage ${CMAKE_BINARY_DIR}/playdesk.6
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:manpage> ${CMAKE_BINARY_DIR}/playdesk.6
     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/playdesk.6
     DEPENDS manpage
     COMMENT "Writing the manual page"
