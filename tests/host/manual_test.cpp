@@ -74,7 +74,7 @@ TEST(Manual, HelpFitsATerminalAndTheManualPageIsWellFormed) {
 }
 
 TEST(Manual, VersionIsTheProjects) {
-  Outcome v = runInProcess({"--version"});
+  hosttest::Outcome v = hosttest::runProgram({"--version"});
   EXPECT_EQ(v.code, 0);
   EXPECT_EQ(v.out, "playdesk " PLAYDESK_VERSION "\n");
   EXPECT_TRUE(v.err.empty()) << v.err;

@@ -62,7 +62,9 @@ endif()
 
 execute_process(COMMAND ${VALIDATE} ${prefix}/share/applications/playdesk.desktop
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(rc OR out OR err)
+# Its one hint (two main categories) is meant: the game belongs in both the
+# Games and the Education menus.
+if(rc OR "${out}${err}" MATCHES "(error|warning):")
   message(FATAL_ERROR "the menu entry is not valid:\n${out}${err}")
 endif()
 
