@@ -118,11 +118,13 @@ if(NOT CMAKE_CROSSCOMPILING)
             ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:playdesk> -DWORK_DIR=${CMAKE_BINARY_DIR}/screenshots-tour
             -DOUT_DIR=${CMAKE_BINARY_DIR}/screenshots "-DSHOTS=${shot_args}"
             -P ${CMAKE_CURRENT_LIST_DIR}/screenshots.cmake
-    DEPENDS playdesk ${CMAKE_CURRENT_LIST_DIR}/screenshots.cmake ${PLAYDESK_PACK_DIR}/.stamp
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/screenshots.cmake ${PLAYDESK_PACK_DIR}/.stamp
     COMMENT "Taking the screenshots from the tour"
     VERBATIM)
+  # Taken again when the pack changes, not at every build of the game (the
+  # tour takes a while); scripts/package always takes them afresh.
   add_custom_target(playdesk_screenshots ALL DEPENDS ${shot_files})
-  add_dependencies(playdesk_screenshots pack)
+  add_dependencies(playdesk_screenshots playdesk pack)
   install(FILES ${shot_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/playdesk/screenshots)
 endif()
 
