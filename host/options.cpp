@@ -127,7 +127,8 @@ const std::vector<DocSection>& commandLineDoc() {
        {{"--frame WxH",
          "frame size at launch in pixels (default 1024x768, at most 8192 on a side); it decides "
          "orientation and the wide-screen layout"},
-        {"--fullscreen", "start full screen (F11 toggles it); without --frame the screen's own size is the frame size"},
+        {"--fullscreen",
+         "start full screen (F11 toggles it); without --frame the screen's own size is the frame size"},
         {"--mute", "start with the sound switched off"},
         {"--resources DIR", "look for pictures and sounds in DIR first"},
         {"--data DIR", "keep saved data in DIR (default: the user's data folder)"},
@@ -135,7 +136,8 @@ const std::vector<DocSection>& commandLineDoc() {
         {"--headless", "no window and no sound device; fixed 1/60 s frames as fast as possible"},
         {"--script FILE", "run the commands of FILE headless, then quit"},
         {"--trace FILE", "write what the game does as JSON Lines (also in a window)"},
-        {"--tour DIR", "visit every screen headless and save a screenshot of each into DIR, with an index.html"},
+        {"--tour DIR",
+         "visit every screen headless and save a screenshot of each into DIR, with an index.html"},
         {"--frames N", "stop after N frames (smoke tests)"},
         {"--monkey S",
          "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
