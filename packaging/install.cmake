@@ -183,11 +183,15 @@ set(CPACK_PACKAGE_CONTACT "${PLAYDESK_MAINTAINER_NAME} <${PLAYDESK_MAINTAINER_EM
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A title screen, a hub of twenty thumbnails and the activities behind them:
-picture-and-name lessons (letters, numbers, shapes, colours, vehicles,
-fruits, animals, body parts), a colouring book, a piano, a xylophone, a
-drum kit, memory cards, jigsaws, a road puzzle, counting games and three
-arcade games. Everything is played with the mouse or a touch screen.")
+    "Playdesk is a toy computer for young children to learn and play with.
+A colourful hub leads to nineteen short activities: picture-and-name
+lessons (letters, numbers, shapes, colours, vehicles, fruits, animals,
+body parts), matching games and memory cards, a colouring book, a piano,
+a xylophone and a drum kit, a jigsaw, a road puzzle, counting games and
+three endless games without scores.
+.
+It is played with the mouse or a touch screen, needs no reading to find
+the way, and has no ads, no purchases and no network access.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The runtime libraries by their Debian names, read from the binary.
