@@ -89,7 +89,7 @@ if(NOT CMAKE_CROSSCOMPILING)
 
   # The screenshots: name, the screen the tour shows, and the caption.
   set(shots
-      "hub|Main_Level|Twenty activities on two pages of big pictures"
+      "hub|Main_Level|The hub: every activity behind a big picture, on two pages"
       "letters|Abc|The alphabet on the toy computer: a letter, a picture and its name"
       "piano|Piano|The piano, with tunes to play along"
       "colouring|Drawing_View|The colouring book, with twenty pencils"
