@@ -23,6 +23,7 @@ const host::DocSection& section(const char* title) {
 std::string sampleValue(const std::string& arg) {
   if (arg == "WxH") return "800x600";
   if (arg == "N" || arg == "S") return "2";
+  if (arg == "CODE") return "en";
   return "x";
 }
 
