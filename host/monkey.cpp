@@ -184,24 +184,18 @@ int runMonkeyMain(Session& session, const MonkeyOptions& options) {
 namespace host {
 
 MonkeyFolder::MonkeyFolder() {
-  std::error_code ec;
-  std::string base = std::filesystem::temp_directory_path(ec).string();
-  std::string t = (base.empty() ? std::string("/tmp") : base) + "/playdesk-monkey-XXXXXX";
-  if (!mkdtemp(t.data())) {
-    eng::warn("monkey: cannot make a temporary folder; pictures go to the usual place");
+  if (folder_.path().empty()) {
+    eng::warn("monkey: cannot make a temporary folder (" + folder_.error() + "); pictures go to the usual place");
     return;
   }
-  path_ = t;
   if (const char* old = std::getenv("XDG_PICTURES_DIR")) oldPictures_ = old;
-  setenv("XDG_PICTURES_DIR", (path_ + "/pictures").c_str(), 1);
+  setenv("XDG_PICTURES_DIR", (folder_.path() + "/pictures").c_str(), 1);
 }
 
 MonkeyFolder::~MonkeyFolder() {
-  if (path_.empty()) return;
+  if (folder_.path().empty()) return;
   if (oldPictures_) setenv("XDG_PICTURES_DIR", oldPictures_->c_str(), 1);
   else unsetenv("XDG_PICTURES_DIR");
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace host

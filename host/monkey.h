@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/temp_folder.h"
+
 namespace host {
 
 class Session;
@@ -43,10 +45,10 @@ class MonkeyFolder {
   ~MonkeyFolder();
   MonkeyFolder(const MonkeyFolder&) = delete;
   MonkeyFolder& operator=(const MonkeyFolder&) = delete;
-  std::string data() const { return path_.empty() ? "" : path_ + "/data"; }
+  std::string data() const { return folder_.path().empty() ? "" : folder_.path() + "/data"; }
 
  private:
-  std::string path_;
+  TemporaryFolder folder_{"monkey"};
   std::optional<std::string> oldPictures_;
 };
 

@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -47,6 +48,26 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A line as the error message shows it: one screen line at most, with
+// control characters (a NUL among them) shown as \xNN so nothing cuts or
+// garbles the message.
+std::string shown(const std::string& text) {
+  constexpr size_t kMost = 80;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < kMost; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kMost) out += "... (" + std::to_string(text.size()) + " characters)";
+  return out;
+}
+
 }  // namespace
 
 ParsedLine parseLine(const std::string& raw) {
@@ -64,7 +85,7 @@ ParsedLine parseLine(const std::string& raw) {
   if (!shape) {
     std::string names;
     for (auto& s : kShapes) names += std::string(names.empty() ? "" : ", ") + s.name;
-    return {std::nullopt, "expected a command (" + names + "), got \"" + word + "\""};
+    return {std::nullopt, "expected a command (" + names + "), got \"" + shown(word) + "\""};
   }
 
   Command c;
@@ -72,10 +93,13 @@ ParsedLine parseLine(const std::string& raw) {
   std::string rest;
   std::getline(in, rest);
   rest = trim(rest);
-  auto bad = [&] { return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + line + "\""}; };
+  auto bad = [&] {
+    return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + shown(line) + "\""};
+  };
 
   if (shape->numbers == -1) {  // the file name is the rest of the line, spaces and all
-    if (rest.empty()) return bad();
+    // A NUL would cut the name short of what the line says.
+    if (rest.empty() || rest.find('\0') != std::string::npos) return bad();
     c.file = rest;
     return {c, ""};
   }

@@ -1,10 +1,14 @@
 #include "host/services.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
@@ -18,17 +22,30 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
+constexpr size_t kMaxUserDirsBytes = 64 << 10;
+constexpr size_t kMaxSavedPictureBytes = size_t(256) << 20;
+
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
 
 // user-dirs.dirs holds lines like XDG_PICTURES_DIR="$HOME/Pictures"; only
-// "$HOME/..." and absolute paths are meaningful there.
+// "$HOME/..." and absolute paths are meaningful there. It is read at every
+// save, so only when it is a small regular file: a pipe or a device there
+// must not hang or flood the game.
 std::string picturesFromUserDirs(const std::string& home) {
   std::string config = env("XDG_CONFIG_HOME");
   if (config.empty()) config = home + "/.config";
-  std::ifstream f(config + "/user-dirs.dirs");
+  const std::string path = config + "/user-dirs.dirs";
+  std::string text, error;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return "";
+  if (!eng::readRegularFile(path, kMaxUserDirsBytes, text, &error)) {
+    eng::warnOnce("user-dirs", "ignoring \"" + path + "\": " + error);
+    return "";
+  }
+  std::istringstream f(text);
   for (std::string line; std::getline(f, line);) {
     const std::string key = "XDG_PICTURES_DIR=";
     if (line.rfind(key, 0) != 0) continue;
@@ -40,16 +57,35 @@ std::string picturesFromUserDirs(const std::string& home) {
   return "";
 }
 
+bool sameDisk(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
 // The picture the game just wrote, straight from memory when the data
 // folder could not take it. The game then tells the player where it went.
+// The child's picture comes first: when the disk cannot take it, the data
+// folder's copy (the host needed it only for a moment, and holds its bytes)
+// makes room; once saved, that copy becomes a second name of the saved
+// picture, so the disk holds one copy, never a stale one beside it.
 void shareOrSave(eng::Engine& engine, const char* what) {
   const char* name = "Image_Save.png";
   const std::string dir = picturesDir();
+  const std::string copy = engine.files().writablePath(name);
+  std::string bytes, error;
+  if (const std::string* kept = engine.files().lastWritten(name)) bytes = *kept;
+  else if (!eng::readRegularFile(copy, kMaxSavedPictureBytes, bytes, &error)) bytes.clear();
   std::optional<std::string> saved;
-  if (const std::string* bytes = engine.files().lastWritten(name))
-    saved = savePictureBytes(*bytes, dir, std::time(nullptr));
-  else
-    saved = savePicture(engine.files().writablePath(name), dir, std::time(nullptr));
+  if (bytes.empty()) {
+    eng::warn("no picture to save: \"" + copy + "\" is missing or empty");
+  } else {
+    std::time_t now = std::time(nullptr);
+    saved = trySavePictureBytes(bytes, dir, now, &error);
+    if (!saved && !copy.empty() && sameDisk(copy, dir) && ::unlink(copy.c_str()) == 0)
+      saved = trySavePictureBytes(bytes, dir, now, &error);
+    if (!saved) eng::warn(error);
+    if (saved && !copy.empty() && sameDisk(copy, *saved)) eng::linkFileAtomically(*saved, copy, nullptr);
+  }
   if (saved) {
     std::printf("playdesk: %s: the picture is in %s\n", what, saved->c_str());
     engine.postNotice({kit::kNoticeSaved, fs::path(*saved).parent_path().string(), nullptr});
@@ -70,23 +106,22 @@ std::string picturesDir() {
 }
 
 std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when) {
-  std::ifstream in(source, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof() && !in) bytes.clear();
-  if (bytes.empty()) {
+  std::string bytes, error;
+  if (!eng::readRegularFile(source, kMaxSavedPictureBytes, bytes, &error) || bytes.empty()) {
     eng::warn("no picture to save: \"" + source + "\" is missing or empty");
     return std::nullopt;
   }
   return savePictureBytes(bytes, dir, when);
 }
 
-std::optional<std::string> savePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when) {
+std::optional<std::string> trySavePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when,
+                                               std::string* error) {
   if (dir.empty()) {
-    eng::warn("cannot save the picture: no home folder (HOME is not set and the account has none)");
+    *error = "cannot save the picture: no home folder (HOME is not set and the account has none)";
     return std::nullopt;
   }
   if (bytes.empty()) {
-    eng::warn("no picture to save");
+    *error = "no picture to save";
     return std::nullopt;
   }
   std::error_code ec;
@@ -98,9 +133,16 @@ std::optional<std::string> savePictureBytes(const std::string& bytes, const std:
   auto nameFor = [&stamp](int n) {
     return std::string("Playdesk-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
   };
+  std::string why;
+  auto saved = eng::writeNewFile(dir, nameFor, bytes, &why);
+  if (!saved) *error = "cannot save the picture into \"" + dir + "\": " + why;
+  return saved;
+}
+
+std::optional<std::string> savePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when) {
   std::string error;
-  auto saved = eng::writeNewFile(dir, nameFor, bytes, &error);
-  if (!saved) eng::warn("cannot save the picture into \"" + dir + "\": " + error);
+  auto saved = trySavePictureBytes(bytes, dir, when, &error);
+  if (!saved) eng::warn(error);
   return saved;
 }
 

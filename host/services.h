@@ -28,5 +28,8 @@ std::string picturesDir();
 std::optional<std::string> savePicture(const std::string& source, const std::string& dir, std::time_t when);
 // The same from bytes in memory.
 std::optional<std::string> savePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when);
+// The same without the warning: error says why not.
+std::optional<std::string> trySavePictureBytes(const std::string& bytes, const std::string& dir, std::time_t when,
+                                               std::string* error);
 
 }  // namespace host

@@ -8,10 +8,9 @@
 #include "host/services.h"
 #include "shell/Globals.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -44,9 +43,15 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
   config.writableDir = claimDataFolder(options.data);
   if (!options.resources.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.resources, ec))
-      eng::warn("the resource folder \"" + options.resources + "\" does not exist; using the pack alone");
-    config.resourceDirs.push_back(options.resources);
+    auto status = std::filesystem::status(options.resources, ec);
+    if (!std::filesystem::is_directory(status)) {
+      std::string what = !std::filesystem::exists(status) ? "does not exist"
+                         : std::filesystem::is_regular_file(status) ? "is a file, not a folder"
+                                                                    : "is not a folder";
+      eng::warn("the resource folder \"" + options.resources + "\" " + what + "; using the pack alone");
+    } else {
+      config.resourceDirs.push_back(options.resources);
+    }
   }
   config.resourceDirs.push_back(packDir());
   config.audio = std::move(audio);
@@ -68,33 +73,36 @@ Session::~Session() {
   // scenes, so it goes first; the trace goes last and keeps every event.
   engine_.reset();
   releaseApplication();
-  if (!ownData_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(ownData_, ec);
-  }
+  ownData_.reset();
 }
 
 std::string Session::claimDataFolder(const std::string& asked) {
   std::string dir = asked.empty() ? eng::Files::defaultWritableDir() : asked;
   if (dir.empty()) return asked;  // no folder at all: the engine says so
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (eng::FolderLock::tryLock(dir, lock_) != eng::FolderLock::Result::Busy) return asked;
-  // Another Playdesk plays on that folder: two writers would overwrite each
-  // other's settings, so this one keeps its own until it closes.
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "playdesk-data-XXXXXX").string();
-  if (ec) pattern = "/tmp/playdesk-data-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) {
-    eng::warn("another Playdesk is using the data folder \"" + dir + "\" and no folder of its own could be made; "
-              "nothing will be saved");
+  std::error_code made;
+  std::filesystem::create_directories(dir, made);
+  std::string why;
+  std::time_t lockedAt = std::time(nullptr);
+  auto result = eng::FolderLock::tryLock(dir, lock_, &why);
+  if (result == eng::FolderLock::Result::Held) {
+    removeLeftovers(dir, lockedAt);
+    return asked;
+  }
+  // Another Playdesk plays on that folder (two writers would overwrite each
+  // other's settings), or it cannot be locked, so this one cannot know:
+  // either way this one keeps its own until it closes.
+  std::string problem = result == eng::FolderLock::Result::Busy
+                            ? "another Playdesk is using the data folder \"" + dir + "\""
+                            : "cannot use the data folder \"" + dir + "\": " + (made ? made.message() : why);
+  ownData_ = std::make_unique<TemporaryFolder>("data");
+  if (ownData_->path().empty()) {
+    eng::warn(problem + ", and no folder of its own could be made (" + ownData_->error() + "); nothing will be saved");
+    ownData_.reset();
     return "/nonexistent/playdesk-data";  // a folder that takes nothing: the first one's stays untouched
   }
-  ownData_ = buf.data();
-  eng::warn("another Playdesk is using the data folder \"" + dir + "\"; this one keeps its data in \"" + ownData_ +
-            "\" until it closes");
-  return ownData_;
+  eng::warn(problem + "; this one keeps its data in \"" + ownData_->path() + "\" until it closes");
+  removeDeadTemporaryFolders("", lockedAt - 60);
+  return ownData_->path();
 }
 
 void Session::launch() {

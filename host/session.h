@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/folder_lock.h"
 #include "host/options.h"
+#include "host/temp_folder.h"
 #include "host/trace.h"
 
 class GameApplication;
@@ -36,13 +37,14 @@ class Session {
   GameApplication& app() { return *app_; }
 
  private:
-  // Locks the data folder for this run. When another instance holds it,
-  // returns a fresh temporary folder instead (removed at the end).
+  // Locks the data folder for this run. When another instance holds it, or
+  // it cannot be locked, returns a fresh temporary folder instead (removed
+  // at the end). What killed games left is swept away first.
   std::string claimDataFolder(const std::string& asked);
 
   Options options_;
   std::unique_ptr<eng::FolderLock> lock_;
-  std::string ownData_;
+  std::unique_ptr<TemporaryFolder> ownData_;
   std::unique_ptr<Trace> trace_;
   std::unique_ptr<eng::Engine> engine_;
   GameApplication* app_ = nullptr;

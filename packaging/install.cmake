@@ -196,6 +196,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The runtime libraries by their Debian names, read from the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The system font that stands in for a damaged pack's own.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

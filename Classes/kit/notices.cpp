@@ -58,6 +58,16 @@ void about() {
   DialogBox::show(std::move(c));
 }
 
+void damaged(const eng::Notice& n) {
+  BoxContent c;
+  c.title = "Some of Playdesk's files are damaged";
+  c.lines = {"Some pictures, sounds or letters may be missing.", "Installing the game again should mend it.",
+             "The first one: " + n.text};
+  c.buttons = {{"OK", kBlue, nullptr}};
+  c.closeAfter = 10;  // a child alone is not kept waiting
+  DialogBox::show(std::move(c));
+}
+
 }  // namespace
 
 void showNotice(const eng::Notice& n) {
@@ -65,6 +75,7 @@ void showNotice(const eng::Notice& n) {
   else if (n.kind == kNoticeSaved) saved(n);
   else if (n.kind == kNoticeNotSaved) notSaved(n);
   else if (n.kind == kNoticeAbout) about();
+  else if (n.kind == kNoticeDamaged) damaged(n);
 }
 
 }  // namespace kit

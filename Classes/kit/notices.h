@@ -1,7 +1,8 @@
 #pragma once
 // What the game shows for the host's notices: the box that asks whether to
 // leave, the word that a picture was saved (or could not be), and the About
-// box the desktop shows in place of a page of other apps.
+// box the desktop shows in place of a page of other apps, and the word that
+// the game's own files are damaged.
 #include "engine/core/engine.h"
 #include "playdesk_version.h"
 
@@ -11,6 +12,7 @@ inline constexpr const char* kNoticeLeave = "leave";                  // answer:
 inline constexpr const char* kNoticeSaved = "picture-saved";          // text: the folder
 inline constexpr const char* kNoticeNotSaved = "picture-not-saved";   // text: the folder tried, may be ""
 inline constexpr const char* kNoticeAbout = "about";
+inline constexpr const char* kNoticeDamaged = eng::kNoticeResourcesDamaged;  // text: the first file missing
 
 inline constexpr const char* kVersion = PLAYDESK_VERSION;
 

@@ -15,6 +15,9 @@ void Main_Screen::build() {
   mTitle->setAnchor({0.5f, 1.0f});
   mTitle->setScale(factorX(), 0);
   mPlay = addSprite("Button_Play.png", {W() / 2, H() / 2 - 150});
+  // With its picture refused the button would have no box at all and the
+  // child could never leave the title: it keeps the pack's size instead.
+  if (mPlay->contentSize().width <= 0 || mPlay->contentSize().height <= 0) mPlay->setContentSize({240, 110});
   mPlay->setScale(0);
   mMore = addSprite("Button_More.png", {950.0f + isphonePos, 705});
   mMore->setScale(0);

@@ -20,16 +20,22 @@ std::string Audio::resolve(const std::string& file) {
   std::vector<std::string> paths = files_.fullPaths(file);
   if (paths.empty()) {
     warnOnce("sound:" + file, "missing sound \"" + file + "\"");
+    files_.noteDamaged(file);
     return "";
   }
   // A sound in the override folder that does not decode gives way to the
   // pack's; when none decodes, the first one is reported as unreadable.
   for (size_t i = 0; i < paths.size(); ++i) {
     if (measure(paths[i]) <= 0) continue;
-    if (i > 0)
-      warnOnce("sound:" + file, "unreadable sound \"" + paths[0] + "\"; using the one in the next resource folder");
+    if (i > 0) {
+      auto why = refused_.find(paths[0]);
+      warnOnce("sound:" + file, "unreadable sound \"" + paths[0] + "\"" +
+                                    (why == refused_.end() ? "" : ": " + why->second) +
+                                    "; using the one in the next resource folder");
+    }
     return paths[i];
   }
+  files_.noteDamaged(file);
   return paths.front();
 }
 
@@ -39,6 +45,11 @@ double Audio::measure(const std::string& path) {
   if (it != lengths_.end()) return it->second;
   double seconds = 0;
   int err = 0;
+  std::string refused;
+  if (!isReadableRegularFile(path, kMaxSoundFileBytes, &refused)) {
+    refused_[path] = refused;
+    return lengths_[path] = 0;
+  }
   mpg123_handle* h = mpg123_new(nullptr, &err);
   if (h) {
     // The decoder's own complaints about a broken file stay off stderr; the
@@ -60,7 +71,11 @@ double Audio::measure(const std::string& path) {
 
 double Audio::duration(const std::string& path) {
   double seconds = measure(path);
-  if (!path.empty() && seconds <= 0) warnOnce("sound-broken:" + path, "unreadable sound \"" + path + "\"");
+  if (!path.empty() && seconds <= 0) {
+    auto why = refused_.find(path);
+    warnOnce("sound-broken:" + path,
+             "unreadable sound \"" + path + "\"" + (why == refused_.end() ? "" : ": " + why->second));
+  }
   return seconds;
 }
 
@@ -126,8 +141,9 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
 
 void Audio::preloadEffect(const std::string& file) {
   std::string path = resolve(file);
-  if (path.empty()) return;
-  duration(path);
+  // A file that does not decode (or is refused for its size) never reaches
+  // the device, which would read it whole.
+  if (path.empty() || duration(path) <= 0) return;
   backend_->preloadEffect(path);
 }
 

@@ -88,6 +88,10 @@ class Audio {
   double now_ = 0;
   bool started_ = false;
   std::unordered_map<std::string, double> lengths_;
+  std::unordered_map<std::string, std::string> refused_;  // why a file was not even opened
 };
+
+// A sound file larger than this is refused before it is opened.
+inline constexpr size_t kMaxSoundFileBytes = size_t(64) << 20;
 
 }  // namespace eng

@@ -27,4 +27,9 @@ void warnOnce(const std::string& key, const std::string& message) {
 
 int warningCount() { return gCount.load(); }
 
+void forgetWarnedKeys() {
+  std::lock_guard lock(gMutex);
+  gSeen.clear();
+}
+
 }  // namespace eng

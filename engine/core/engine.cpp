@@ -136,6 +136,12 @@ void Engine::frame(double dt) {
     transition_->elapsed += dt;
     if (transition_->elapsed >= transition_->duration - 1e-9) endTransition();
   }
+  // A damaged pack is said once on screen too, where a player sees it: the
+  // warnings on stderr reach nobody on a desktop.
+  if (!damageNoticed_ && !files_->damaged().empty()) {
+    damageNoticed_ = true;
+    postNotice({kNoticeResourcesDamaged, files_->damaged().front(), nullptr});
+  }
   deliverNotices();
   input_.deliver(running_.get(), transition_.has_value());
   actions_.update(dt);

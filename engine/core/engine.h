@@ -47,6 +47,9 @@ struct Notice {
   std::string text;
   std::function<void(bool yes)> answer;
 };
+// Posted by the engine itself, once a run, when a resource could not be
+// had from any folder; `text` names the first one.
+inline constexpr const char* kNoticeResourcesDamaged = "resources-damaged";
 
 class Engine : public SceneServices {
  public:
@@ -188,6 +191,7 @@ class Engine : public SceneServices {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<HostMethods> host_;
 
+  bool damageNoticed_ = false;
   std::mutex noticesMutex_;
   std::vector<Notice> notices_;
   std::function<void(const Notice&)> noticeHandler_;

@@ -38,19 +38,45 @@ void Input::deliver(Node* root, bool blocked) {
   }
 }
 
-// Reverse drawing order of the running tree: the node drawn last comes first.
-std::vector<Node*> Input::nodesTopFirst(Node* root) const {
-  std::vector<Node*> order;
-  std::function<void(Node*)> walk = [&](Node* n) {
-    auto kids = n->sortedChildren();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) walk(kids[i]);
-    order.push_back(n);
-    for (; i < kids.size(); ++i) walk(kids[i]);
-  };
-  walk(root);
-  std::reverse(order.begin(), order.end());
-  return order;
+// Root first; empty when n is not in root's tree.
+std::vector<Node*> Input::pathFrom(Node* root, Node* n) {
+  std::vector<Node*> path;
+  for (Node* at = n; at; at = at->parent()) {
+    path.push_back(at);
+    if (at == root) {
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+  }
+  return {};
+}
+
+// Drawing order: a node's children with negative z, the node, then the
+// rest; siblings by z, then by the order they were added.
+bool Input::drawnAfter(const std::vector<Node*>& a, const std::vector<Node*>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return false;  // the same node
+  if (i == a.size()) return b[i]->z_ < 0;            // a holds b
+  if (i == b.size()) return a[i]->z_ >= 0;           // b holds a
+  const Node *x = a[i], *y = b[i];
+  return x->z_ != y->z_ ? x->z_ > y->z_ : x->arrival_ > y->arrival_;
+}
+
+template <class Entry>
+std::vector<Entry> Input::topFirst(Node* root, const std::vector<Entry>& entries) {
+  std::unordered_map<Node*, std::vector<Node*>> paths;
+  std::vector<std::pair<const std::vector<Node*>*, Entry>> asked;
+  for (auto& e : entries) {
+    auto it = paths.find(e.node);
+    if (it == paths.end()) it = paths.emplace(e.node, pathFrom(root, e.node)).first;
+    if (!it->second.empty()) asked.push_back({&it->second, e});
+  }
+  std::stable_sort(asked.begin(), asked.end(), [](auto& x, auto& y) { return drawnAfter(*x.first, *y.first); });
+  std::vector<Entry> out;
+  out.reserve(asked.size());
+  for (auto& [path, e] : asked) out.push_back(e);
+  return out;
 }
 
 void Input::dispatchTouch(Node* root, TouchPhase phase, Vec2 location) {
@@ -59,17 +85,7 @@ void Input::dispatchTouch(Node* root, TouchPhase phase, Vec2 location) {
     current_ = {location, location, location};
     active_ = true;
     claimers_.clear();
-    std::unordered_map<Node*, size_t> rank;
-    auto order = nodesTopFirst(root);
-    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
-    std::vector<std::pair<size_t, TouchEntry>> asked;
-    for (auto& e : touch_) {
-      auto it = rank.find(e.node);
-      if (it != rank.end()) asked.push_back({it->second, e});
-    }
-    // Listeners of one node keep the order they were added in.
-    std::stable_sort(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [r, e] : asked) {
+    for (auto& e : topFirst(root, touch_)) {
       if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onBegan) continue;
       NodePtr keep = e.node->weak_from_this().lock();
       auto listener = e.listener;
@@ -101,16 +117,7 @@ void Input::dispatchTouch(Node* root, TouchPhase phase, Vec2 location) {
 }
 
 void Input::dispatchKey(Node* root, int code) {
-  auto order = nodesTopFirst(root);
-  std::unordered_map<Node*, size_t> rank;
-  for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
-  std::vector<std::pair<size_t, KeyEntry>> asked;
-  for (auto& e : keys_) {
-    auto it = rank.find(e.node);
-    if (it != rank.end()) asked.push_back({it->second, e});
-  }
-  std::stable_sort(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [r, e] : asked) {
+  for (auto& e : topFirst(root, keys_)) {
     if (!e.listener->enabled || !e.node->isRunning() || !e.listener->onReleased) continue;
     NodePtr keep = e.node->weak_from_this().lock();
     e.listener->onReleased(code);

@@ -42,7 +42,14 @@ class Input {
 
   void dispatchTouch(Node* root, TouchPhase phase, Vec2 location);
   void dispatchKey(Node* root, int code);
-  std::vector<Node*> nodesTopFirst(Node* root) const;
+  // The entries whose nodes are under root, the node drawn on top first,
+  // one node's entries in the order they were added. Found from each
+  // listener's path to the root, not by walking the tree: a flood of taps
+  // on a screen that grows with every tap stays linear.
+  template <class Entry>
+  static std::vector<Entry> topFirst(Node* root, const std::vector<Entry>& entries);
+  static std::vector<Node*> pathFrom(Node* root, Node* n);
+  static bool drawnAfter(const std::vector<Node*>& a, const std::vector<Node*>& b);
 
   std::vector<TouchEntry> touch_;
   std::vector<KeyEntry> keys_;

@@ -1,40 +1,55 @@
 #pragma once
 // Writing files so that nothing is ever half written: the bytes go to a
-// fresh temporary file beside the target, are synced to the disk, and the
-// file is renamed into place (then the folder is synced). A reader sees the
-// old file or the new one, never a mix, also when two programs write at once.
+// temporary file beside the target (unnamed where the folder allows it, so a
+// kill leaves nothing behind), are synced to the disk, and the file is moved
+// into place (then the folder is synced). A reader sees the old file or the
+// new one, never a mix, also when two programs write at once; a name only
+// ever holds a whole file.
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace eng {
 
+// What the folder is asked to do. Every step that a folder refuses (a
+// memory stick's FAT has no hard links and no unnamed files) gives way to
+// the next; tests switch steps off to walk those roads on any disk.
+struct WriteSteps {
+  bool unnamedTemporary = true;  // O_TMPFILE, then linked under a name
+  bool hardLink = true;          // link(): taking a name fails when it exists
+  bool renameNoReplace = true;   // renameat2 with RENAME_NOREPLACE
+};
+
 // Replaces (or creates) path with bytes. On failure returns false with the
-// reason in error, and the old file is untouched.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+// reason in error, and the old file is untouched. Only a regular file is
+// replaced: a device, a pipe or a folder under that name is refused, and a
+// symbolic link is followed, its target replaced (the link stays).
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         const WriteSteps& steps = {});
 
 // Writes bytes under the first name nameFor(1), nameFor(2) ... (up to 999)
 // that nobody has in dir; the name is taken atomically, so two writers never
 // share one, and nothing is overwritten. Returns the path written.
-template <class NameFor>
-std::optional<std::string> writeNewFile(const std::string& dir, NameFor nameFor, std::string_view bytes,
-                                        std::string* error);
+std::optional<std::string> writeNewFile(const std::string& dir, const std::function<std::string(int)>& nameFor,
+                                        std::string_view bytes, std::string* error, const WriteSteps& steps = {});
 
-// The non-template core of writeNewFile: tries one full path.
-// 1: written; 0: the name is taken; -1: failed (error says why).
-int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error);
+// Tries one full path. 1: written; 0: the name is taken; -1: failed (error
+// says why).
+int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error, const WriteSteps& steps = {});
 
-template <class NameFor>
-std::optional<std::string> writeNewFile(const std::string& dir, NameFor nameFor, std::string_view bytes,
-                                        std::string* error) {
-  for (int n = 1; n < 1000; ++n) {
-    std::string path = dir + "/" + nameFor(n);
-    int r = writeIfAbsent(path, bytes, error);
-    if (r == 1) return path;
-    if (r < 0) return std::nullopt;
-  }
-  if (error) *error = "no free name left in \"" + dir + "\"";
-  return std::nullopt;
-}
+// Replaces path (a regular file or a free name) with a hard link to the
+// file `existing`, atomically: both names then share one copy on the disk.
+// False when the folder cannot link (another disk, FAT) or on any failure.
+bool linkFileAtomically(const std::string& existing, const std::string& path, std::string* error);
+
+// The name a temporary file beside `target` gets: target + ".XXXXXX".
+bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget);
+// Removes the temporaries that a killed writer left in dir: regular files of
+// ours named TARGET.XXXXXX, for a TARGET that isTarget accepts, last changed
+// before `before`. Returns how many went.
+int removeStaleTemporaries(const std::string& dir, const std::function<bool(std::string_view)>& isTarget,
+                           std::time_t before);
 
 }  // namespace eng

@@ -1,9 +1,14 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +19,67 @@
 namespace fs = std::filesystem;
 
 namespace eng {
+namespace {
+
+std::string sizeText(size_t bytes) {
+  return bytes >= (size_t(1) << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
+}
+
+// Opens path for reading without waiting on a pipe or a device; -1 with
+// error set unless it is a regular file of at most maxBytes.
+int openRegular(const std::string& path, size_t maxBytes, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (error) *error = std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  std::string why;
+  if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode)) why = "not a regular file";
+  else if (uint64_t(st.st_size) > maxBytes) why = "larger than " + sizeText(maxBytes);
+  if (why.empty()) return fd;
+  ::close(fd);
+  if (error) *error = why;
+  return -1;
+}
+
+}  // namespace
+
+bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string* error) {
+  out.clear();
+  int fd = openRegular(path, maxBytes, error);
+  if (fd < 0) return false;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (error) *error = std::strerror(errno);
+      break;
+    }
+    if (n == 0) {
+      ::close(fd);
+      return true;
+    }
+    // It may grow while it is read.
+    if (out.size() + size_t(n) > maxBytes) {
+      if (error) *error = "larger than " + sizeText(maxBytes);
+      break;
+    }
+    out.append(buf, size_t(n));
+  }
+  ::close(fd);
+  out.clear();
+  return false;
+}
+
+bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error) {
+  int fd = openRegular(path, maxBytes, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
 
 Files::Files(std::vector<std::string> searchDirs, std::string writableDir, EventLog& events)
     : dirs_(std::move(searchDirs)), writable_(std::move(writableDir)), events_(events) {
@@ -82,6 +148,10 @@ bool Files::writeFile(const std::string& name, std::string bytes) {
 const std::string* Files::lastWritten(const std::string& name) const {
   auto it = kept_.find(name);
   return it == kept_.end() ? nullptr : &it->second;
+}
+
+void Files::noteDamaged(const std::string& name) {
+  if (std::find(damaged_.begin(), damaged_.end(), name) == damaged_.end()) damaged_.push_back(name);
 }
 
 std::string Files::homeDir() {

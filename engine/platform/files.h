@@ -9,6 +9,13 @@ namespace eng {
 
 class EventLog;
 
+// Reads the whole of path when it is a regular file of at most maxBytes.
+// Anything else (a pipe, a device, a folder, a huge or sparse file) is
+// refused unread and without blocking; error says why.
+bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string* error);
+// The same check for a loader that opens the file itself.
+bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error);
+
 class Files {
  public:
   Files(std::vector<std::string> searchDirs, std::string writableDir, EventLog& events);
@@ -34,6 +41,12 @@ class Files {
   // The bytes last given to writeFile under name in this run, or null.
   const std::string* lastWritten(const std::string& name) const;
 
+  // A resource that no search folder could give (missing, or every file
+  // of that name broken): the engine tells the player once that the pack
+  // is damaged, not only on stderr. Main thread only.
+  void noteDamaged(const std::string& name);
+  const std::vector<std::string>& damaged() const { return damaged_; }
+
   // The user's data folder for the game (XDG); "" without a home.
   static std::string defaultWritableDir();
   // The user's home: HOME, else the account's home from the password
@@ -45,6 +58,7 @@ class Files {
   std::string writable_;
   EventLog& events_;
   std::map<std::string, std::string> kept_;
+  std::vector<std::string> damaged_;
 };
 
 }  // namespace eng

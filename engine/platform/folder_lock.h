@@ -11,8 +11,9 @@ class FolderLock {
  public:
   enum class Result { Held, Busy, Unavailable };
   // Takes the lock on `dir` without waiting. Busy: another process holds it.
-  // Unavailable: the lock file cannot be made (a read-only folder, say).
-  static Result tryLock(const std::string& dir, std::unique_ptr<FolderLock>& out);
+  // Unavailable: the lock file cannot be made (a read-only folder, say);
+  // `why` then says what the system answered.
+  static Result tryLock(const std::string& dir, std::unique_ptr<FolderLock>& out, std::string* why = nullptr);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

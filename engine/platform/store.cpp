@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/events.h"
 #include "engine/platform/file_write.h"
+#include "engine/platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,13 @@ void Store::load() {
     setAside(ec ? "cannot be read" : "are larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
     return;
   }
-  std::ifstream in(path_, std::ios::binary);
+  // Never blocks on a pipe of that name; it is refused like a damaged file.
+  std::string text, error;
+  if (!readRegularFile(path_, kMaxFileBytes, text, &error)) {
+    setAside("cannot be read (" + error + ")");
+    return;
+  }
+  std::istringstream in(text);
   std::string line;
   // A line that cannot be read is skipped; the good ones are kept.
   int bad = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -18,6 +19,46 @@ FontCache::~FontCache() {
   if (ready_) TTF_Quit();
 }
 
+std::string FontCache::systemFontPath() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return "";
+  std::string path;
+  // Bold, like the game's own font.
+  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
+  if (want) {
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* got = FcFontMatch(config, want, &result)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(got);
+    }
+    FcPatternDestroy(want);
+  }
+  FcConfigDestroy(config);
+  return path;
+}
+
+TTF_Font* FontCache::open(const std::string& path, int size, std::string* error) const {
+  if (!isReadableRegularFile(path, kMaxFontFileBytes, error)) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!font) {
+    if (error) *error = TTF_GetError();
+    return nullptr;
+  }
+  // A cut-off file may open and still have no letters to draw.
+  SDL_Surface* probe = TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{0, 0, 0, 255});
+  if (!probe) {
+    if (error) *error = std::string("it draws no letters (") + TTF_GetError() + ")";
+    TTF_CloseFont(font);
+    return nullptr;
+  }
+  SDL_FreeSurface(probe);
+  return font;
+}
+
 TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   if (!ready_) return nullptr;
   std::string key = file + "#" + std::to_string(size) + "#" + std::to_string(outline);
@@ -25,16 +66,25 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = nullptr;
   std::vector<std::string> paths = files_.fullPaths(file);
-  if (paths.empty()) warnOnce("font:" + file, "missing font \"" + file + "\"");
+  std::string broken = paths.empty() ? "missing font \"" + file + "\"" : "";
   // A broken file in the override folder gives way to the pack's.
-  std::string broken;
   for (auto& path : paths) {
-    font = TTF_OpenFont(path.c_str(), size);
+    std::string error;
+    font = open(path, size, &error);
     if (font) break;
-    if (broken.empty()) broken = "broken font \"" + path + "\": " + TTF_GetError();
+    if (broken.empty()) broken = "broken font \"" + path + "\": " + error;
   }
-  if (!broken.empty())
-    warnOnce("font:" + file, broken + (font ? "; using the one in the next resource folder" : ""));
+  if (!font && !paths.empty() && broken.empty()) broken = "broken font \"" + file + "\"";
+  if (!font) {
+    files_.noteDamaged(file);
+    if (!system_) system_ = systemFontPath();
+    if (!system_->empty()) font = open(*system_, size, nullptr);
+    if (font) broken += "; using the system font \"" + *system_ + "\" instead";
+    else broken += "; and no system font could stand in for it";
+  } else if (!broken.empty()) {
+    broken += "; using the one in the next resource folder";
+  }
+  if (!broken.empty()) warnOnce("font:" + file, broken);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
   fonts_[key] = font;
   return font;

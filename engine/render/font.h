@@ -1,6 +1,10 @@
 #pragma once
 // The font cache, beside the texture cache: TrueType fonts by file name,
-// size and outline, opened once and kept while the engine runs.
+// size and outline, opened once and kept while the engine runs. A font that
+// is missing, too large, or opens but cannot draw letters (a cut-off file)
+// gives way to the next search folder's, then to the system's own sans-serif
+// font (through fontconfig), so labels and boxes always have their words.
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -10,18 +14,27 @@ namespace eng {
 
 class Files;
 
+// A font file larger than this is refused before it is opened.
+inline constexpr size_t kMaxFontFileBytes = size_t(32) << 20;
+
 class FontCache {
  public:
   explicit FontCache(Files& files);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
-  // Null (with one warning) when the font cannot be opened.
+  // Null (with one warning) only when neither the font nor a system font
+  // can be opened.
   TTF_Font* get(const std::string& file, int size, int outline = 0);
+  // The system's sans-serif font file, "" when there is none.
+  static std::string systemFontPath();
 
  private:
+  TTF_Font* open(const std::string& path, int size, std::string* error) const;
+
   Files& files_;
   bool ready_ = false;
+  std::optional<std::string> system_;  // looked up once, when first needed
   std::unordered_map<std::string, TTF_Font*> fonts_;
 };
 

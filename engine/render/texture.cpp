@@ -64,22 +64,6 @@ TexturePtr finishRead(png_image& image, std::string* error) {
   return tex;
 }
 
-bool readFile(const std::string& path, std::string& out, std::string* error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (error) *error = std::strerror(errno);
-    return false;
-  }
-  out.clear();
-  char buf[1 << 16];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (!ok && error) *error = "read error";
-  return ok;
-}
-
 }  // namespace
 
 TexturePtr decodePngFile(const std::string& path, std::string* error) {
@@ -124,6 +108,7 @@ void Texture::arrive() {
   DecodedPixels got = pending.get();  // leaves `pending` empty
   if (!got.error.empty()) {
     warnOnce("picture:" + name, "broken picture \"" + name + "\": " + got.error);
+    failed = true;
     pixels.clear();
     deviceImage.reset();
     return;
@@ -251,7 +236,7 @@ void TextureCache::collect(bool all) {
       ++it;
       continue;
     }
-    if (t) t->ready();
+    if (t && !t->ready() && t->failed) files_.noteDamaged(t->name);
     it = arriving_.erase(it);
   }
 }
@@ -266,19 +251,23 @@ TexturePtr TextureCache::get(const std::string& name) {
   TexturePtr tex;
   std::vector<std::string> paths = files_.fullPaths(name);
   if (paths.empty()) warnOnce("picture:" + name, "missing picture \"" + name + "\"");
-  // A broken file in the override folder gives way to the pack's. The file
-  // and its header are read here, so the picture's size is known at once;
-  // the pixels come from the pool (a file whose header reads but whose data
-  // fails then draws nothing, with one warning when it arrives).
+  // A file in the override folder that fails in any way (too large, a
+  // broken header, broken data) gives way to the pack's. The file and its
+  // header are read here, so the picture's size is known at once. Only the
+  // last candidate's pixels go to the pool: nothing is left to fall back to
+  // when they fail (the picture then keeps its size and draws nothing, with
+  // one warning when they arrive). An override is decoded here, whole, so
+  // that its failure still finds the pack's file.
   std::string broken;
-  for (auto& path : paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string& path = paths[i];
     std::string error, bytes;
     int w = 0, h = 0;
-    if (!readFile(path, bytes, &error) || !readPngSize(bytes, &w, &h, &error)) {
+    if (!readRegularFile(path, kMaxPictureFileBytes, bytes, &error) || !readPngSize(bytes, &w, &h, &error)) {
       if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
       continue;
     }
-    if (pool_) {
+    if (pool_ && i + 1 == paths.size()) {
       tex = std::make_shared<Texture>();
       tex->width = w;
       tex->height = h;
@@ -292,6 +281,7 @@ TexturePtr TextureCache::get(const std::string& name) {
   }
   if (!broken.empty())
     warnOnce("picture:" + name, broken + (tex ? "; using the one in the next resource folder" : ""));
+  if (!tex) files_.noteDamaged(name);
   if (tex) tex->name = name;
   recent_.push_front(name);
   size_t bytes = tex ? size_t(tex->width) * tex->height * sizeof(uint32_t) : 0;

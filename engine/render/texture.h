@@ -42,6 +42,7 @@ struct Texture {
   // whose data fails to decode keeps its size and draws nothing.
   // The pixels are moved out of it when they arrive, never copied.
   std::future<DecodedPixels> pending;
+  bool failed = false;  // its pixels came back broken
 
   bool ready() const {
     if (pending.valid()) const_cast<Texture*>(this)->arrive();
@@ -63,6 +64,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 // larger than these limits are refused from their header, unread.
 inline constexpr uint32_t kMaxPictureSide = 8192;
 inline constexpr uint64_t kMaxPicturePixels = uint64_t(32) << 20;
+// A picture file larger than this is refused before it is read.
+inline constexpr size_t kMaxPictureFileBytes = size_t(64) << 20;
 TexturePtr decodePngFile(const std::string& path, std::string* error);
 // The same from bytes in memory.
 TexturePtr decodePng(const std::string& bytes, std::string* error);

@@ -106,6 +106,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
   std::vector<std::string> paths = e ? e->files().fullPaths(plistName) : std::vector<std::string>{};
   if (paths.empty()) {
     warnOnce("particles:" + plistName, "missing particle description \"" + plistName + "\"");
+    if (e) e->files().noteDamaged(plistName);
     d.maxParticles = 0;
     d.duration = 0;
     return createWithDescription(d);
@@ -114,20 +115,18 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
   std::string broken;
   bool read = false;
   for (auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
+    std::string text, error;
     d = ParticleDescription{};
-    if (in && d.parse(text.str(), &error)) {
+    if (readRegularFile(path, kMaxParticleFileBytes, text, &error) && d.parse(text, &error)) {
       read = true;
       break;
     }
-    if (broken.empty()) broken = "broken particle description \"" + path + "\": " + (in ? error : "unreadable");
+    if (broken.empty()) broken = "broken particle description \"" + path + "\": " + error;
   }
   if (!broken.empty())
     warnOnce("particles:" + plistName, broken + (read ? "; using the one in the next resource folder" : ""));
   if (!read) {
+    e->files().noteDamaged(plistName);
     d = ParticleDescription{};
     d.duration = 0;
   }

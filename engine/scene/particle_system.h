@@ -42,6 +42,9 @@ struct ParticleDescription {
   bool parse(const std::string& xml, std::string* error);
 };
 
+// A particle description larger than this is refused before it is read.
+inline constexpr size_t kMaxParticleFileBytes = size_t(4) << 20;
+
 class ParticleSystem : public Node {
  public:
   static std::shared_ptr<ParticleSystem> create(const std::string& plistName);

@@ -19,6 +19,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
 #include "engine/render/font.h"
+#include <SDL_ttf.h>
 #include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "harness.h"
@@ -181,43 +182,94 @@ TEST(HostileInput, FilesAreWrittenWholeUnderTheirNameAndNewNamesAreNeverShared) 
   EXPECT_FALSE(error.empty());
 }
 
-TEST(HostileInput, ABrokenOverrideFileGivesWayToThePacksWithOneWarning) {
+namespace {
+std::string packBytes(const std::string& name) {
+  std::ifstream in(std::string(PLAYDESK_PACK_DIR) + "/" + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+TEST(HostileInput, AnOverrideFileThatFailsInAnyWayGivesWayToThePacksWithOneWarning) {
   // Each kind of resource the game loads by name, broken in the override
-  // folder: the pack's file of the same name is used instead.
-  harness::PictureFolder broken;
-  struct Row {
+  // folder in each way it can be: the pack's file of the same name is used.
+  struct Kind {
     const char* name;
-    std::string bytes;
+    size_t limit;
     std::function<bool(Engine&)> loaded;
   };
-  const Row rows[] = {
-      {"Main_Bg.png", "\x89PNG\r\n\x1a\n not really",
-       [](Engine& e) { auto t = e.textures().get("Main_Bg.png"); return t && t->width > 100; }},
-      {"ARLRDBD.TTF", std::string(4096, 'x'), [](Engine& e) { return e.fonts().get("ARLRDBD.TTF", 30, 0) != nullptr; }},
-      {"Tap_particle.plist", "<plist><dict><key>maxParticles",
+  const Kind kinds[] = {
+      {"Main_Bg.png", kMaxPictureFileBytes,
+       [](Engine& e) { auto t = e.textures().get("Main_Bg.png"); return t && t->ready() && t->width > 100; }},
+      {"ARLRDBD.TTF", kMaxFontFileBytes,
+       [](Engine& e) {
+         TTF_Font* f = e.fonts().get("ARLRDBD.TTF", 30, 0);
+         const char* family = f ? TTF_FontFaceFamilyName(f) : nullptr;
+         return family && std::string(family) == "Comfortaa";
+       }},
+      {"Tap_particle.plist", kMaxParticleFileBytes,
        [](Engine&) { return ParticleSystem::create("Tap_particle.plist")->description().maxParticles > 0; }},
-      {"btn_tap.mp3", std::string(3000, '\xff'),
+      {"btn_tap.mp3", kMaxSoundFileBytes,
        [](Engine& e) {
          unsigned id = e.audio().playEffect("btn_tap.mp3");
          e.audio().update(0.01);
          return e.audio().effectPlaying(id);
        }},
   };
-  for (auto& row : rows) std::ofstream(broken.path() + "/" + row.name, std::ios::binary) << row.bytes;
-  harness::Options o;
-  o.resourceDirs = {broken.path()};
-  harness::Harness h(o);
-  for (auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    int before = warningCount();
-    testing::internal::CaptureStderr();
-    bool loaded = row.loaded(h.engine());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(loaded);
-    EXPECT_EQ(warningCount() - before, 1);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find(broken.path()), std::string::npos) << "the warning names the broken file: " << err;
+  enum class Way { Header, Data, TooLarge };
+  for (Way way : {Way::Header, Way::Data, Way::TooLarge}) {
+    forgetWarnedKeys();  // the same names warn again
+    harness::PictureFolder broken;
+    for (const Kind& k : kinds) {
+      std::string path = broken.path() + "/" + k.name, good = packBytes(k.name);
+      ASSERT_GT(good.size(), 200u) << k.name;
+      if (way == Way::Header) std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+      // The real file cut off: the start reads, the rest is missing.
+      if (way == Way::Data)
+        std::ofstream(path, std::ios::binary)
+            << (std::string(k.name).ends_with(".mp3") ? good.substr(0, 4) + std::string(3000, '\0')
+                                                      : good.substr(0, good.size() / 2));
+      // A sparse file past the limit: refused before a byte is read.
+      if (way == Way::TooLarge) {
+        std::ofstream(path, std::ios::binary) << good;
+        std::filesystem::resize_file(path, k.limit + 1);
+      }
+    }
+    harness::Options o;
+    o.resourceDirs = {broken.path()};
+    harness::Harness h(o);
+    for (const Kind& k : kinds) {
+      SCOPED_TRACE(std::string(k.name) +
+                   (way == Way::Header ? ", a broken header" : way == Way::Data ? ", cut off" : ", too large"));
+      int before = warningCount();
+      testing::internal::CaptureStderr();
+      bool loaded = k.loaded(h.engine());
+      h.engine().textures().collect(true);
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_TRUE(loaded);
+      EXPECT_EQ(warningCount() - before, 1);
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_NE(err.find(broken.path()), std::string::npos) << "the warning names the broken file: " << err;
+      if (way == Way::TooLarge) EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+      EXPECT_TRUE(h.engine().files().damaged().empty()) << "the pack stood in: nothing is damaged";
+    }
   }
+}
+
+TEST(HostileInput, WithoutAnyUsableFontTheSystemsStandsInAndThePackCountsAsDamaged) {
+  harness::PictureFolder folder;
+  std::ofstream(folder.path() + "/ARLRDBD.TTF", std::ios::binary) << packBytes("ARLRDBD.TTF").substr(0, 3000);
+  EventLog log;
+  Files files({folder.path()}, folder.path(), log);
+  FontCache fonts(files);
+  if (FontCache::systemFontPath().empty()) GTEST_SKIP() << "no system font on this machine";
+  forgetWarnedKeys();
+  testing::internal::CaptureStderr();
+  TTF_Font* f = fonts.get("ARLRDBD.TTF", 30);
+  std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(TTF_FontFaceFamilyName(f), std::string("Comfortaa"));
+  EXPECT_NE(err.find("using the system font"), std::string::npos) << err;
+  EXPECT_EQ(files.damaged(), std::vector<std::string>{"ARLRDBD.TTF"});
 }
 
 TEST(HostileInput, ABrokenSoundIsOneWarningLineWithoutTheDecodersChatter) {
@@ -248,4 +300,24 @@ TEST(HostileInput, ABrokenSoundIsOneWarningLineWithoutTheDecodersChatter) {
       EXPECT_EQ(line.rfind("playdesk: warning: ", 0), 0u) << line;
     std::filesystem::remove(path);
   }
+}
+
+TEST(HostileInput, APictureWhoseDataFailsOnTheDecodingThreadKeepsItsSizeAndCountsAsDamage) {
+  harness::PictureFolder folder;
+  std::string good = packBytes("Main_Bg.png");
+  std::ofstream(folder.path() + "/Main_Bg.png", std::ios::binary) << good.substr(0, good.size() / 2);
+  EventLog log;
+  Files files({folder.path()}, folder.path(), log);
+  TextureCache cache(files);
+  forgetWarnedKeys();
+  testing::internal::CaptureStderr();
+  TexturePtr t = cache.get("Main_Bg.png");
+  ASSERT_TRUE(t);
+  EXPECT_GT(t->width, 100) << "its size from the header, at once";
+  EXPECT_TRUE(files.damaged().empty()) << "not known before the pixels arrive";
+  cache.collect(true);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(t->ready());
+  EXPECT_EQ(files.damaged(), std::vector<std::string>{"Main_Bg.png"});
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

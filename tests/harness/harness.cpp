@@ -24,7 +24,7 @@ Harness::Harness(Options options) : dataDir_(makeTempDir()) {
   config.seed = options.seed;
   config.writableDir = dataDir_;
   config.resourceDirs = options.resourceDirs;
-  config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
+  if (options.pack) config.resourceDirs.push_back(PLAYDESK_PACK_DIR);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   engine_->setDrawing(options.draw);
   engine_->events().setRecording(true);

@@ -17,6 +17,7 @@ struct Options {
   uint32_t seed = 1;
   bool draw = false;  // render every frame (tests that read pixels turn it on)
   std::vector<std::string> resourceDirs;  // searched before the pack
+  bool pack = true;                       // false: resourceDirs alone
 };
 
 inline Options atFrame(eng::Size frame) {

@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -141,6 +143,94 @@ TEST(DataFolder, ASecondInstanceKeepsItsDataInAFolderOfItsOwn) {
   EXPECT_NE(readFile(tmp / "data/playdesk.store").find("AdScale"), std::string::npos);
 }
 
+TEST(DataFolder, AFolderThatCannotBeLockedOrMadeGivesAFolderOfOurOwnAndSaysWhy) {
+  TempDir tmp;
+  fs::create_directories(tmp.path / "data/playdesk.lock");  // the lock file cannot be made
+  writeFile(tmp / "file", "");
+  struct Row {
+    const char* what;
+    std::string data, reason;
+  };
+  const Row rows[] = {
+      {"the lock file cannot be made", tmp / "data", "Is a directory"},
+      {"the folder cannot be made", tmp / "file/data", "Not a directory"},
+  };
+  writeFile(tmp / "s.txt", "banner 0.1\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Outcome r = runProgram({"--headless", "--data", row.data, "--script", tmp / "s.txt"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("cannot use the data folder \"[^\"]+\": " + row.reason +
+                                                       "; this one keeps its data in \"([^\"]+)\"")))
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(m[1].str())) << "its own folder is gone at exit";
+  }
+}
+
+TEST(DataFolder, WhatKilledGamesLeftIsSweptAndNothingElse) {
+  TempDir tmp;
+  for (const char* d : {"data", "pictures", "temp"}) fs::create_directories(tmp.path / d);
+  auto old = [&](const std::string& path) {
+    auto t = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(path, t);
+  };
+  struct Row {
+    std::string path;
+    bool folder, goes;
+  };
+  const Row rows[] = {
+      {tmp / "data/playdesk.store.aB3dE5", false, true},
+      {tmp / "data/Image_Save.png.Zx81Qq", false, true},
+      {tmp / "data/notes.txt.aB3dE5", false, false},
+      {tmp / "data/Holiday.png.aB3dE5", false, false},  // --data may name any folder
+      {tmp / "pictures/Playdesk-20260101-101010.png.Kk42Lm", false, true},
+      {tmp / "pictures/Playdesk-20260101-101010-2.png.Kk42Ln", false, true},
+      {tmp / "pictures/Playdesk-20260101-101010.png", false, false},
+      {tmp / "pictures/Holiday.png.Kk42Lm", false, false},
+      {tmp / "temp/playdesk-data-q1W2e3", true, true},
+      {tmp / "temp/playdesk-monkey-r4T5y6", true, true},
+      {tmp / "temp/playdesk-data-busy00", true, false},  // its game still runs
+      {tmp / "temp/playdesk-other-u7I8o9", true, false},
+  };
+  for (const Row& row : rows) {
+    if (row.folder) {
+      fs::create_directories(row.path + "/data");
+      writeFile(row.path + "/data/playdesk.store", "playdesk-store 1\n");
+      old(row.path + "/data");
+    } else {
+      writeFile(row.path, "x");
+    }
+    old(row.path);
+  }
+  std::unique_ptr<eng::FolderLock> busy;
+  ASSERT_EQ(eng::FolderLock::tryLock(tmp / "temp/playdesk-data-busy00", busy), eng::FolderLock::Result::Held);
+  old(tmp / "temp/playdesk-data-busy00");
+  EnvVar temp("TMPDIR", tmp / "temp"), pictures("XDG_PICTURES_DIR", tmp / "pictures");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const Row& row : rows) EXPECT_EQ(fs::exists(row.path), !row.goes) << row.path;
+}
+
+TEST(Options, AResourceFolderThatIsNoFolderIsNamedForWhatItIs) {
+  TempDir tmp;
+  writeFile(tmp / "file", "");
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  struct Row {
+    std::string path;
+    const char* says;
+  };
+  const Row rows[] = {{tmp / "missing", "does not exist"}, {tmp / "file", "is a file, not a folder"},
+                      {tmp / "fifo", "is not a folder"}};
+  for (const Row& row : rows) {
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--resources", row.path, "--frames", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("\"" + row.path + "\" " + row.says + "; using the pack alone"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
 TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
   std::string bin = binaryPath();
   if (bin.empty()) GTEST_SKIP() << "needs the program";
@@ -185,6 +275,31 @@ TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
     EXPECT_NE(readFile(trace).find("store_flush"), std::string::npos) << "the settings were flushed";
     EXPECT_TRUE(fs::exists(data + "/playdesk.store"));
   }
+}
+
+TEST(Signals, ASecondSignalEndsAGameStuckInACall) {
+  std::string bin = binaryPath();
+  if (bin.empty()) GTEST_SKIP() << "needs the program";
+  TempDir tmp;
+  // Opening a pipe with no writer blocks: the game never gets back to a loop.
+  ASSERT_EQ(mkfifo((tmp / "script").c_str(), 0644), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(bin.c_str(), bin.c_str(), "--headless", "--data", (tmp / "data").c_str(), "--script",
+          (tmp / "script").c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  usleep(1500000);
+  kill(pid, SIGTERM);
+  usleep(300000);
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "still stuck after the first";
+  kill(pid, SIGTERM);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "ended by the second, at once";
 }
 
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
@@ -233,6 +348,37 @@ TEST(Services, PicturesFolderFollowsTheUserDirectories) {
   EXPECT_EQ(host::picturesDir(), tmp / "Direct");
 }
 
+TEST(Services, AUserDirsFileThatIsNoSmallPlainFileIsIgnoredWithoutWaiting) {
+  TempDir tmp;
+  EnvVar home("HOME", tmp.path.string());
+  EnvVar config("XDG_CONFIG_HOME", tmp / "config");
+  unsetenv("XDG_PICTURES_DIR");
+  fs::create_directories(tmp.path / "config");
+  const std::string dirs = tmp / "config/user-dirs.dirs";
+  struct Row {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Row rows[] = {
+      {"a pipe (opening it would wait for a writer)", [&] { ASSERT_EQ(mkfifo(dirs.c_str(), 0644), 0); }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", dirs); }},
+      {"a huge sparse file", [&] {
+         writeFile(dirs, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+         fs::resize_file(dirs, uint64_t(2) << 30);
+       }},
+  };
+  testing::internal::CaptureStderr();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove(dirs);
+    row.make();
+    EXPECT_EQ(host::picturesDir(), tmp / "Pictures") << "the default folder";
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ignoring \"" + dirs + "\": not a regular file"), std::string::npos) << err;
+  fs::remove(dirs);
+}
+
 TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
   TempDir tmp;
   EnvVar pictures("XDG_PICTURES_DIR", tmp / "Pictures");
@@ -251,6 +397,12 @@ TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
   for (auto& e : fs::directory_iterator(tmp.path / "Pictures")) copies += readFile(e.path().string()) == "png";
   EXPECT_EQ(copies, 2u);
   EXPECT_NE(out.find((tmp.path / "Pictures").string()), std::string::npos) << "says where: " << out;
+  // The data folder's copy is a second name of the last saved picture: one
+  // copy on the disk.
+  struct stat data {};
+  ASSERT_EQ(::stat((tmp / "data/Image_Save.png").c_str(), &data), 0);
+  EXPECT_EQ(data.st_nlink, 2u);
+  EXPECT_EQ(readFile(tmp / "data/Image_Save.png"), "png");
   for (const char* m : {"showFullAd", "showBanner", "moreApps", "showExitDialog"})
     EXPECT_TRUE(engine.hostMethods().call(m, "()V")) << m;
 }

@@ -1,6 +1,7 @@
 // The script, trace and dump interface as testers outside the repository use
 // it: through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -122,6 +123,20 @@ TEST(Script, AFolderOrAMissingFileIsNoScript) {
   }
 }
 
+TEST(Script, AShotReplacesOnlyAPlainFileAndWritesThroughALink) {
+  TempDir tmp;
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  writeFile(tmp / "target.png", "");
+  std::filesystem::create_symlink(tmp / "target.png", tmp / "link.png");
+  writeFile(tmp / "s.txt", "shot " + tmp / "fifo" + "\nshot " + tmp / "link.png" + "\n");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+  EXPECT_EQ(r.code, 0) << "a refused shot is a warning: " << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(tmp / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.png"));
+  EXPECT_GT(std::filesystem::file_size(tmp / "target.png"), 1000u) << "the frame went to the link's target";
+}
+
 TEST(Script, TapsInTheBackgroundAreDroppedNotReplayedOnReturn) {
   TempDir tmp;
   std::string script = "wait 1.5\nbackground\n";
@@ -190,6 +205,25 @@ TEST(Script, ParserNamesWhatItExpected) {
     }
   }
   EXPECT_EQ(host::parseLine("shot out dir/a b.png").command->file, "out dir/a b.png");
+  // What the message echoes of a bad line: short, and whole to its end.
+  struct Echo {
+    const char* what;
+    std::string line;
+    const char* shows;
+  };
+  const Echo echoes[] = {
+      {"a megabyte line", "tap " + std::string(1 << 20, '7'), "(1048580 characters)"},
+      {"a NUL in the numbers", std::string("tap 1\0 2", 9), "\\x00"},
+      {"a NUL in a file name", std::string("shot a\0b.png", 12), "\\x00"},
+      {"an escape in the command", "\x1b[2Jtap 1 2", "\\x1b"},
+  };
+  for (const Echo& e : echoes) {
+    host::ParsedLine p = host::parseLine(e.line);
+    EXPECT_FALSE(p.command) << e.what;
+    EXPECT_LT(p.error.size(), 200u) << e.what;
+    EXPECT_NE(p.error.find(e.shows), std::string::npos) << e.what << ": " << p.error;
+    EXPECT_EQ(p.error.find('\0'), std::string::npos) << e.what;
+  }
   EXPECT_EQ(host::parseLine("key back").command->code, 6);
 }
 
