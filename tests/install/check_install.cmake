@@ -50,16 +50,6 @@ if(rc OR err MATCHES "warning")
   message(FATAL_ERROR "the installed game did not start cleanly (exit ${rc}):\n${out}${err}")
 endif()
 
-# The pack it used was the installed one, not the build's: a picture taken
-# out of the installed pack goes missing.
-file(REMOVE ${prefix}/share/playdesk/pack/Main_Bg.png)
-execute_process(COMMAND ${prefix}/bin/playdesk --headless --frames 3 --data ${WORK_DIR}/data
-                WORKING_DIRECTORY ${WORK_DIR}/elsewhere
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(rc OR NOT err MATCHES "Main_Bg.png")
-  message(FATAL_ERROR "the installed game did not read the installed pack (exit ${rc}):\n${out}${err}")
-endif()
-
 execute_process(COMMAND ${VALIDATE} ${prefix}/share/applications/playdesk.desktop
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # Its one hint (two main categories) is meant: the game belongs in both the
@@ -126,4 +116,14 @@ endif()
 if(rc OR NOT about MATCHES "\"text\": *\"[^\"]*${version_re}\"")
   message(FATAL_ERROR "the About box does not show version ${VERSION} (exit ${rc}):\n${out}${err}")
 endif()
+# Last, as it damages the pack: the pack the game used was the installed
+# one, not the build's, so a picture taken out of it goes missing.
+file(REMOVE ${prefix}/share/playdesk/pack/Main_Bg.png)
+execute_process(COMMAND ${prefix}/bin/playdesk --headless --frames 3 --data ${WORK_DIR}/data
+                WORKING_DIRECTORY ${WORK_DIR}/elsewhere
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc OR NOT err MATCHES "Main_Bg.png")
+  message(FATAL_ERROR "the installed game did not read the installed pack (exit ${rc}):\n${out}${err}")
+endif()
+
 file(REMOVE_RECURSE ${WORK_DIR})
