@@ -151,13 +151,17 @@ add_custom_command(
 add_custom_target(playdesk_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/playdesk)
 
-# The copyright file: the game's own licence, then the font's and the
-# voice's, as their Debian packages state them.
+# The copyright file: the game's own licence, then the font's and those of
+# the voice's parts, as their Debian packages state them.
 set(PLAYDESK_COPYRIGHT ${CMAKE_BINARY_DIR}/copyright)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/copyright.head copyright_text)
 foreach(part
     "The font (pack/ARLRDBD.TTF), from the Debian package fonts-comfortaa|/usr/share/doc/fonts-comfortaa/copyright"
-    "The spoken names among the sounds in pack/, made with the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
+    "The spoken names among the sounds in pack/, said by the Debian package festival|/usr/share/doc/festival/copyright"
+    "with its voice, from the Debian package festvox-us-slt-hts|/usr/share/doc/festvox-us-slt-hts/copyright"
+    "its lexicon, from the Debian package festlex-cmu|/usr/share/doc/festlex-cmu/copyright"
+    "and its part-of-speech model, from the Debian package festlex-poslex|/usr/share/doc/festlex-poslex/copyright"
+    "Any word the voice above cannot say is said by the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
   string(REPLACE "|" ";" part "${part}")
   list(GET part 0 title)
   list(GET part 1 source)

@@ -52,8 +52,10 @@ void about() {
              "",
              "Letters: the Comfortaa font, by Johan Aakerlund,",
              "under the SIL Open Font License 1.1 (ARLRDBD-LICENSE.txt).",
-             "Voice: the eSpeak NG speech synthesiser,",
-             "under the GNU General Public License, version 3 or later."};
+             "Voice: the Festival speech synthesiser with the CMU",
+             "US SLT voice, under their permissive licences;",
+             "eSpeak NG, under the GNU General Public License,",
+             "version 3 or later, where they cannot speak."};
   c.buttons = {{"OK", kBlue, nullptr}};
   DialogBox::show(std::move(c));
 }

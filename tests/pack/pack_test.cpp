@@ -1,7 +1,6 @@
 // The generated resource pack: every file decodes, the particle descriptions
 // name textures that exist, and the names the screens load are all there.
 #include <gtest/gtest.h>
-#include <mpg123.h>
 #include <png.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+
+#include "sound_files.h"
 
 namespace fs = std::filesystem;
 
@@ -41,32 +42,6 @@ bool read_png(const fs::path& path, Rgba& out) {
   out.h = static_cast<int>(img.height);
   out.px.resize(PNG_IMAGE_SIZE(img));
   return png_image_finish_read(&img, nullptr, out.px.data(), 0, nullptr) != 0;
-}
-
-// Decodes a whole MP3 to 16-bit samples (gapless: encoder delay and padding
-// removed); empty when it does not decode to the end.
-std::vector<short> decode(const fs::path& path) {
-  std::vector<short> out;
-#if MPG123_API_VERSION < 46
-  static const bool initialised = (mpg123_init(), true);
-  (void)initialised;
-#endif
-  mpg123_handle* h = mpg123_new(nullptr, nullptr);
-  if (!h) return out;
-  if (mpg123_open(h, path.c_str()) == MPG123_OK) {
-    unsigned char buf[16384];
-    size_t done = 0;
-    int r;
-    do {
-      r = mpg123_read(h, buf, sizeof buf, &done);
-      const short* s = reinterpret_cast<const short*>(buf);
-      out.insert(out.end(), s, s + done / 2);
-    } while (r == MPG123_OK || r == MPG123_NEW_FORMAT);
-    if (r != MPG123_DONE) out.clear();
-    mpg123_close(h);
-  }
-  mpg123_delete(h);
-  return out;
 }
 
 TEST(Pack, EveryPictureDecodes) {

@@ -1,10 +1,14 @@
 // packgen OUT_DIR [--pictures | --sounds] [--list]
 // packgen --icons OUT_DIR
+// packgen --phones
 //
 // Writes the placeholder resource pack flat into OUT_DIR under the names the
 // game loads: pictures (cairo), sounds (synthesised or spoken, MP3 by lame),
 // particle descriptions and the font. The same bytes on every run. With
-// --icons it writes the application icon's hicolor tree into OUT_DIR instead.
+// --icons it writes the application icon's hicolor tree into OUT_DIR instead;
+// --phones lists each spoken sound, its words and the phones its voice says.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -34,7 +38,12 @@ struct Job {
 // Runs the jobs on a small pool of threads; sound jobs spend their time in
 // child processes, pictures in cairo, so both keep every core busy.
 bool run_all(const std::vector<Job>& jobs) {
-  unsigned n = std::max(2u, std::thread::hardware_concurrency());
+  // The cores this process may use (a container or taskset may allow fewer
+  // than the machine has): each sound thread keeps a speech engine running.
+  unsigned n = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
+  n = std::max(2u, n);
   std::atomic<size_t> next{0};
   std::atomic<bool> ok{true};
   std::vector<std::thread> pool;
@@ -58,17 +67,23 @@ bool copy(const char* from, const fs::path& to) {
 
 int main(int argc, char** argv) {
   std::string out;
-  bool pictures = true, sounds = true, list = false, icons = false;
+  bool pictures = true, sounds = true, list = false, icons = false, phones_only = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--pictures") sounds = false;
     else if (a == "--sounds") pictures = false;
     else if (a == "--list") list = true;
     else if (a == "--icons") icons = true;
+    else if (a == "--phones") phones_only = true;
     else out = a;
   }
   if (icons) {
     if (out.empty() || !write_icons(out)) return out.empty() ? 2 : 1;
+    return 0;
+  }
+  if (phones_only) {
+    for (const Sound& s : all_sounds())
+      if (!s.say.empty()) std::printf("%s\t%s\t%s\n", s.name.c_str(), s.say.c_str(), phones(s.say, *s.voice).c_str());
     return 0;
   }
   Pictures pics = all_pictures();

@@ -11,8 +11,6 @@ namespace pg {
 
 namespace {
 
-// A child-friendly voice: female, a little high, clear and slow.
-const std::vector<std::string> kVoice = {"-v", "en-us+f3", "-s", "130", "-p", "60"};
 // Small, mono, fixed options: the same bytes on every run.
 const std::vector<std::string> kLame = {"--silent", "--noreplaygain", "-b", "64", "-m", "m", "--resample", "22.05"};
 
@@ -98,24 +96,22 @@ std::vector<Sound> all_sounds() {
   return s;
 }
 
+bool encode_mp3(const std::string& wav, const std::string& mp3) {
+  std::vector<std::string> argv = {"lame"};
+  argv.insert(argv.end(), kLame.begin(), kLame.end());
+  argv.insert(argv.end(), {wav, mp3});
+  return run(argv);
+}
+
 bool make_sound(const Sound& s, const std::string& dir, const std::string& tmp_dir) {
-  std::string wav = tmp_dir + "/" + s.name + ".wav";
   bool ok;
   if (!s.say.empty()) {
-    std::vector<std::string> argv = {"espeak-ng"};
-    argv.insert(argv.end(), kVoice.begin(), kVoice.end());
-    argv.insert(argv.end(), {"-w", wav, s.say});
-    ok = run(argv);
+    ok = speak(s.say, *s.voice, dir + "/" + s.name, tmp_dir);
   } else {
-    ok = write_wav(wav, s.synth());
+    std::string wav = tmp_dir + "/" + s.name + ".wav";
+    ok = write_wav(wav, s.synth()) && encode_mp3(wav, dir + "/" + s.name);
+    std::remove(wav.c_str());
   }
-  if (ok) {
-    std::vector<std::string> argv = {"lame"};
-    argv.insert(argv.end(), kLame.begin(), kLame.end());
-    argv.insert(argv.end(), {wav, dir + "/" + s.name});
-    ok = run(argv);
-  }
-  std::remove(wav.c_str());
   if (!ok) std::fprintf(stderr, "packgen: cannot make %s\n", s.name.c_str());
   return ok;
 }

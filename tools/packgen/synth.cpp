@@ -402,7 +402,7 @@ void normalise(Samples& s, double peak) {
     for (float& v : s) v = static_cast<float>(v * peak / m);
 }
 
-bool write_wav(const std::string& path, const Samples& s) {
+bool write_wav(const std::string& path, const Samples& s, int rate) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   auto u32 = [&](uint32_t v) {
@@ -421,8 +421,8 @@ bool write_wav(const std::string& path, const Samples& s) {
   u32(16);
   u16(1);  // PCM
   u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
+  u32(static_cast<uint32_t>(rate));
+  u32(static_cast<uint32_t>(rate) * 2);
   u16(2);
   u16(16);
   std::fwrite("data", 1, 4, f);

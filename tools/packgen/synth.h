@@ -74,6 +74,6 @@ Samples rhythm_loop(int n);        // 1..7 guitar rhythms; seamless loops
 
 // Scales to a peak of `peak` (no change for silence).
 void normalise(Samples& s, double peak = 0.85);
-bool write_wav(const std::string& path, const Samples& s);
+bool write_wav(const std::string& path, const Samples& s, int rate = kRate);
 
 }  // namespace pg

@@ -107,6 +107,7 @@ TEST_F(Boxes, AboutNamesTheFontAndTheVoiceWithTheirLicences) {
   };
   EXPECT_TRUE(has("Version"));
   EXPECT_TRUE(has("SIL Open Font License") && has("ARLRDBD-LICENSE.txt"));
+  EXPECT_TRUE(has("Festival") && has("CMU") && has("permissive licences"));
   EXPECT_TRUE(has("eSpeak NG") && has("GNU General Public License"));
 }
 
