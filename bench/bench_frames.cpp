@@ -53,6 +53,25 @@ void BM_HubIdleFrameComposed(benchmark::State& state) {
 }
 BENCHMARK(BM_HubIdleFrameComposed)->Unit(benchmark::kMicrosecond);
 
+// The highlight stepping over the still hub: one Tab and the frame that
+// draws the frame in its new place (what a keyboard player pays a step).
+void BM_HubFocusStepFrame(benchmark::State& state) {
+  auto h = atHub();
+  h->stroke(kKeyTab);  // the first key shows it
+  for (auto _ : state) h->stroke(kKeyTab);
+  state.counters["drawn"] = h->engine().frameChanged();
+}
+BENCHMARK(BM_HubFocusStepFrame)->Unit(benchmark::kMicrosecond);
+
+// The still hub while the highlight shows: the frame is not composed again.
+void BM_HubFocusIdleFrame(benchmark::State& state) {
+  auto h = atHub();
+  h->stroke(kKeyTab);
+  for (auto _ : state) h->frame();
+  state.counters["drawn"] = h->engine().frameChanged();
+}
+BENCHMARK(BM_HubFocusIdleFrame)->Unit(benchmark::kMicrosecond);
+
 // A finger going round on the colouring page: one move and one frame.
 void BM_DrawingPaintingFrame(benchmark::State& state) {
   auto h = game();

@@ -49,7 +49,12 @@ bool Driver::run(const Command& c) {
     case K::Up: up(at(0)); break;
     case K::Tap: tap(at(0)); break;
     case K::Drag: drag(at(0), at(2), c.numbers[4]); break;
-    case K::Key: key(c.code); break;
+    case K::Key:
+      if (c.stroke) stroke(c.code);
+      else key(c.code);
+      break;
+    case K::Hold: keyDown(c.code); break;
+    case K::Release: keyUp(c.code); break;
     case K::Background: background(); break;
     case K::Foreground: foreground(); break;
     case K::Banner: banner(static_cast<float>(c.numbers[0])); break;

@@ -117,8 +117,14 @@ class Monkey {
     } else if (pick < 88) {
       d_.key(eng::kKeyBack);
       d_.frames(roll(0, 30));
-    } else if (pick < 90) {
-      d_.key(roll(0, 200));
+    } else if (pick < 90) {  // a few focus keys, as a keyboard player; or any code at all
+      static constexpr int kFocusKeys[] = {eng::kKeyLeft, eng::kKeyRight, eng::kKeyUp,    eng::kKeyDown,
+                                           eng::kKeyTab,  eng::kKeyEnter, eng::kKeySpace, eng::keyDigit(2)};
+      if (roll(0, 1)) {
+        for (int i = roll(1, 6); i > 0; --i) d_.stroke(kFocusKeys[roll(0, 7)]);
+      } else {
+        d_.key(roll(0, 200));
+      }
     } else if (pick < 93) {  // away and back, touched meanwhile now and then
       d_.background();
       d_.frames(roll(1, 30));

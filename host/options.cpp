@@ -95,6 +95,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.monkey = seconds;
+    } else if (a == "--switch") {
+      if (!value(v)) return std::nullopt;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (v == "off") {
+        o.switchStep = kSwitchOff;
+      } else if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0 ||
+                 seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
+        error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
+                v + "\"";
+        return std::nullopt;
+      } else {
+        o.switchStep = seconds;
+      }
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
@@ -121,8 +135,8 @@ const std::vector<DocSection>& commandLineDoc() {
          "memory cards and letter pairs, a colouring book, a piano, a xylophone and a drum kit, a "
          "jigsaw, a road puzzle, counting games and three endless games without score or end."},
         {nullptr,
-         "Everything is played with the mouse or a touch screen. It plays in a window; tests and tours "
-         "run it headless."}}},
+         "It is played with the mouse or a touch screen, or with the keyboard, a game controller or "
+         "switches. It plays in a window; tests and tours run it headless."}}},
       {"Options",
        {{"--frame WxH",
          "frame size at launch in pixels (default 1024x768, at most 8192 on a side); it decides "
@@ -142,23 +156,30 @@ const std::vector<DocSection>& commandLineDoc() {
         {"--monkey S",
          "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
          "--seed N to repeat a run); fails when a screen's tree keeps growing"},
+        {"--switch S",
+         "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects; 0: "
+         "two switches, Space steps and Enter selects; off: ends it. Kept in the settings for the next start"},
         {"--version", "print the version"},
         {"--help", "show this text"}}},
       {"Keys",
        {{nullptr,
-         "In the window, Escape or Backspace is the back key and F11 toggles full screen. After a resize "
-         "or F11 the window keeps the launch frame's shape, with bars."}}},
+         "In the window, Escape or Backspace is the back key and F11 toggles full screen. The arrows and "
+         "Tab move the highlight, Enter or Space touches, 1 to 9 play an instrument; a game controller's "
+         "d-pad or stick moves, A touches, B is back. After a resize or F11 the window keeps the launch "
+         "frame's shape, with bars."}}},
       {"Scripts",
        {{nullptr, "A script has one command a line (# starts a comment):"},
         {nullptr,
          "wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S\n"
-         "key back | key N | background | foreground | banner H\n"
+         "key back | key N | key NAME | hold NAME | release NAME\n"
+         "background | foreground | banner H\n"
          "shot FILE | dump FILE | quit",
          true},
         {nullptr,
          "Coordinates are design units, origin bottom left, from -100000 to 100000; seconds (wait, the "
-         "last number of drag) are from 0 to 3600. Numbers are plain decimals (no hex, inf or nan). A "
-         "malformed line stops the run with exit status 2 and its line number."}}},
+         "last number of drag) are from 0 to 3600. Numbers are plain decimals (no hex, inf or nan). Key "
+         "names: left right up down tab backtab enter space digit1 .. digit9. A malformed line stops the "
+         "run with exit status 2 and its line number."}}},
       {"Environment",
        {{"PLAYDESK_PRESENT",
          "surface or renderer: how the window is drawn (default: the graphics device when there is one, "

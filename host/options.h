@@ -11,6 +11,9 @@ namespace host {
 
 // The largest frame on a side: a frame buffer of 8192 x 8192 is 256 MB.
 constexpr int kMaxFrameSide = 8192;
+// Switch access: off, or the seconds between steps, at most kMaxSwitchStep.
+constexpr double kSwitchOff = -1;
+constexpr double kMaxSwitchStep = 60;
 
 struct Options {
   eng::Size frame{1024, 768};
@@ -28,6 +31,9 @@ struct Options {
   std::optional<uint32_t> seed;  // none: from the system
   std::optional<long> frames;  // stop after this many frames
   std::optional<double> monkey;  // seconds of random play (headless)
+  // --switch: seconds between the highlight's steps (0: two switches, one
+  // steps and one selects), or kSwitchOff; kept in the settings for next time.
+  std::optional<double> switchStep;
 };
 
 // Parses argv (without the program name). On a bad argument returns nullopt

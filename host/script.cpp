@@ -13,7 +13,7 @@ namespace {
 struct Shape {
   const char* name;
   Command::Kind kind;
-  int numbers;        // how many numbers follow (-1: a file name, -2: a key)
+  int numbers;        // how many numbers follow (-1: a file name, -2: a key, -3: a key name)
   const char* usage;  // shown when the line does not fit
 };
 
@@ -24,7 +24,11 @@ constexpr Shape kShapes[] = {
     {"up", Command::Kind::Up, 2, "up X Y (design units, -100000 to 100000)"},
     {"tap", Command::Kind::Tap, 2, "tap X Y (design units, -100000 to 100000)"},
     {"drag", Command::Kind::Drag, 5, "drag X1 Y1 X2 Y2 S (design units, -100000 to 100000; seconds, 0 to 3600)"},
-    {"key", Command::Kind::Key, -2, "key back or key N (a whole number)"},
+    {"key", Command::Kind::Key, -2,
+     "key NAME (back, left, right, up, down, tab, backtab, enter, space, digit1 .. digit9) or key N (a whole number)"},
+    {"hold", Command::Kind::Hold, -3, "hold NAME (left, right, up, down, tab, backtab, enter, space, digit1 .. digit9)"},
+    {"release", Command::Kind::Release, -3,
+     "release NAME (left, right, up, down, tab, backtab, enter, space, digit1 .. digit9)"},
     {"background", Command::Kind::Background, 0, "background (nothing after it)"},
     {"foreground", Command::Kind::Foreground, 0, "foreground (nothing after it)"},
     {"banner", Command::Kind::Banner, 1, "banner H (-100000 to 100000)"},
@@ -70,6 +74,19 @@ std::string shown(const std::string& text) {
 
 }  // namespace
 
+int keyNamed(const std::string& name) {
+  struct Named { const char* name; int code; };
+  static constexpr Named kNames[] = {
+      {"left", eng::kKeyLeft}, {"right", eng::kKeyRight}, {"up", eng::kKeyUp},       {"down", eng::kKeyDown},
+      {"tab", eng::kKeyTab},   {"backtab", eng::kKeyBackTab}, {"enter", eng::kKeyEnter}, {"space", eng::kKeySpace},
+  };
+  for (const Named& n : kNames)
+    if (name == n.name) return n.code;
+  if (name.size() == 6 && name.starts_with("digit") && name[5] >= '1' && name[5] <= '9')
+    return eng::keyDigit(name[5] - '0');
+  return -1;
+}
+
 ParsedLine parseLine(const std::string& raw) {
   std::string line = raw;
   if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -106,10 +123,20 @@ ParsedLine parseLine(const std::string& raw) {
   std::istringstream args(rest);
   std::vector<std::string> words;
   for (std::string w; args >> w;) words.push_back(w);
+  if (shape->numbers == -3) {
+    if (words.size() != 1 || keyNamed(words[0]) < 0) return bad();
+    c.code = keyNamed(words[0]);
+    return {c, ""};
+  }
   if (shape->numbers == -2) {
     if (words.size() != 1) return bad();
     if (words[0] == "back") {
       c.code = eng::kKeyBack;
+      return {c, ""};
+    }
+    if (int code = keyNamed(words[0]); code >= 0) {
+      c.code = code;
+      c.stroke = true;
       return {c, ""};
     }
     double v = 0;

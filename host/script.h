@@ -8,10 +8,11 @@
 namespace host {
 
 struct Command {
-  enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Background, Foreground, Banner, Shot, Dump, Quit };
+  enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Hold, Release, Background, Foreground, Banner, Shot, Dump, Quit };
   Kind kind = Kind::Quit;
   std::vector<double> numbers;  // coordinates, seconds, the banner size
   int code = 0;                 // key code
+  bool stroke = false;          // a named key: pressed and released (else released only)
   std::string file;             // shot and dump
 };
 
@@ -26,5 +27,8 @@ constexpr double kMaxCoordinate = 100000;
 constexpr double kMaxSeconds = 3600;
 
 ParsedLine parseLine(const std::string& line);
+
+// The key code of a key name ("left", "enter", "digit3" ...), or -1.
+int keyNamed(const std::string& name);
 
 }  // namespace host

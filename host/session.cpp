@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
@@ -105,10 +106,29 @@ std::string Session::claimDataFolder(const std::string& asked) {
   return ownData_->path();
 }
 
+// Switch access is a setting: --switch changes it for this start and the next.
+void Session::startSwitchAccess() {
+  eng::Store& store = engine_->store();
+  double step = kSwitchOff;
+  if (options_.switchStep) {
+    step = *options_.switchStep;
+    store.setDouble(kSwitchSetting, step);
+  } else {
+    step = store.getDouble(kSwitchSetting, kSwitchOff);
+    bool valid = step == kSwitchOff || step == 0 || (step >= 0.5 && step <= kMaxSwitchStep);
+    if (!valid) {
+      eng::warn("ignored the switch access setting " + std::to_string(step) + " (not 0, 0.5 to 60 or off)");
+      step = kSwitchOff;
+    }
+  }
+  engine_->focus().setSwitchAccess(step == kSwitchOff ? std::nullopt : std::optional<double>(step));
+}
+
 void Session::launch() {
   // Muted as if the title screen's sound switch had been pressed: the
   // title screen reads the flag in its set-up, the music follows here.
   if (options_.mute) isSoundOnOff = 1;
+  startSwitchAccess();
   engine_->launch(*app_);
   if (options_.mute) {
     engine_->audio().setEffectsVolume(0);

@@ -33,10 +33,13 @@ class Session {
 
   // Launches the game (title screen) and applies --mute.
   void launch();
+  // The settings key of switch access: seconds between steps, or kSwitchOff.
+  static constexpr const char* kSwitchSetting = "SwitchAccess";
   eng::Engine& engine() { return *engine_; }
   GameApplication& app() { return *app_; }
 
  private:
+  void startSwitchAccess();
   // Locks the data folder for this run. When another instance holds it, or
   // it cannot be locked, returns a fresh temporary folder instead (removed
   // at the end). What killed games left is swept away first.

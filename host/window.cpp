@@ -46,8 +46,14 @@ eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
 // (a missing XDG_RUNTIME_DIR, say); the player gets our one line on failure.
 struct SdlVideo {
   SdlVideo() {
-    eng::QuietStderr quiet;
-    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    bool pads = false;
+    {
+      eng::QuietStderr quiet;
+      ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+      pads = ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    // Without game controllers the keyboard and the mouse still play.
+    if (ok && !pads) eng::warn(std::string("no game controllers: ") + SDL_GetError());
   }
   ~SdlVideo() { SDL_Quit(); }
   bool ok = false;

@@ -1,11 +1,16 @@
 #pragma once
 // Window events into the game: the left mouse button or one touch finger
-// is the touch (mapped through the letterbox fit), the back keys are key 6, and the app is in the background
+// is the touch (mapped through the letterbox fit), the back keys are key 6,
+// the arrows, Tab, Enter, Space and the digits are the focus keys (pressed
+// and released), a game controller's d-pad or left stick are arrows, its A
+// Enter and its B the back key; and the app is in the background
 // while the window is minimised or unfocused. Kept apart from the window so
 // that tests can feed it events.
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/core/input.h"
@@ -22,6 +27,9 @@ class WindowInput {
     std::function<void()> quit;
   };
   WindowInput(Session& session, Hooks hooks) : s_(session), hooks_(std::move(hooks)) {}
+  ~WindowInput();
+  WindowInput(const WindowInput&) = delete;
+  WindowInput& operator=(const WindowInput&) = delete;
 
   void handle(const SDL_Event& e);
   // Ends a touch in progress (a dialog is about to take the input).
@@ -41,6 +49,15 @@ class WindowInput {
   void finger(const SDL_TouchFingerEvent& f);
   void windowEvent(const SDL_WindowEvent& w);
   void updateForeground();
+  void press(int code);
+  void release(int code);
+  void releaseKeys();
+  void keyDown(const SDL_KeyboardEvent& k);
+  void keyUp(const SDL_KeyboardEvent& k);
+  void controllerButton(const SDL_ControllerButtonEvent& b);
+  void controllerAxis(const SDL_ControllerAxisEvent& a);
+  void controllerAdded(int index);
+  void controllerRemoved(SDL_JoystickID id);
 
   Session& s_;
   Hooks hooks_;
@@ -51,6 +68,10 @@ class WindowInput {
   bool minimised_ = false;
   bool focused_ = true;
   bool exposed_ = false;
+  std::vector<SDL_GameController*> controllers_;
+  int stickX_ = 0, stickY_ = 0;  // the arrow each stick axis holds, or 0
+  int tabDown_ = 0;              // Tab or Shift+Tab, while Tab is down
+  std::vector<int> held_;        // focus keys pressed and not yet released
 };
 
 }  // namespace host

@@ -194,8 +194,9 @@ body parts), matching games and memory cards, a colouring book, a piano,
 a xylophone and a drum kit, a jigsaw, a road puzzle, counting games and
 three endless games without scores.
 .
-It is played with the mouse or a touch screen, needs no reading to find
-the way, and has no ads, no purchases and no network access.")
+It is played with the mouse or a touch screen, or with the keyboard, a
+game controller or switches; it needs no reading to find the way, and has
+no ads, no purchases and no network access.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The runtime libraries by their Debian names, read from the binary.

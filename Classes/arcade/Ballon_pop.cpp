@@ -1,5 +1,6 @@
 #include "arcade/Ballon_pop.h"
 
+#include "kit/focus.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
@@ -15,6 +16,11 @@ void Ballon_pop::build() {
   mBack = addBackground("Bg_1.png");
   mFront = addBackground("Bg_2.png", kFrontZ);
   mSpawner.start(this, "create_ballon", kInterval, [this] { return create_ballon(); });
+  // The highlight rides a balloon up and passes to the nearest when it goes.
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Node* b : balloons())
+      if (mark::isLive(b)) f.tap(b);
+  });
 }
 
 Node* Ballon_pop::create_ballon() {

@@ -1,5 +1,6 @@
 #include "arcade/Car_Run.h"
 
+#include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
@@ -55,6 +56,10 @@ void Car_Run::build() {
   mItems.start(
       this, "PutFruit", [this] { return nextItemWait(); }, [this] { return PutFruit(); },
       [this](const Node* item) { return offWindowLeft(item); });
+  // Space jumps wherever the highlight is.
+  kit::focus(
+      this, [this](kit::Focusables& f) { f.tap(mCar); },
+      [this](int code) -> Node* { return code == kKeySpace ? mCar : nullptr; });
 }
 
 void Car_Run::placeStrip(std::array<Sprite*, 3>& copies, const char* pattern, bool byOwnWidth) {

@@ -1,5 +1,6 @@
 #include "arcade/Fruit_Cut.h"
 
+#include "kit/focus.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
@@ -18,6 +19,10 @@ void Fruit_Cut::build() {
   mTrail = addChild(MotionStreak::create(0.55f, 10, 40, Color3::white(), "Fruit_cutter.png"), kTrailZ);
   mTrail->setStartingPositionInitialized(false);
   mSpawner.start(this, "AddFruit", kInterval, [this] { return AddFruit(); });
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Node* o : objects())
+      if (mark::isLive(o)) f.swipe(o);
+  });
 }
 
 Node* Fruit_Cut::AddFruit() {

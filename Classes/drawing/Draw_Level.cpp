@@ -1,5 +1,8 @@
 #include "drawing/Draw_Level.h"
 
+#include <algorithm>
+
+#include "kit/focus.h"
 #include "drawing/Drawing_View.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
@@ -52,6 +55,9 @@ void Draw_Level::build() {
     parked->setScale(0.8f);
     shown->runAction(sequence(delay(0.1 * j), bounceOut(scaleTo(0.2, 0.8f))));
   }
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mThumbs).tap({mHub, mPrevious, mNext}).first(mThumbs[std::clamp(PageNo, 1, 22) - 1]);
+  });
 }
 
 void Draw_Level::onTouchEnded(Vec2 p) {

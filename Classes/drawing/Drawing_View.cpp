@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/focus.h"
 #include "drawing/Draw_Level.h"
 #include "engine/scene/scroll_view.h"
 #include "kit/names.h"
@@ -37,6 +38,10 @@ void Drawing_View::build() {
   buildPencils();
   for (int n = 1; n <= 5; ++n)
     mTools[n - 1] = addSprite(numbered("Draw_Btn_%d.png", n), {60.0f - isphonePos, 590.0f - 105 * (n - 1)});
+  // The pencil moves over the page between the tools and the pencils.
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mTools).tap(mPencilButtons).pad(mCanvas, {140, 30, 700, 700});
+  });
 }
 
 void Drawing_View::buildPencils() {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/scene/label.h"
+#include "kit/focus.h"
 #include "engine/scene/sprite.h"
 #include "shell/Globals.h"
 
@@ -168,6 +169,8 @@ void DialogBox::build() {
     else if (code == kKeyEnter) press(content_.enter);
   };
   addKeyListener(keys);
+  // While it is open the highlight goes only over its buttons.
+  kit::focus(this, [this](Focusables& f) { f.tap(buttons_); }, {}, true);
 
   if (content_.closeAfter > 0) scheduleOnce("close", [this](float) { close(); }, static_cast<float>(content_.closeAfter));
 }

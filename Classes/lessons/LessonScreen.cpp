@@ -1,5 +1,6 @@
 #include "lessons/LessonScreen.h"
 
+#include "kit/focus.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
@@ -64,6 +65,10 @@ void LessonScreen::build() {
     mButtons.push_back(b);
   }
   for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mButtons);
+    if (mTable.monitorTap) f.tap(mMonitor);
+  });
 }
 
 bool LessonScreen::onTouchBegan(Vec2 p) {

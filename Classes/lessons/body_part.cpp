@@ -1,5 +1,6 @@
 #include "lessons/body_part.h"
 
+#include "kit/focus.h"
 #include "kit/names.h"
 #include "shell/Main_Level.h"
 
@@ -24,6 +25,7 @@ void body_part::build() {
     p->setPosition(kPartPos[k - 1]);
     mParts[k - 1] = p;
   }
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mParts); });
 }
 
 // Every part under the finger reacts, unless it is still wobbling.

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "kit/focus.h"
 #include "kit/celebration.h"
 #include "shell/Main_Level.h"
 
@@ -37,6 +38,11 @@ void ABC_Shadow::build() {
   rnd.shuffle(mOrder.begin(), mOrder.end());
   mNextSlot = 1;
   for (int i = 0; i < 3; ++i) ComeNext();
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mMode);
+    for (Sprite* o : mObjects)
+      if (mark::isLive(o)) f.carry(o, {mSilhouettes.begin(), mSilhouettes.end()});
+  });
 }
 
 // Always claims the touch: a drag may start anywhere.

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "kit/focus.h"
 #include "shell/Main_Level.h"
 
 using namespace eng;
@@ -51,6 +52,13 @@ void Maching_Pair::build() {
     label->setPosition(b->contentSize().width / 2, b->contentSize().height / 2);
     mBottom[i] = b;
   }
+  // A line is drawn from a box of one row to its partner in the other.
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (int i = 0; i < 3; ++i) {
+      if (mark::isLive(mTop[i])) f.carry(mTop[i], {mBottom.begin(), mBottom.end()});
+      if (mark::isLive(mBottom[i])) f.carry(mBottom[i], {mTop.begin(), mTop.end()});
+    }
+  });
 }
 
 bool Maching_Pair::onTouchBegan(Vec2 p) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "kit/focus.h"
 #include "shell/Main_Level.h"
 
 using namespace eng;
@@ -63,6 +64,10 @@ void Matching_obj::build() {
     cover(i)->setPosition(at[i - 1]);
     face(i)->setPosition(cover(i)->position());
   }
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Sprite* c : mCovers)
+      if (mark::isLive(c)) f.tap(c);
+  });
 }
 
 void Matching_obj::onTouchEnded(Vec2 p) {

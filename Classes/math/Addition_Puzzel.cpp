@@ -125,6 +125,11 @@ void Addition_Puzzel::Reset() {
   for (const Object& o : mObjects) o.sprite->setOpacity(mark::kLive);
 }
 
+void Addition_Puzzel::focusMore(kit::Focusables& f) {
+  for (const Object& o : mObjects)
+    if (mark::isLive(o.sprite)) f.tap(o.sprite);
+}
+
 void Addition_Puzzel::onSolved() {
   background()->setTag(1);
   unschedule("Reset");

@@ -24,6 +24,7 @@ class Addition_Puzzel : public AnswerScreen {
   bool refusesTouches() const override { return solved(); }
   void onTap(eng::Vec2 p) override;
   void onSolved() override;
+  void focusMore(kit::Focusables& f) override;
 
  private:
   struct Object {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
 #include "shell/ActivityTable.h"
@@ -20,6 +21,10 @@ void AnswerScreen::build() {
   buildRow();
   dealTiles();
   buildMore();
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Sprite* t : mTiles) f.carry(t, {mBox});
+    focusMore(f);
+  });
 }
 
 // Addition first; the subtraction draws replace it, so its result is never

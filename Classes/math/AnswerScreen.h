@@ -10,6 +10,7 @@
 
 #include "kit/drag.h"
 #include "kit/equation.h"
+#include "kit/focus.h"
 #include "shell/ScreenLayer.h"
 
 struct AnswerTable {
@@ -58,6 +59,7 @@ class AnswerScreen : public ScreenLayer {
   virtual bool refusesTouches() const { return false; }
   virtual void onTap(eng::Vec2 p) {}                // a touch ended without a tile
   virtual void onSolved() {}                        // before the celebration
+  virtual void focusMore(kit::Focusables& f) {}     // what else a key may touch
 
  private:
   void drawNumbers();

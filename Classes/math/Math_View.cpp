@@ -1,5 +1,6 @@
 #include "math/Math_View.h"
 
+#include "kit/focus.h"
 #include "math/MathGames.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
@@ -20,6 +21,7 @@ void Math_View::build() {
     t->runAction(sequence(delay(i == 1 ? 0.1 : 0.12), scaleTo(0.2, 1.0f, 1.0f)));
     mThumbs[i - 1] = t;
   }
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mHome).tap(mThumbs); });
 }
 
 void Math_View::onTouchEnded(Vec2 p) {

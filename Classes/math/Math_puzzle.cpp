@@ -1,5 +1,6 @@
 #include "math/Math_puzzle.h"
 
+#include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
 #include "math/Math_View.h"
@@ -70,6 +71,11 @@ void Math_puzzle::build() {
     tile->runAction(sequence(delay(0.5), backOut(scaleTo(0.4, 1.0f))));  // all five pop up together
     mTiles[k] = tile;
   }
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mHome);
+    for (Sprite* t : mTiles)
+      if (mark::isLive(t)) f.carry(t, {mBoxes.begin(), mBoxes.end()});
+  });
 }
 
 bool Math_puzzle::onTouchBegan(Vec2 p) {

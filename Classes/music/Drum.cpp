@@ -1,5 +1,6 @@
 #include "music/Drum.h"
 
+#include "kit/focus.h"
 #include "kit/HitDetectHelper.h"
 #include "kit/names.h"
 #include "music/Piano.h"
@@ -32,6 +33,9 @@ void Drum::build() {
               {factorX(), factorY()});
 
   for (int k = 1; k <= kPieces; ++k) kit::enterInTurn(piece(k), k, {.overshoot = true});
+  kit::focus(
+      this, [this](kit::Focusables& f) { f.tap({mSwitch.button(0), mSwitch.button(1)}).tap(mPieces); },
+      kit::numberKeys(mPieces));
 }
 
 bool Drum::onTouchBegan(Vec2 p) {

@@ -1,5 +1,6 @@
 #include "music/Piano.h"
 
+#include "kit/focus.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "music/Drum.h"
@@ -52,6 +53,14 @@ void Piano::build() {
     kit::enterInTurn(whiteKey(k), k);
     if (k <= kBlack) kit::enterInTurn(blackKey(k), k, {.sound = false});
   }
+  // A white key is touched on its lower part, clear of the black keys.
+  kit::focus(
+      this,
+      [this](kit::Focusables& f) {
+        f.tap({mSwitch.button(0), mSwitch.button(1)}).tap(mSongs).tap(mBlack);
+        for (int k = 1; k <= kWhite; ++k) f.tap(whiteKey(k), whiteArea(k));
+      },
+      kit::numberKeys(mWhiteArea));
 }
 
 // --- touches ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "music/Xylophone.h"
 
+#include "kit/focus.h"
 #include "engine/scene/particle_system.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -28,6 +29,9 @@ void Xylophone::build() {
   mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Piano_Btn.png", Piano::createScene}, {factorX(), factorY()});
 
   for (int k = 1; k <= kBars; ++k) kit::enterInTurn(bar(k), k);
+  kit::focus(
+      this, [this](kit::Focusables& f) { f.tap({mSwitch.button(0), mSwitch.button(1)}).tap(mBars); },
+      kit::numberKeys(mBars));
 }
 
 bool Xylophone::onTouchBegan(Vec2 p) {

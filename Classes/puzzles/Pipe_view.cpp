@@ -1,5 +1,6 @@
 #include "puzzles/Pipe_view.h"
 
+#include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
 #include "kit/marks.h"
@@ -92,6 +93,10 @@ void Pipe_view::build() {
   stretch(mCar);
 
   Check_Pipe();  // a straight piece dealt at a half turn already fits
+  kit::focus(this, [this](kit::Focusables& f) {
+    for (Sprite* s : mPieces)
+      if (!mark::isLocked(s)) f.tap(s);
+  });
 }
 
 bool Pipe_view::onTouchBegan(Vec2 p) {

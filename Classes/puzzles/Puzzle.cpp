@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/focus.h"
 #include "kit/celebration.h"
 #include "puzzles/Puzzle_level.h"
 
@@ -47,6 +48,12 @@ void Puzzle::build() {
   }
   mOffered = 0;
   for (Vec2 t : kTray) Set_Puzzel(t);
+  kit::focus(this, [this](kit::Focusables& f) {
+    std::vector<Node*> open;
+    for (Node* g : mGhosts)
+      if (g->opacity() == mark::kGhost) open.push_back(g);
+    for (Node* p : mPieces) f.carry(p, open);
+  });
 }
 
 // Each pass is a uniform shuffle; between two and twenty of them.

@@ -1,5 +1,8 @@
 #include "puzzles/Puzzle_level.h"
 
+#include <algorithm>
+
+#include "kit/focus.h"
 #include "puzzles/Puzzle.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
@@ -31,6 +34,7 @@ void Puzzle_level::build() {
       cursor.x += s.width;
     }
   }
+  kit::focus(this, [this](kit::Focusables& f) { f.tap(mBack).tap(mThumbs).first(mThumbs[std::clamp(Jig_No, 1, kThumbs) - 1]); });
 }
 
 bool Puzzle_level::onTouchBegan(Vec2 p) { return !busy(mBg); }

@@ -1,5 +1,8 @@
 #include "shell/Main_Level.h"
 
+#include <algorithm>
+
+#include "kit/focus.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -48,6 +51,10 @@ void Main_Level::build() {
     mThumbs[shown + k]->runAction(sequence(delay(0.1 * (k + 1)), bounceOut(scaleTo(0.2, 1.0f))));
   }
   for (Sprite* arrow : {mNext, mPrevious}) arrow->runAction(sequence(delay(1.1), bounceOut(scaleTo(0.2, 1.0f))));
+  // Back from an activity, the highlight is on its thumbnail.
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mThumbs).tap({mHome, mPrevious, mNext}).first(mThumbs[std::clamp(Currnat_Level, 1, 20) - 1]);
+  });
 }
 
 void Main_Level::afterSqueeze() { mHelper::Show_Banner(); }

@@ -1,5 +1,6 @@
 #include "shell/Main_Screen.h"
 
+#include "kit/focus.h"
 #include "shell/Main_Level.h"
 #include "shell/mHelper.h"
 
@@ -46,6 +47,7 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
+  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mSound}).first(mPlay); });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }

@@ -1,5 +1,6 @@
 #include "shell/SettingPanel.h"
 
+#include "kit/focus.h"
 #include "engine/scene/menu.h"
 #include "kit/snapshot.h"
 #include "shell/ActivityTable.h"
@@ -55,6 +56,10 @@ void SettingPanel::setUp() {
     mSound->setPictures("sound_on.png", "sound_on.png");
     engine.audio().setEffectsVolume(1);
   }
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap(mGear);
+    if (mOpen) f.tap({mLevel, mSound, mShare});
+  });
 }
 
 void SettingPanel::pulse(Node* item) {

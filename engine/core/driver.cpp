@@ -59,6 +59,24 @@ void Driver::key(int code) {
   frame();
 }
 
+void Driver::stroke(int code) {
+  if (listening()) {
+    engine_.input().queueKeyPress(code);
+    engine_.input().queueKey(code);
+  }
+  frame();
+}
+
+void Driver::keyDown(int code) {
+  if (listening()) engine_.input().queueKeyPress(code);
+  frame();
+}
+
+void Driver::keyUp(int code) {
+  if (listening()) engine_.input().queueKey(code);
+  frame();
+}
+
 void Driver::background() {
   if (Application* app = engine_.application()) app->onEnterBackground();
   frame();

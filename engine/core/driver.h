@@ -29,7 +29,12 @@ class Driver {
   void tap(Vec2 p);
   // Down, one move a frame along the line for `seconds`, up at the end.
   void drag(Vec2 from, Vec2 to, double seconds);
-  void key(int code);
+  void key(int code);  // released only (the back key)
+  // A key pressed and released in one frame, as one keystroke.
+  void stroke(int code);
+  // Held down until keyUp, with a frame after each.
+  void keyDown(int code);
+  void keyUp(int code);
   // The application loses or regains the foreground.
   void background();
   void foreground();

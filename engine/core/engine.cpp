@@ -31,6 +31,11 @@ Engine::Engine(EngineConfig config)
   fonts_ = std::make_unique<FontCache>(*files_);
   renderer_ = std::make_unique<Renderer>();
   host_ = std::make_unique<HostMethods>(events_);
+  input_.setKeyFilter([this](Node* root, int code, bool pressed, bool blocked) {
+    if (blocked) focus_.keyDropped(code, pressed);
+    return !blocked && focus_.key(root, code, pressed);
+  });
+  input_.setPointerWatcher([this] { focus_.pointerUsed(); });
 }
 
 Engine::~Engine() {
@@ -54,6 +59,7 @@ void Engine::forget(Node* n) {
   actions_.forgetTarget(n);
   scheduler_.forgetTarget(n);
   input_.removeNode(n);
+  focus_.forget(n);
 }
 
 void Engine::launch(Application& app) {
@@ -143,6 +149,7 @@ void Engine::frame(double dt) {
     postNotice({kNoticeResourcesDamaged, files_->damaged().front(), nullptr});
   }
   deliverNotices();
+  focus_.update(running_.get(), dt, transition_.has_value());
   input_.deliver(running_.get(), transition_.has_value());
   actions_.update(dt);
   scheduler_.update(dt);
@@ -151,6 +158,7 @@ void Engine::frame(double dt) {
   // Commands queued outside a frame (a render target drawn into from a
   // touch) run with the next drawn one.
   bool changed = Node::takeChange();
+  if (!transition_ && focus_.takeChange(running_.get())) changed = true;
   if (changed || redraw_ || transition_ || renderer_->queued() > 0) {
     redraw_ = false;
     drawFrame();
@@ -187,6 +195,7 @@ void Engine::drawFrame() {
     r.fillWindow(transition_->color, static_cast<uint8_t>(std::clamp(amount, 0.0, 1.0) * 255.0 + 0.5));
   } else if (running_) {
     running_->visit(r, Affine::identity());
+    focus_.draw(r, running_.get());
   }
   r.endFrame();
 }

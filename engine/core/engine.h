@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/base/events.h"
+#include "engine/core/focus.h"
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/services.h"
@@ -109,6 +110,7 @@ class Engine : public SceneServices {
   ActionManager& actions() { return actions_; }
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
+  Focus& focus() { return focus_; }
   EventLog& events() { return events_; }
   Random& random() override { return random_; }
   Audio& audio() { return *audio_; }
@@ -182,6 +184,7 @@ class Engine : public SceneServices {
   ActionManager actions_;
   Scheduler scheduler_;
   Input input_;
+  Focus focus_{input_};
   Random random_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Store> store_;

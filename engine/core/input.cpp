@@ -24,17 +24,40 @@ void Input::removeNode(Node* node) {
   std::erase_if(keys_, [&](const KeyEntry& e) { return e.node == node; });
 }
 
-void Input::queueTouch(TouchPhase phase, Vec2 location) { queue_.push_back({false, phase, location, 0}); }
+void Input::queueTouch(TouchPhase phase, Vec2 location, bool synthetic) {
+  queue_.push_back({false, phase, location, 0, synthetic});
+}
 
-void Input::queueKey(int code) { queue_.push_back({true, TouchPhase::Began, {}, code}); }
+void Input::queueKey(int code) { queue_.push_back({true, TouchPhase::Ended, {}, code}); }
+
+void Input::queueKeyPress(int code) { queue_.push_back({true, TouchPhase::Began, {}, code}); }
 
 void Input::deliver(Node* root, bool blocked) {
-  auto pending = std::move(queue_);
-  queue_.clear();
-  for (auto& q : pending) {
-    if (blocked || !root) continue;
-    if (q.isKey) dispatchKey(root, q.code);
-    else dispatchTouch(root, q.phase, q.location);
+  // The filter may queue touches while it hears a key; they land in this
+  // same frame, after what was queued before them.
+  for (int pass = 0; pass < 8 && !queue_.empty(); ++pass) {
+    auto pending = std::move(queue_);
+    queue_.clear();
+    for (auto& q : pending) {
+      if (blocked || !root) {
+        if (q.isKey && root && keyFilter_) keyFilter_(root, q.code, q.phase == TouchPhase::Began, true);
+        // Dropped, but a finger that lifts meanwhile is up: the next touch
+        // after the transition must not find the old one still down.
+        if (!q.isKey && q.phase != TouchPhase::Moved && q.phase != TouchPhase::Began) {
+          active_ = false;
+          claimers_.clear();
+        }
+        continue;
+      }
+      bool pressed = q.phase == TouchPhase::Began;
+      if (q.isKey) {
+        if (keyFilter_ && keyFilter_(root, q.code, pressed, false)) continue;
+        if (!pressed) dispatchKey(root, q.code);
+        continue;
+      }
+      if (pressed && !q.synthetic && !active_ && pointerWatcher_) pointerWatcher_();
+      dispatchTouch(root, q.phase, q.location);
+    }
   }
 }
 

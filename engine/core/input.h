@@ -4,7 +4,9 @@
 // it); the listeners of one node are asked in the order they were added. A
 // listener claims a touch by accepting its
 // began event; moved and ended go to the claimers only, and a swallowing
-// claimer hides the touch from the listeners below.
+// claimer hides the touch from the listeners below. Key presses go only to
+// the key filter (the focus highlight); releases go to the filter first and,
+// unless it took them, to the listeners.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,12 +27,21 @@ class Input {
   void addKeyListener(Node* node, std::shared_ptr<KeyListener> l);
   void removeNode(Node* node);
 
-  // Queued by the host; delivered at the start of the next frame.
-  void queueTouch(TouchPhase phase, Vec2 location);
-  void queueKey(int code);
+  // Queued by the host; delivered at the start of the next frame. A
+  // synthetic touch is one the focus made from a key: it keeps the highlight.
+  void queueTouch(TouchPhase phase, Vec2 location, bool synthetic = false);
+  void queueKey(int code);       // released
+  void queueKeyPress(int code);  // pressed (auto-repeats included)
   // Delivers the queue to the listeners under `root` (or drops it, when
-  // input is blocked during a transition).
+  // input is blocked during a transition). What the filter queues while it
+  // hears a key is delivered in the same pass.
   void deliver(Node* root, bool blocked);
+  // Hears every key first; `blocked` while input is dropped (it may only
+  // take note). True when it took the key.
+  using KeyFilter = std::function<bool(Node* root, int code, bool pressed, bool blocked)>;
+  void setKeyFilter(KeyFilter f) { keyFilter_ = std::move(f); }
+  // Told when a touch that no key made begins.
+  void setPointerWatcher(std::function<void()> f) { pointerWatcher_ = std::move(f); }
   bool touchActive() const { return active_; }
   // Where the finger is while a touch is active.
   Vec2 touchLocation() const { return current_.location; }
@@ -38,7 +49,13 @@ class Input {
  private:
   struct TouchEntry { Node* node; std::shared_ptr<TouchListener> listener; };
   struct KeyEntry { Node* node; std::shared_ptr<KeyListener> listener; };
-  struct Queued { bool isKey; TouchPhase phase; Vec2 location; int code; };
+  struct Queued {
+    bool isKey;
+    TouchPhase phase;  // keys: Began pressed, Ended released
+    Vec2 location;
+    int code;
+    bool synthetic = false;
+  };
 
   void dispatchTouch(Node* root, TouchPhase phase, Vec2 location);
   void dispatchKey(Node* root, int code);
@@ -57,6 +74,8 @@ class Input {
   std::vector<std::weak_ptr<TouchListener>> claimers_;
   Touch current_;
   bool active_ = false;
+  KeyFilter keyFilter_;
+  std::function<void()> pointerWatcher_;
 };
 
 }  // namespace eng

@@ -31,5 +31,12 @@ struct KeyListener {
 
 constexpr int kKeyBack = 6;
 constexpr int kKeyEnter = 66;
+// The keys the focus highlight answers to (core/focus.h); the host maps the
+// keyboard and game controllers onto these.
+constexpr int kKeyUp = 19, kKeyDown = 20, kKeyLeft = 21, kKeyRight = 22;
+constexpr int kKeyTab = 61, kKeySpace = 62;
+constexpr int kKeyBackTab = 161;              // Shift+Tab
+constexpr int kKeyDigit1 = 8;                 // digits 1..9 are 8..16
+constexpr int keyDigit(int n) { return kKeyDigit1 + n - 1; }
 
 }  // namespace eng

@@ -66,6 +66,9 @@ void Harness::drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Harness::key(int code) { driver_->key(code); }
+void Harness::stroke(int code) { driver_->stroke(code); }
+void Harness::keyDown(int code) { driver_->keyDown(code); }
+void Harness::keyUp(int code) { driver_->keyUp(code); }
 void Harness::background() { driver_->background(); }
 void Harness::foreground() { driver_->foreground(); }
 

@@ -51,7 +51,10 @@ class Harness {
   void tap(float x, float y);
   void tapNode(const eng::Node* node);  // at the centre of its box, in window space
   void drag(float x1, float y1, float x2, float y2, double seconds);
-  void key(int code);
+  void key(int code);       // released only
+  void stroke(int code);    // pressed and released, one keystroke
+  void keyDown(int code);
+  void keyUp(int code);
   void back() { key(eng::kKeyBack); }
   void background();
   void foreground();

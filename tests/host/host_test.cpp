@@ -23,6 +23,7 @@
 #include "host/app_instance.h"
 #include "host/options.h"
 #include "host/services.h"
+#include "host/session.h"
 #include "host_support.h"
 
 using namespace hosttest;
@@ -486,6 +487,33 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
                            "--fullscreen", "--mute", "--help"})
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
   EXPECT_EQ(runInProcess({"--nonsense"}).code, 2);
+}
+
+// --switch turns switch access on or off and is remembered for the next start.
+TEST(Options, SwitchAccessIsAnOptionKeptInTheSettings) {
+  std::string error;
+  EXPECT_EQ(host::parseOptions({"--switch", "1.5"}, error)->switchStep, 1.5);
+  EXPECT_EQ(host::parseOptions({"--switch", "0"}, error)->switchStep, 0.0);
+  EXPECT_EQ(host::parseOptions({"--switch", "off"}, error)->switchStep, host::kSwitchOff);
+  for (const char* bad : {"0.2", "61", "-1", "soon", "nan"}) {
+    EXPECT_FALSE(host::parseOptions({"--switch", bad}, error)) << bad;
+    EXPECT_NE(error.find("--switch"), std::string::npos);
+  }
+  TempDir tmp;
+  auto startWith = [&](std::optional<double> step) {
+    host::Options o;
+    o.data = tmp / "data";
+    o.switchStep = step;
+    host::Session s(o, {1024, 768}, nullptr, [] {});
+    s.launch();
+    s.engine().store().flush();
+    return s.engine().focus().switchAccess();
+  };
+  EXPECT_EQ(startWith(std::nullopt), std::nullopt);
+  EXPECT_EQ(startWith(2.0), 2.0);
+  EXPECT_EQ(startWith(std::nullopt), 2.0) << "kept";
+  EXPECT_EQ(startWith(host::kSwitchOff), std::nullopt);
+  EXPECT_EQ(startWith(std::nullopt), std::nullopt);
 }
 
 TEST(SoundDevice, BrokenOrCutMp3sLeaveOnlyOurWarningsOnStderr) {

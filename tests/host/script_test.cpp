@@ -161,6 +161,16 @@ TEST(Script, ParserNamesWhatItExpected) {
       {"  drag 1 2 3 4 0.5  # comment", ""},
       {"key back", ""},
       {"key 4", ""},
+      {"key left", ""},
+      {"key backtab", ""},
+      {"key digit9", ""},
+      {"hold space", ""},
+      {"release space", ""},
+      {"key digit0", "key NAME"},
+      {"key Left", "key NAME"},
+      {"hold back", "hold NAME"},
+      {"hold", "hold NAME"},
+      {"release enter now", "release NAME"},
       {"shot out dir/a b.png", ""},
       {"# only a comment", ""},
       {"wait", "wait S"},
@@ -170,8 +180,8 @@ TEST(Script, ParserNamesWhatItExpected) {
       {"tap 1 2 3", "tap X Y"},
       {"move 1 nan", "move X Y"},
       {"drag 1 2 3 4", "drag X1 Y1 X2 Y2 S"},
-      {"key", "key back"},
-      {"key 1.5", "key back"},
+      {"key", "key NAME"},
+      {"key 1.5", "key NAME"},
       {"shot", "shot FILE"},
       {"background now", "background"},
       {"jump 1 2", "expected a command"},
@@ -225,6 +235,29 @@ TEST(Script, ParserNamesWhatItExpected) {
     EXPECT_EQ(p.error.find('\0'), std::string::npos) << e.what;
   }
   EXPECT_EQ(host::parseLine("key back").command->code, 6);
+  EXPECT_FALSE(host::parseLine("key back").command->stroke);
+  EXPECT_EQ(host::parseLine("key digit3").command->code, 10);
+  EXPECT_TRUE(host::parseLine("key enter").command->stroke);
+}
+
+// Keys alone from the title into the hub and an activity.
+TEST(Script, NamedKeysPlayWithoutATouch) {
+  TempDir tmp;
+  writeFile(tmp / "s.txt",
+            "wait 1.5\n"
+            "key tab   # the highlight shows, on Play\n"
+            "key enter\n"
+            "wait 1.5   # on the hub it starts on the first thumbnail\n"
+            "hold space\nwait 0.1\nrelease space\n"
+            "wait 1.5\n"
+            "shot " + (tmp / "lesson.png") + "\n");
+  Outcome r = runInProcess(
+      {"--headless", "--data", tmp / "data", "--trace", tmp / "t.jsonl", "--script", tmp / "s.txt"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> scenes;
+  for (const Json& e : readTrace(tmp / "t.jsonl"))
+    if (e["ev"].s == "scene") scenes.push_back(e["name"].s);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Main_Screen", "Main_Level", "Abc"}));
 }
 
 TEST(Script, DumpHasTheDocumentedFieldsOnEveryNode) {

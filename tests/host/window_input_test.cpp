@@ -193,6 +193,83 @@ TEST_F(WindowInputTest, EscapeBackspaceAndThePhoneBackKeyAreTheBackKey) {
   EXPECT_EQ(fullscreenToggles_, 1);
 }
 
+// The focus keys from the keyboard and a game controller: the highlight
+// moves, Enter, Space or the A button touch through the one touch, B is back.
+TEST_F(WindowInputTest, KeysAndAControllerMoveTheHighlightAndTouch) {
+  eng::Focus& focus = engine().focus();
+  auto focused = [&] { return focus.focused(engine().runningScene()); };
+  auto press = [&](SDL_Keycode k, Uint16 mod = 0) {
+    SDL_Event down = key(SDL_KEYDOWN, k), up = key(SDL_KEYUP, k);
+    down.key.keysym.mod = up.key.keysym.mod = mod;
+    send(down);
+    send(up);
+  };
+  auto pad = [&](Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.type = type;
+    e.cbutton.button = button;
+    send(e);
+  };
+  auto stick = [&](Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    send(e);
+  };
+  for (int i = 0; i < 90; ++i) frame();  // the title's buttons have grown in
+  press(SDLK_TAB);
+  ASSERT_TRUE(focus.inUse());
+  eng::Node* play = focused();
+  press(SDLK_UP);
+  eng::Node* title = focused();  // right above it
+  EXPECT_NE(title, play);
+  press(SDLK_TAB);
+  press(SDLK_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(focused(), title);
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focused(), play);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, -30000);  // pushed up: one step
+  stick(SDL_CONTROLLER_AXIS_LEFTY, -15000);  // still out: no more
+  EXPECT_EQ(focused(), title);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+  EXPECT_EQ(focused(), play);
+  stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  eng::Node* second = play;
+
+  seen_.clear();
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(seen_.size(), 1u);
+  eng::Rect box = eng::worldBox(second);
+  EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(seen_[0].x, box.minX() + box.size.width / 2);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[1].phase, TouchPhase::Ended);
+  send(key(SDL_KEYDOWN, SDLK_SPACE));
+  send(key(SDL_KEYDOWN, SDLK_SPACE, 1));  // held: one long press, not many
+  send(key(SDL_KEYUP, SDLK_SPACE));
+  EXPECT_EQ(seen_.size(), 4u);
+  EXPECT_TRUE(keys_.empty()) << "the focus keys are the highlight's";
+  // Enter held when the window loses the focus: its release would be lost
+  // in the background, so the touch ends as the game goes there.
+  send(key(SDL_KEYDOWN, SDLK_RETURN));
+  EXPECT_EQ(seen_.size(), 5u);
+  send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  send(key(SDL_KEYUP, SDLK_RETURN));
+  send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  ASSERT_EQ(seen_.size(), 6u);
+  EXPECT_EQ(seen_[5].phase, TouchPhase::Ended);
+  EXPECT_FALSE(engine().input().touchActive());
+
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(keys_, (std::vector<int>{eng::kKeyBack}));
+}
+
 TEST_F(WindowInputTest, MinimisingOrLosingFocusIsTheBackground) {
   send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
   send(window(SDL_WINDOWEVENT_MINIMIZED));
