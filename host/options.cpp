@@ -1,6 +1,7 @@
 #include "host/options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,20 @@ template <class T>
 bool parseInt(const std::string& s, T& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Plain decimals only, as from_chars reads them (no sign, hex, inf or nan).
+// The browser build's C++ library has no from_chars for floating point.
+bool parseDecimal(const std::string& s, double& out) {
+#if defined(__EMSCRIPTEN__)
+  if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size();
+#else
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+#endif
 }
 
 bool parseFrame(const std::string& s, eng::Size& out) {
@@ -88,8 +103,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--monkey") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
-      if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds <= 0 ||
+      if (!parseDecimal(v, seconds) || !std::isfinite(seconds) || seconds <= 0 ||
           seconds > 24 * 3600) {
         error = "--monkey expects seconds of play, more than 0 and at most a day, got \"" + v + "\"";
         return std::nullopt;
@@ -98,10 +112,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      bool number = parseDecimal(v, seconds);
       if (v == "off") {
         o.switchStep = kSwitchOff;
-      } else if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0 ||
+      } else if (!number || !std::isfinite(seconds) || seconds < 0 ||
                  seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
         error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
                 v + "\"";

@@ -16,6 +16,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "kit/notices.h"
+#include "host/web.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ std::string picturesFromUserDirs(const std::string& home) {
   return "";
 }
 
-bool sameDisk(const std::string& a, const std::string& b) {
+[[maybe_unused]] bool sameDisk(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
@@ -70,6 +71,28 @@ bool sameDisk(const std::string& a, const std::string& b) {
 // picture, so the disk holds one copy, never a stale one beside it.
 void shareOrSave(eng::Engine& engine, const char* what) {
   const char* name = "Image_Save.png";
+#if defined(__EMSCRIPTEN__)
+  // In a page the picture becomes a download, named as on the desktop; the
+  // browser puts it in its downloads folder.
+  std::string bytes;
+  if (const std::string* kept = engine.files().lastWritten(name)) bytes = *kept;
+  else {
+    std::ifstream in(engine.files().writablePath(name), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (bytes.empty()) {
+    eng::warn("no picture to save");
+    engine.postNotice({kit::kNoticeNotSaved, "", nullptr});
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  web::download(std::string("Playdesk-") + stamp + ".png", bytes);
+  engine.postNotice({kit::kNoticeSaved, "Downloads", nullptr});
+#else
   const std::string dir = picturesDir();
   const std::string copy = engine.files().writablePath(name);
   std::string bytes, error;
@@ -93,6 +116,7 @@ void shareOrSave(eng::Engine& engine, const char* what) {
     engine.postNotice({kit::kNoticeNotSaved, dir, nullptr});
   }
   std::fflush(stdout);
+#endif
 }
 
 }  // namespace

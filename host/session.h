@@ -33,6 +33,8 @@ class Session {
 
   // Launches the game (title screen) and applies --mute.
   void launch();
+  // Starts muted (or not) whatever --mute said; before launch().
+  void setMuted(bool on) { options_.mute = on; }
   // The settings key of switch access: seconds between steps, or kSwitchOff.
   static constexpr const char* kSwitchSetting = "SwitchAccess";
   eng::Engine& engine() { return *engine_; }

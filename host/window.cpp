@@ -16,11 +16,19 @@
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "host/letterbox.h"
+#include "host/frame_meter.h"
 #include "host/present.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
 #include "host/window_input.h"
 #include "shell/GameApplication.h"
+#include "shell/Globals.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "host/web.h"
+#endif
 
 namespace host {
 namespace {
@@ -73,15 +81,20 @@ class Window {
   void leave() { running_ = false; }
 
   int run() {
-    const auto interval = std::chrono::duration_cast<Clock::duration>(
+    interval_ = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(s_.engine().frameInterval()));
-    auto last = Clock::now();
-    auto next = last;
-    long frames = 0;
+    last_ = next_ = Clock::now();
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: it calls back once a display frame, and the
+    // page stays responsive in between. This returns at once; the window
+    // lives on with the page.
+    emscripten_set_main_loop_arg([](void* w) { static_cast<Window*>(w)->browserStep(); }, this, 0, 0);
+    return 0;
+#else
     while (running_ && !stopRequested()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
       auto now = Clock::now();
-      long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+      long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next_ - now).count();
       int waitMs = input_.background() ? 250 : static_cast<int>(std::clamp(untilNext, 0LL, 1000LL));
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, waitMs)) {
@@ -89,31 +102,108 @@ class Window {
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
       if (!running_ || stopRequested()) break;
-      now = Clock::now();
-      if (input_.background()) {
-        // No frames while in the background; only redraw what is shown.
-        last = next = now;
-        if (input_.takeExposed()) present();
-        continue;
-      }
-      if (now < next) continue;
-      // A stall (a dragged window, a dialog) must not fast-forward the game.
-      double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
-      last = now;
-      s_.engine().frame(dt);
-      // An unchanged frame is not presented again, unless the window lost it.
-      bool exposed = input_.takeExposed();
-      if (s_.engine().frameChanged() || exposed) present();
-      next += interval;
-      if (next < now) next = now + interval;
-      if (options_.frames && ++frames >= *options_.frames) running_ = false;
+      tick(Clock::now());
     }
     if (stopRequested()) s_.engine().store().flush();
     return 0;
+#endif
   }
 
  private:
+  // A frame when one is due.
+  void tick(Clock::time_point now) {
+    if (input_.background()) {
+      // No frames while in the background; only redraw what is shown.
+      last_ = next_ = now;
+      if (input_.takeExposed()) present();
+      return;
+    }
+    if (now < next_) return;
+    // A stall (a dragged window, a dialog) must not fast-forward the game.
+    double dt = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, 0.1);
+    last_ = now;
+    s_.engine().frame(dt);
+    // An unchanged frame is not presented again, unless the window lost it.
+    bool exposed = input_.takeExposed();
+    if (s_.engine().frameChanged() || exposed) present();
+    next_ += interval_;
+    if (next_ < now) next_ = now + interval_;
+    if (options_.frames && ++frames_ >= *options_.frames) running_ = false;
+  }
+
+#if defined(__EMSCRIPTEN__)
+  void browserStep() {
+    SDL_Event e;
+    // While the activities' files are still arriving, the hub takes no
+    // taps (a screen opened now would miss its pictures); the page says so.
+    bool hold = !web::packComplete() && scene_ == "Main_Level";
+    while (SDL_PollEvent(&e)) {
+      bool touch = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+      if (hold && touch) {
+        web::heldTap();
+        continue;
+      }
+      input_.handle(e);
+    }
+    if (!running_) {
+      emscripten_cancel_main_loop();
+      s_.engine().store().flush();
+      web::dataChanged();
+      web::leave();
+      return;
+    }
+    // A display frame comes a little before the game's frame is due at 60
+    // a second: a frame within 2 ms of its time is run now, not skipped.
+    tick(Clock::now() + std::chrono::milliseconds(2));
+    if (!started_ && s_.engine().frameCount() > 0) {
+      started_ = true;
+      web::started();
+    }
+    if (dataChanged_) {
+      dataChanged_ = false;
+      web::dataChanged();
+    }
+    if (muted_ < 0) muted_ = isSoundOnOff;
+    if (isSoundOnOff != muted_) {
+      // The sound switch is kept for the next visit, as --mute would be.
+      muted_ = isSoundOnOff;
+      s_.engine().store().setBool("Muted", muted_ == 1);
+      s_.engine().store().flush();
+    }
+  }
+
+ public:
+  // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
+  FrameTimes measure(int frames, bool paint, bool show) {
+    std::function<void()> shown;
+    if (show) shown = [this] { present(); };
+    return measureFrames(s_.engine(), frames, paint, shown);
+  }
+
+  // What the browser host watches: the running screen, and writes into the
+  // data folder (the store, saved pictures), which the page then keeps.
+  void watch(eng::EventLog& events) {
+    events.setSink([this](const eng::Event& e) {
+      if (e.ev == "scene") {
+        scene_ = e.text("name");
+        web::sceneChanged(scene_);
+      }
+      else if (e.ev == "store_flush" || e.ev == "file") dataChanged_ = true;
+    });
+  }
+
+ private:
+  std::string scene_;
+  bool started_ = false;
+  bool dataChanged_ = false;
+  int muted_ = -1;  // the sound switch as last seen; -1 before the first frame
+#endif
+
+#if defined(__EMSCRIPTEN__)
+  void present() { web::showFrame(s_.engine().renderer().frameBuffer()); }
+#else
   void present() { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
+#endif
 
   eng::Size windowSize() const {
     int w = 0, h = 0;
@@ -129,7 +219,15 @@ class Window {
   Session& s_;
   WindowInput input_;
   bool running_ = true;
+  Clock::duration interval_{};
+  Clock::time_point last_, next_;
+  long frames_ = 0;
 };
+
+#if defined(__EMSCRIPTEN__)
+Window* gPage = nullptr;  // the page's one game
+FrameTimes gMeasured;
+#endif
 
 }  // namespace
 
@@ -158,7 +256,11 @@ int runWindow(const Options& options) {
   setPresentHints();
   // Our own handlers end the game on SIGINT and SIGTERM, window or not.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#if defined(__EMSCRIPTEN__)
+  SdlVideo& video = *new SdlVideo;  // lives with the page
+#else
   SdlVideo video;
+#endif
   if (!video.ok) {
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
@@ -210,6 +312,24 @@ int runWindow(const Options& options) {
     return 1;
   }
 
+#if defined(__EMSCRIPTEN__)
+  // The page outlives this function: the game, its window and SDL stay
+  // until the page closes.
+  static Window* self = nullptr;
+  auto sound = std::make_unique<eng::SdlMixerBackend>();
+  std::unique_ptr<eng::AudioBackend> audio;
+  if (sound->ready()) audio = std::move(sound);
+  auto* session = new Session(options, frame, std::move(audio), [] {
+    if (self) self->leave();
+  });
+  // The sound switch as the player left it last time.
+  session->setMuted(options.mute || session->engine().store().getBool("Muted"));
+  // The window keeps a reference to the options, which must outlive main().
+  self = gPage = new Window(*new Options(options), win.release(), std::move(presenter), frame, *session);
+  self->watch(session->engine().events());
+  session->launch();
+  return self->run();
+#else
   Window* self = nullptr;
   {
     auto sound = std::make_unique<eng::SdlMixerBackend>();
@@ -225,6 +345,19 @@ int runWindow(const Options& options) {
     self = nullptr;
     return code;
   }
+#endif
 }
 
 }  // namespace host
+
+#if defined(__EMSCRIPTEN__)
+// Called by the benchmark in the page: mean milliseconds a frame, the
+// worst one kept for playdesk_measured_worst().
+// With `show`, each frame is put on the canvas too.
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint, int show) {
+  if (!host::gPage) return -1;
+  host::gMeasured = host::gPage->measure(frames, paint != 0, show != 0);
+  return host::gMeasured.meanMs;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::gMeasured.worstMs; }
+#endif

@@ -60,7 +60,11 @@ void syncFolder(const std::string& dir) {
 std::string randomSuffix() {
   static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char raw[6] = {};
+#if defined(__EMSCRIPTEN__)  // the browser build's C library declares getrandom but has only getentropy
+  if (::getentropy(raw, sizeof raw) != 0)
+#else
   if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != ssize_t(sizeof raw))
+#endif
     for (auto& c : raw) c = static_cast<unsigned char>(std::rand());
   std::string out(6, 'A');
   for (int i = 0; i < 6; ++i) out[i] = kChars[raw[i] % 62];
@@ -155,6 +159,7 @@ int claimName(const std::string& tmp, const std::string& path, std::string* erro
       return e == EEXIST ? 0 : (fail(error, e), -1);
     }
   }
+#if defined(RENAME_NOREPLACE)  // not in every C library (the browser build's)
   if (steps.renameNoReplace) {
     if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 1;
     int e = errno;
@@ -163,6 +168,7 @@ int claimName(const std::string& tmp, const std::string& path, std::string* erro
       return e == EEXIST ? 0 : (fail(error, e), -1);
     }
   }
+#endif
   // The last resort: the name is claimed by an empty file, which the whole
   // file then replaces in one step. Never a cut-off file under the name.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

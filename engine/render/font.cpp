@@ -1,7 +1,9 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -20,6 +22,9 @@ FontCache::~FontCache() {
 }
 
 std::string FontCache::systemFontPath() {
+#if defined(__EMSCRIPTEN__)
+  return "";  // a page has no system fonts: the pack's font is the only one
+#else
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return "";
   std::string path;
@@ -39,6 +44,7 @@ std::string FontCache::systemFontPath() {
   }
   FcConfigDestroy(config);
   return path;
+#endif
 }
 
 TTF_Font* FontCache::open(const std::string& path, int size, std::string* error) const {

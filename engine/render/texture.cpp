@@ -118,6 +118,11 @@ void Texture::arrive() {
 }
 
 DecodePool::DecodePool(unsigned threads) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build without threads: the pixels are decoded on the main
+  // thread when the picture is first drawn or read (see decode()).
+  threads = 0;
+#endif
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -131,7 +136,7 @@ DecodePool::~DecodePool() {
 }
 
 std::future<DecodedPixels> DecodePool::decode(std::string bytes) {
-  std::packaged_task<DecodedPixels()> job([bytes = std::move(bytes)] {
+  auto decodeBytes = [bytes = std::move(bytes)] {
     DecodedPixels out;
     std::string error;
     TexturePtr tex = decodePng(bytes, &error);
@@ -140,7 +145,11 @@ std::future<DecodedPixels> DecodePool::decode(std::string bytes) {
       out.opaque = tex->opaque.value_or(false);
     } else out.error = error.empty() ? "could not be decoded" : error;
     return out;
-  });
+  };
+  // Without threads the job waits in its future and runs where the pixels
+  // are first needed.
+  if (threads_.empty()) return std::async(std::launch::deferred, std::move(decodeBytes));
+  std::packaged_task<DecodedPixels()> job(std::move(decodeBytes));
   std::future<DecodedPixels> result = job.get_future();
   {
     std::lock_guard<std::mutex> lock(mutex_);

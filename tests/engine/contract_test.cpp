@@ -3,6 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <vector>
+
+#include "engine/base/random.h"
 
 #include "harness.h"
 
@@ -326,4 +330,29 @@ TEST(EngineLife, ASecondEngineDoesNotDisturbTheFirstOnesTeardown) {
   second->h.frame();
   second.reset();
   EXPECT_EQ(Engine::current(), nullptr);
+}
+
+// A seed plays the same game with any C++ library (the browser build uses
+// another one): ranges are the engine's own numbers, pinned here, and they
+// are those of GCC's uniform_int_distribution.
+TEST(RandomSource, RangesAreTheSameWithEveryLibrary) {
+  eng::Random a(1);
+  std::vector<int> got;
+  for (int i = 0; i < 8; ++i) got.push_back(a.range(0, 99));
+  EXPECT_EQ(got, (std::vector<int>{41, 99, 72, 93, 0, 12, 30, 99}));
+  eng::Random b(7);
+  got.clear();
+  for (int i = 0; i < 6; ++i) got.push_back(b.range(-3, 3));
+  EXPECT_EQ(got, (std::vector<int>{-3, -2, 2, -1, 0, 3}));
+#if defined(__GLIBCXX__)
+  const int ranges[][2] = {{0, 0}, {0, 1}, {1, 6}, {-5, 5}, {0, 1000000}, {-2000000000, 2000000000},
+                           {INT32_MIN, INT32_MAX}, {0, INT32_MAX}};
+  for (auto& r : ranges) {
+    SCOPED_TRACE(std::to_string(r[0]) + ".." + std::to_string(r[1]));
+    eng::Random mine(42);
+    std::mt19937 theirs(42);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(mine.range(r[0], r[1]), std::uniform_int_distribution<int>(r[0], r[1])(theirs));
+  }
+#endif
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The page around the browser build: what the game asks of it. Each call
+// goes to a hook the page defines (web/page/loader.js) and does nothing
+// where the page has none. Native builds have none of this.
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace host::web {
+
+// Puts the frame on the page's canvas (the canvas is the frame's size).
+// Faster than through the window's surface, whose copy runs a pixel at a
+// time in script.
+void showFrame(const eng::Texture& frame);
+// Hands the player a file as a download (a saved or shared picture).
+void download(const std::string& name, const std::string& bytes);
+// The data folder changed: the page keeps it in the browser's storage.
+void dataChanged();
+// The first frame is on the canvas: the loading screen can go.
+void started();
+// The player said yes in the game's exit box: the page says goodbye.
+void leave();
+// The running screen changed (its class name): tests and the page's hints.
+void sceneChanged(const std::string& name);
+// A tap was held back while the pack is still arriving.
+void heldTap();
+// Whether the page has every file of the pack yet (the title and the hub
+// come first, the activities follow in the background).
+bool packComplete();
+
+}  // namespace host::web
