@@ -125,7 +125,10 @@ cmake_lib libpng1.6 . -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXE
 
 # freetype's header checks fail under the cross compiler; the headers exist.
 # It takes the zlib above (its own copy would clash with it at the link).
-cmake_lib freetype . -DHAVE_UNISTD_H=1 -DHAVE_FCNTL_H=1 -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# With SSE2 (emscripten's headers, on wasm SIMD) its rasteriser flattens
+# curves as it does on the desktop (x86-64 and arm64), not by halving them,
+# and letters come out exactly as there.
+CFLAGS="$WEB_CFLAGS -msse2" cmake_lib freetype . -DHAVE_UNISTD_H=1 -DHAVE_FCNTL_H=1 -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 
 cmake_lib pugixml . -DPUGIXML_BUILD_TESTS=OFF

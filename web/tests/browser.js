@@ -160,6 +160,28 @@ async function listen(page) {
     check("the page plays offline after the first visit", offline);
     await page.setOfflineMode(false);
 
+    // Touch, as on a tablet: one finger is the touch, a second one while
+    // it is down is ignored (as on the desktop).
+    await page.setViewport({ width: W, height: H, hasTouch: true });
+    await page.reload();
+    await waitFor(page, () => window.playdeskScene === "Main_Screen", null, 30000);
+    await sleep(2000);
+    const finger = (x, y) => page.touchscreen.touchStart(x, H - y);
+    const first = await finger(850, 450);  // on nothing
+    const second = await finger(512, 234);  // Play
+    await sleep(80);
+    await second.end();
+    await sleep(600);
+    const stayed = await scene(page);
+    await first.end();
+    await sleep(300);
+    check("a second finger while the first is down is ignored", stayed === "Main_Screen", stayed);
+    const one = await finger(512, 234);
+    await sleep(80);
+    await one.end();
+    const touched = await waitFor(page, () => window.playdeskScene === "Main_Level", null, 5000);
+    check("one finger taps Play and reaches the hub", touched, await scene(page));
+
     const bad = warnings.filter((w) => /missing|broken|abort|error/i.test(w));
     check("no missing or broken files, no errors", bad.length === 0, bad.slice(0, 3).join(" | "));
     code = results.every(Boolean) ? 0 : 1;

@@ -19,7 +19,7 @@ const tour = (name, cmd, args) => {
 const a = tour("native", native, []);
 const b = tour("node", process.execPath, ["--no-experimental-fetch", nodeGame]);
 const shots = fs.readdirSync(a).filter((f) => f.endsWith(".png")).sort();
-let same = 0, nearly = 0, differ = 0;
+let same = 0, differ = 0;
 for (const f of shots) {
   if (!fs.existsSync(path.join(b, f))) {
     console.log(`tour-check: ${f}: missing from the node tour`);
@@ -35,18 +35,12 @@ for (const f of shots) {
     for (let k = 0; k < 4; ++k) worst = Math.max(worst, Math.abs(x.rgba[i + k] - y.rgba[i + k]));
   }
   if (off === 0) { ++same; continue; }
-  // The two C libraries' sine and cosine can part in the last bit, and an
-  // edge drawn from them then lands one step of colour apart: a few such
-  // pixels pass, named; anything more is a difference.
-  const near = off > 0 && worst === 1 && off <= 100;
   console.log(`tour-check: ${f}: ` + (off < 0 ? `${x.width}x${x.height} against ${y.width}x${y.height}`
-                                               : `${off} pixels differ, by at most ${worst}` + (near ? " (passes)" : "")));
-  if (near) ++nearly;
-  else ++differ;
+                                               : `${off} pixels differ, by at most ${worst}`));
+  ++differ;
 }
 const extra = fs.readdirSync(b).filter((f) => f.endsWith(".png") && !shots.includes(f));
 for (const f of extra) { console.log(`tour-check: ${f}: only in the node tour`); ++differ; }
 if (shots.length < 20) { console.log(`tour-check: only ${shots.length} screenshots in the native tour`); ++differ; }
-console.log(`tour-check: ${same} screenshots identical, ${nearly} within one step in a few pixels`);
-console.log(`tour-check: ${same + nearly} passed, ${differ} failed`);
+console.log(`tour-check: ${same} passed, ${differ} failed`);
 process.exit(differ ? 1 : 0);
