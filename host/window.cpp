@@ -253,6 +253,8 @@ int runWindow(const Options& options) {
   // Touch fingers are handled as fingers; SDL must not also fake a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // The click that activates the window is a click like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   setPresentHints();
   // Our own handlers end the game on SIGINT and SIGTERM, window or not.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

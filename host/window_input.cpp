@@ -185,6 +185,15 @@ void WindowInput::handle(const SDL_Event& e) {
                  e.type == SDL_CONTROLLERBUTTONUP || e.type == SDL_CONTROLLERAXISMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION ||
                  e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION ||
                  e.type == SDL_FINGERUP;
+  // A press into a window on screen that another window had the focus of
+  // is the click that brings it to the front, and often comes before the
+  // focus does: the game is in front from that press on, so a child's
+  // first tap counts.
+  bool activating = (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) || e.type == SDL_FINGERDOWN;
+  if (activating && !focused_ && !minimised_) {
+    focused_ = true;
+    updateForeground();
+  }
   if (background_ && played) return;
   switch (e.type) {
     case SDL_QUIT:

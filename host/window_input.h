@@ -4,7 +4,8 @@
 // the arrows, Tab, Enter, Space and the digits are the focus keys (pressed
 // and released), a game controller's d-pad or left stick are arrows, its A
 // Enter and its B the back key; and the app is in the background
-// while the window is minimised or unfocused. Kept apart from the window so
+// while the window is minimised or unfocused; a press into the unfocused
+// window brings it back and counts. Kept apart from the window so
 // that tests can feed it events.
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>

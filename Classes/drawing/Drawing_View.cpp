@@ -38,6 +38,14 @@ void Drawing_View::build() {
   buildPencils();
   for (int n = 1; n <= 5; ++n)
     mTools[n - 1] = addSprite(numbered("Draw_Btn_%d.png", n), {60.0f - isphonePos, 590.0f - 105 * (n - 1)});
+  // The eraser, while it is on, sits on a bright ring as the chosen pencil
+  // does on its bar: a child sees why the colour stopped.
+  Sprite* eraser = mTools[kEraser - 1];
+  auto ring = Sprite::create("Draw_Btn_Mark.png");
+  ring->setPosition(eraser->contentSize().width / 2, eraser->contentSize().height / 2);
+  ring->setVisible(false);
+  eraser->addChild(ring, -1, kMarkTag);
+  markChosen();
   // The pencil moves over the page between the tools and the pencils.
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mTools).tap(mPencilButtons).pad(mCanvas, {140, 30, 700, 700});
@@ -93,6 +101,8 @@ void Drawing_View::buildPencils() {
 void Drawing_View::markChosen() {
   for (int k = 1; k <= 20; ++k)
     if (Node* mark = mPencilButtons[k - 1]->childByTag(kMarkTag)) mark->setVisible(k == mColour && !mEraser);
+  if (Node* tool = mTools[kEraser - 1])
+    if (Node* mark = tool->childByTag(kMarkTag)) mark->setVisible(mEraser);
 }
 
 void Drawing_View::Select(Node* sender, ButtonEvent type) {

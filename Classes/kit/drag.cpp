@@ -9,9 +9,13 @@ bool within(Vec2 a, Vec2 b, float radius, Reach reach) {
   return reach == Reach::Strict ? d < radius : d <= radius;
 }
 
-bool Drag::take(Node* n, Vec2 p, const Test& canPick, bool evenIfBusy) {
+bool Drag::takeable(const Node* n, Vec2 p, const Test& canPick, bool evenIfBusy) {
   if (!n || !n->boundingBox().contains(p) || (!evenIfBusy && n->runningActionCount() > 0)) return false;
-  if (canPick && !canPick(n)) return false;
+  return !canPick || canPick(n);
+}
+
+bool Drag::take(Node* n) {
+  if (!n) return false;
   mPiece = n;
   mHome = n->position();
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Drag and snap. The screen owns its touch callbacks and calls these: pick
-// the first free piece under the finger (touch began), follow the finger
+// the free piece under the finger (touch began; where pieces overlap, the
+// one drawn on top, the one the child sees), follow the finger
 // (moved), and on release ask for a matching target within a radius. What a
 // snap or a miss looks like (a fly home, a wobble) stays with the screen.
 // A piece is free when it runs no action and the screen's own test agrees;
@@ -23,21 +24,18 @@ class Drag {
   using Test = std::function<bool(const eng::Node*)>;
   using Match = std::function<bool(const eng::Node* piece, const eng::Node* target)>;
 
-  // Takes the first piece whose box contains p, that runs no action and that
-  // passes canPick; remembers where it was. True when one was taken.
+  // Takes the piece drawn on top among those whose box contains p, that run
+  // no action and that pass canPick; remembers where it was. True when one
+  // was taken.
   template <class Pieces>
   bool pick(const Pieces& pieces, eng::Vec2 p, const Test& canPick = {}) {
-    for (eng::Node* n : pieces)
-      if (take(n, p, canPick, false)) return true;
-    return false;
+    return take(topmost(pieces, p, canPick, false));
   }
   // The same, for pieces that keep moving by themselves (wandering ones):
   // a piece running actions may be taken too; the screen stops them.
   template <class Pieces>
   bool grab(const Pieces& pieces, eng::Vec2 p, const Test& canPick = {}) {
-    for (eng::Node* n : pieces)
-      if (take(n, p, canPick, true)) return true;
-    return false;
+    return take(topmost(pieces, p, canPick, true));
   }
   // The piece in hand centres on p.
   void follow(eng::Vec2 p) const;
@@ -58,7 +56,15 @@ class Drag {
   bool holding() const { return mPiece != nullptr; }
 
  private:
-  bool take(eng::Node* n, eng::Vec2 p, const Test& canPick, bool evenIfBusy);
+  template <class Pieces>
+  eng::Node* topmost(const Pieces& pieces, eng::Vec2 p, const Test& canPick, bool evenIfBusy) const {
+    eng::Node* top = nullptr;
+    for (eng::Node* n : pieces)
+      if (takeable(n, p, canPick, evenIfBusy) && (!top || n->drawnOver(top))) top = n;
+    return top;
+  }
+  static bool takeable(const eng::Node* n, eng::Vec2 p, const Test& canPick, bool evenIfBusy);
+  bool take(eng::Node* n);
   bool accepts(const eng::Node* t, float radius, Reach reach, const Match& matches) const;
 
   eng::Node* mPiece = nullptr;

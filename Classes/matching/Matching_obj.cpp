@@ -1,5 +1,6 @@
 #include "matching/Matching_obj.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "kit/focus.h"
@@ -10,7 +11,23 @@ using namespace eng;
 namespace {
 constexpr const char* kCard = "Memory_Top.png";
 constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopEdge{0.5f, 1}, kMiddle{0.5f, 0.5f};  // points of a card, as fractions of it
 }  // namespace
+
+// The slots are where the cards hang; the point of the card that hangs there
+// is chosen so that the grid as a whole sits in the middle of the screen,
+// whatever the size of the card's picture (the top-left corner when the
+// picture is missing).
+Vec2 Matching_obj::hangingPoint(const std::vector<Vec2>& slots, Size card, Size window) {
+  if (slots.empty() || card.width <= 0 || card.height <= 0) return kTopLeft;
+  auto [left, right] = std::minmax_element(slots.begin(), slots.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+  auto [bottom, top] = std::minmax_element(slots.begin(), slots.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  // The grid spans from the lowest slot less the anchor's share of a card to
+  // the highest slot plus the rest of one.
+  float x = 0.5f + ((left->x + right->x) / 2 - window.width / 2) / card.width;
+  float y = 0.5f + ((bottom->y + top->y) / 2 - window.height / 2) / card.height;
+  return {x, y};
+}
 
 std::shared_ptr<Scene> Matching_obj::createScene() { return makeScene<Matching_obj>("Matching_obj"); }
 
@@ -44,30 +61,43 @@ void Matching_obj::build() {
   for (int i = 1; i <= n; ++i) {
     int picture = pictures[(i - 1) / 2];
     Sprite* f = addSprite(kCard, {});
-    f->setAnchor(kTopLeft);
     f->setTag(picture);
     auto* art = f->addChild(Sprite::create(numbered("Memory_%d.png", picture)));
     art->setPosition(f->contentSize().width / 2, f->contentSize().height / 2);
     mFaces.push_back(f);
 
     Sprite* c = addSprite(kCard, {});
-    c->setAnchor(kTopLeft);
     mCovers.push_back(c);
   }
 
   std::vector<Vec2> at = slots(n);
   mScale = n >= 8 ? 0.8f : 1.0f;
+  Size card = mCovers.front()->contentSize();
+  Vec2 hang = hangingPoint(at, {card.width * mScale, card.height * mScale}, {W(), H()});
   maybeShuffle(at);
   for (int i = 1; i <= n; ++i) {
-    cover(i)->setScale(mScale);
-    face(i)->setScale(mScale);
+    for (Sprite* s : {cover(i), face(i)}) {
+      s->setAnchor(hang);
+      s->setScale(mScale);
+    }
     cover(i)->setPosition(at[i - 1]);
     face(i)->setPosition(cover(i)->position());
   }
+  mSlots = at;
   kit::focus(this, [this](kit::Focusables& f) {
     for (Sprite* c : mCovers)
       if (mark::isLive(c)) f.tap(c);
   });
+}
+
+// The point a card hangs from is seldom its edge or its middle: a card that
+// folds or pulses moves along, so that its top edge (or its middle) stays
+// where it is at rest. Back at the card scale it is exactly on its slot.
+ActionPtr Matching_obj::scaleInPlace(int i, const Sprite* card, double seconds, float sx, float sy, Vec2 fixed) const {
+  Vec2 a = card->anchor(), slot = mSlots.at(i - 1);
+  Size c = card->contentSize();
+  Vec2 to{slot.x + (fixed.x - a.x) * c.width * (mScale - sx), slot.y + (fixed.y - a.y) * c.height * (mScale - sy)};
+  return spawn(scaleTo(seconds, sx, sy), moveTo(seconds, to));
 }
 
 void Matching_obj::onTouchEnded(Vec2 p) {
@@ -78,11 +108,12 @@ void Matching_obj::onTouchEnded(Vec2 p) {
     c->setOpacity(mark::kDone);
     mark::holdBusy(mBg, 0.3);
     // The cover folds up towards its top edge and uncovers the face.
+    ActionPtr fold = scaleInPlace(k, c, 0.3, mScale, 0, kTopEdge);
     if (mFirst == 0) {
       mFirst = k;
-      c->runAction(scaleTo(0.3, mScale, 0));
+      c->runAction(fold);
     } else {
-      c->runAction(sequence(scaleTo(0.3, mScale, 0), call([this, k] { Check(k); })));
+      c->runAction(sequence(fold, call([this, k] { Check(k); })));
     }
     return;
   }
@@ -93,14 +124,19 @@ void Matching_obj::Check(int k) {
     audio().playEffect("2_menu_toggle_click.mp3");
     if (++mPairs == cards() / 2) {
       mark::holdBusy(mBg, 1.5);
-      for (Sprite* f : mFaces) f->runAction(sequence(scaleTo(0.2, mScale - 0.2f), scaleTo(0.2, mScale)));
+      for (int i = 1; i <= cards(); ++i) {
+        Sprite* f = face(i);
+        f->runAction(sequence(scaleInPlace(i, f, 0.2, mScale - 0.2f, mScale - 0.2f, kMiddle),
+                              scaleInPlace(i, f, 0.2, mScale, mScale, kMiddle)));
+      }
       scheduleOnce("GoToNext", [this](float) { GoToNext(); }, 1.0f);
     }
   } else {
     audio().playEffect("Wrong.mp3");
     cover(mFirst)->stopAllActions();
-    for (Sprite* c : {cover(mFirst), cover(k)})
-      c->runAction(sequence(delay(0.2), scaleTo(0.3, mScale, mScale), fadeTo(0, mark::kLive)));
+    for (int i : {mFirst, k})
+      cover(i)->runAction(
+          sequence(delay(0.2), scaleInPlace(i, cover(i), 0.3, mScale, mScale, kTopEdge), fadeTo(0, mark::kLive)));
     mark::holdBusy(mBg, 0.35);
   }
   mFirst = 0;

@@ -140,7 +140,9 @@ void Piano::SongTapped(int b) {
   button->setColor(Color3::gray());
   button->setTag(kSongOn);
   IsbgChange = 1;
-  audio().playMusic(numbered("Piono_Key_%d.mp3", b), false);
+  // The game keeps its background music faint; a tune the child asked for is
+  // heard like the keys, and muting silences it with them.
+  audio().playMusic(numbered("Piono_Key_%d.mp3", b), false, MusicLevel::Effects);
 }
 
 void Piano::StartRhythm(int k) {
@@ -150,7 +152,7 @@ void Piano::StartRhythm(int k) {
     audio().stopMusic();
   }
   mRhythmKey = k;
-  audio().playMusic(numbered("gitar_Rhm_%d.mp3", k), true);
+  audio().playMusic(numbered("gitar_Rhm_%d.mp3", k), true, MusicLevel::Effects);
   blackKey(k)->runAction(repeatForever(sequence(eng::fadeTo(0.2, mark::kPressed), delay(0.1), eng::fadeTo(0.2, mark::kLive))));
   blackKey(k)->runAction(repeatForever(sequence(tintTo(0.2, Color3::gray()), delay(0.1), tintTo(0.2, Color3::white()))));
 }

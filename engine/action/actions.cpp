@@ -1,5 +1,6 @@
 #include "engine/action/actions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -201,7 +202,11 @@ class Repeat : public Action {
   unsigned count_ = 0;
 };
 
-float lerp(float a, float b, float p) { return p >= 1.0f ? b : a + (b - a) * p; }
+// Exact at the end; an eased progress may run past 1 (or below 0) on the
+// way, and the value follows it there: that is the overshoot of a pop-in.
+float lerp(float a, float b, float p) { return p == 1.0f ? b : a + (b - a) * p; }
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 }  // namespace
 
 void MoveTo::start(Node* t) { IntervalAction::start(t); from_ = t->position(); }
@@ -232,7 +237,7 @@ void JumpTo::start(Node* t) {
   delta_ = to_ - from_;
 }
 void JumpTo::update(float p) {
-  target_->setPosition(p >= 1.0f ? to_ : from_ + offsetAt(p));
+  target_->setPosition(p == 1.0f ? to_ : from_ + offsetAt(p));
 }
 
 void ScaleTo::start(Node* t) {
@@ -265,12 +270,12 @@ void SkewBy::start(Node* t) {
 
 void FadeTo::start(Node* t) { IntervalAction::start(t); start_ = t->opacity(); }
 void FadeTo::update(float p) {
-  target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(start_, end_, p))));
+  target_->setOpacity(channel(lerp(start_, end_, p)));
 }
 
 void TintTo::start(Node* t) { IntervalAction::start(t); start_ = t->color(); }
 void TintTo::update(float p) {
-  auto ch = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerp(a, b, p))); };
+  auto ch = [&](uint8_t a, uint8_t b) { return channel(lerp(a, b, p)); };
   target_->setColor({ch(start_.r, end_.r), ch(start_.g, end_.g), ch(start_.b, end_.b)});
 }
 
@@ -278,7 +283,7 @@ void Animate::start(Node* t) { IntervalAction::start(t); shown_ = -1; }
 void Animate::update(float p) {
   if (frames_.empty()) return;
   int n = static_cast<int>(frames_.size());
-  int i = std::min(n - 1, static_cast<int>(p * static_cast<float>(n)));
+  int i = std::clamp(static_cast<int>(p * static_cast<float>(n)), 0, n - 1);
   if (i == shown_) return;
   shown_ = i;
   if (auto* s = dynamic_cast<Sprite*>(target_)) s->setPicture(frames_[i]);

@@ -15,7 +15,8 @@ void Ease::start(Node* t) {
   inner_->start(t);
 }
 
-void Ease::update(float p) { inner_->update(p >= 1.0f ? 1.0f : curve_(p)); }
+// The curve may leave 0..1 on the way (back, elastic); only the end is pinned.
+void Ease::update(float p) { inner_->update(p == 1.0f ? 1.0f : curve_(p)); }
 
 namespace curve {
 namespace {

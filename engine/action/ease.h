@@ -1,5 +1,7 @@
 #pragma once
-// Eases reshape the progress of a timed action.
+// Eases reshape the progress of a timed action. A curve may leave 0..1 on
+// the way (back, elastic): the value overshoots its target and settles,
+// opacity and colour stay within 0..255, and the last update is still 1.
 #include <functional>
 
 #include "engine/action/action.h"

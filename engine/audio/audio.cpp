@@ -96,10 +96,16 @@ void Audio::update(double now) {
   }
 }
 
-void Audio::playMusic(const std::string& file, bool loop) {
+void Audio::playMusic(const std::string& file, bool loop, MusicLevel level) {
   std::string path = resolve(file);
   music_ = Track{file, duration(path), loop, true, false, 0};
-  events_.emit("music", {{"file", file}, {"loop", loop}});
+  std::vector<std::pair<std::string, EventValue>> fields{{"file", file}, {"loop", loop}};
+  if (level == MusicLevel::Effects) fields.push_back({"level", std::string("effects")});
+  events_.emit("music", std::move(fields));
+  if (level != level_) {
+    level_ = level;
+    backend_->setMusicVolume(musicChannelVolume());
+  }
   // A file that does not decode was reported once already; the device
   // would only add its own complaint.
   if (music_.length > 0) backend_->playMusic(path, loop);
@@ -126,7 +132,7 @@ void Audio::resumeMusic() {
 void Audio::setMusicVolume(float v) {
   musicVolume_ = std::clamp(v, 0.0f, 1.0f);
   events_.emit("music_volume", {{"v", static_cast<double>(musicVolume_)}});
-  backend_->setMusicVolume(musicVolume_);
+  backend_->setMusicVolume(musicChannelVolume());
 }
 
 unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
@@ -177,6 +183,7 @@ void Audio::setEffectsVolume(float v) {
   effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
   events_.emit("effects_volume", {{"v", static_cast<double>(effectsVolume_)}});
   backend_->setEffectsVolume(effectsVolume_);
+  if (level_ == MusicLevel::Effects) backend_->setMusicVolume(effectsVolume_);
 }
 
 bool Audio::effectPlaying(unsigned id) const {

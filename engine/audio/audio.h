@@ -30,18 +30,25 @@ class AudioBackend {
   virtual void preloadEffect(const std::string& path) {}
 };
 
+// What a piece on the music channel is as loud as: the background music's
+// own volume, or the effects' (a tune a child asked for, heard like a key).
+enum class MusicLevel { Music, Effects };
+
 class Audio {
  public:
   // A null backend means the silent one.
   Audio(std::unique_ptr<AudioBackend> backend, Files& files, EventLog& events);
   ~Audio();
 
-  void playMusic(const std::string& file, bool loop = true);
+  void playMusic(const std::string& file, bool loop = true, MusicLevel level = MusicLevel::Music);
   void stopMusic();
   void pauseMusic();
   void resumeMusic();
   void setMusicVolume(float v);
   float musicVolume() const { return musicVolume_; }
+  // The volume the music channel plays at now: the music's, or the effects'
+  // while a piece played at the effects' level is on.
+  float musicChannelVolume() const { return level_ == MusicLevel::Effects ? effectsVolume_ : musicVolume_; }
   bool musicPlaying() const { return music_.playing && !music_.paused; }
   const std::string& musicFile() const { return music_.file; }
 
@@ -82,6 +89,7 @@ class Audio {
   Files& files_;
   EventLog& events_;
   float musicVolume_ = 1, effectsVolume_ = 1;
+  MusicLevel level_ = MusicLevel::Music;
   Track music_;
   std::map<unsigned, Track> effects_;
   unsigned nextId_ = 1;

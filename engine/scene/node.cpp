@@ -79,6 +79,25 @@ std::vector<Node*> Node::sortedChildren() const {
   return out;
 }
 
+bool Node::drawnOver(const Node* other) const {
+  if (!other || other == this) return false;
+  auto path = [](const Node* n) {
+    std::vector<const Node*> up;
+    for (; n; n = n->parent_) up.push_back(n);
+    std::reverse(up.begin(), up.end());
+    return up;
+  };
+  auto a = path(this), b = path(other);
+  if (a.front() != b.front()) return false;
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  // Against an ancestor: children below zero are drawn before their parent.
+  if (i == b.size()) return a[i]->z_ >= 0;
+  if (i == a.size()) return b[i]->z_ < 0;
+  if (a[i]->z_ != b[i]->z_) return a[i]->z_ > b[i]->z_;
+  return a[i]->arrival_ > b[i]->arrival_;
+}
+
 void Node::setZOrder(int z) {
   if (z_ == z) return;
   z_ = z;

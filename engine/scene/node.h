@@ -41,6 +41,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* parent() const { return parent_; }
   // Children in drawing order: by local z, then order of addition.
   std::vector<Node*> sortedChildren() const;
+  // True when this node is drawn after `other`, so over it where they
+  // overlap; false for itself and for a node of another tree.
+  bool drawnOver(const Node* other) const;
 
   // --- transform --------------------------------------------------------
   Vec2 position() const { return position_; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -60,6 +61,56 @@ TEST(Eases, CurvesAtStartMiddleAndEnd) {
     EXPECT_NEAR(r.f(0.5f), r.mid, 1e-4);
     EXPECT_NEAR(r.f(1), 1, 1e-5);
   }
+}
+
+// Eased actions follow their curve past the target and back (a pop-in grows
+// a little too big and settles), keep colour channels within 0..255 on the
+// way, and still end on the exact value.
+TEST(Eases, EasedActionsOvershootMidWayAndEndExact) {
+  struct Row {
+    const char* name;
+    std::function<void(Node*)> run;
+    std::function<float(Node*)> value;
+    int frame;       // the 1/60 s frame sampled
+    float expected;  // at that frame
+    float end;
+  };
+  const float pop = 12 / 60.0f / 0.3f, second = 12 / 60.0f;  // progress after 12 frames
+  const Row rows[] = {
+      {"back-out scale from 0", [](Node* n) { n->setScale(0); n->runAction(backOut(scaleTo(0.3, 1.0f))); },
+       [](Node* n) { return n->scaleX(); }, 12, curve::backOut(pop), 1},
+      {"elastic-out move", [](Node* n) { n->runAction(elasticOut(moveTo(1.0, {100, 0}))); },
+       [](Node* n) { return n->positionX(); }, 12, 100 * curve::elasticOut(second), 100},
+      {"back-out fade to full: clamped, not wrapped",
+       [](Node* n) { n->setOpacity(0); n->runAction(backOut(fadeTo(0.3, 255))); },
+       [](Node* n) { return float(n->opacity()); }, 12, 255, 255},
+      {"back-in-out fade out dips below its start first: clamped",
+       [](Node* n) { n->runAction(backInOut(fadeTo(1.0, 0))); }, [](Node* n) { return float(n->opacity()); }, 6,
+       255, 0},
+      {"back-out tint past white: clamped",
+       [](Node* n) { n->setColor(Color3::gray()); n->runAction(backOut(tintTo(0.3, Color3::white()))); },
+       [](Node* n) { return float(n->color().g); }, 12, 255, 255},
+      {"back-in-out frames before the first: the first",
+       [](Node* n) {
+         std::vector<std::string> frames;
+         for (int i = 0; i < 12; ++i) frames.push_back("frame" + std::to_string(i) + ".png");
+         n->runAction(backInOut(animate(frames, 1 / 12.0)));
+       },
+       [](Node* n) { return float(static_cast<Sprite*>(n)->picture() == "frame0.png"); }, 12, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Stage s;
+    Node* n = s.layer->addChild(Sprite::create("frame0.png"));
+    r.run(n);
+    s.h.frames(r.frame);
+    EXPECT_NEAR(r.value(n), r.expected, 0.02f);
+    s.h.advance(1.5);
+    EXPECT_EQ(r.value(n), r.end);
+  }
+  // The overshoot is there to see: a back-out pop-in passes its target.
+  EXPECT_GT(curve::backOut(pop), 1.05f);
+  EXPECT_GT(curve::elasticOut(second), 1.1f);
 }
 
 TEST(Actions, RateEaseOutIsRootOfProgress) {
@@ -203,6 +254,33 @@ TEST(Transforms, BoundingBoxes) {
   EXPECT_TRUE(Rect(100, 200, 10, 10).contains({110, 210}));
 }
 
+TEST(Transforms, DrawnOverFollowsTheDrawingOrder) {
+  Stage s;
+  Node* first = s.add();
+  Node* second = s.add();
+  Node* child = first->addChild(Node::create());
+  Node* behind = first->addChild(Node::create(), -1);
+  struct Row { const char* what; Node* a; Node* b; bool over; };
+  const Row rows[] = {
+      {"added later", second, first, true},
+      {"added earlier", first, second, false},
+      {"a child over its parent", child, first, true},
+      {"a negative child under its parent", behind, first, false},
+      {"a parent over its negative child", first, behind, true},
+      {"the subtree of the earlier sibling", child, second, false},
+      {"itself", first, first, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(r.a->drawnOver(r.b), r.over);
+  }
+  first->setZOrder(1);
+  EXPECT_TRUE(child->drawnOver(second)) << "a higher z lifts the whole subtree";
+  auto stray = Node::create();
+  EXPECT_FALSE(stray->drawnOver(first));
+  EXPECT_FALSE(first->drawnOver(stray.get()));
+}
+
 TEST(Transforms, SqueezedLayerMapsAboutItsCentre) {
   Stage s;
   s.layer->setScaleX(0.75f);
@@ -318,6 +396,48 @@ TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
   unsigned next = a.playEffect("btn_tap.mp3");
   EXPECT_GT(next, missing);
   EXPECT_TRUE(h.events("effect_stop").empty());
+}
+
+// The music channel plays at the music's volume, or at the effects' while a
+// piece asked for at that level is on; the device hears the same.
+TEST(Audio, MusicAtTheEffectsLevelFollowsTheEffectsVolume) {
+  struct Device : AudioBackend {
+    float music = -1;
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void setMusicVolume(float v) override { music = v; }
+    void playEffect(unsigned, const std::string&, bool, float, float, float) override {}
+    void stopEffect(unsigned) override {}
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void setEffectsVolume(float) override {}
+  };
+  EventLog events;
+  Files files({}, std::filesystem::temp_directory_path().string(), events);
+  auto device = std::make_unique<Device>();
+  Device* heard = device.get();
+  Audio a(std::move(device), files, events);
+  a.setMusicVolume(0.01f);
+  a.setEffectsVolume(1);
+  struct Row { const char* step; std::function<void()> act; float channel; };
+  const Row rows[] = {
+      {"background music", [&] { a.playMusic("BG.mp3"); }, 0.01f},
+      {"a tune at the effects' level", [&] { a.playMusic("tune.mp3", false, MusicLevel::Effects); }, 1},
+      {"muted", [&] { a.setEffectsVolume(0); }, 0},
+      {"sound back on", [&] { a.setEffectsVolume(0.5f); }, 0.5f},
+      {"the music's volume set meanwhile", [&] { a.setMusicVolume(0.01f); }, 0.5f},
+      {"background music again", [&] { a.playMusic("BG.mp3"); }, 0.01f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.step);
+    r.act();
+    EXPECT_FLOAT_EQ(a.musicChannelVolume(), r.channel);
+    EXPECT_FLOAT_EQ(heard->music, r.channel);
+  }
+  EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f) << "the background music's own level is unchanged";
 }
 
 TEST(EngineLife, ASecondEngineDoesNotDisturbTheFirstOnesTeardown) {

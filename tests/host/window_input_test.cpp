@@ -293,6 +293,7 @@ TEST_F(WindowInputTest, MinimisingOrLosingFocusIsTheBackground) {
 }
 
 TEST_F(WindowInputTest, TouchesAndKeysInTheBackgroundAreDroppedNotQueued) {
+  send(window(SDL_WINDOWEVENT_MINIMIZED));
   send(window(SDL_WINDOWEVENT_FOCUS_LOST));
   for (int i = 0; i < 200; ++i) {
     input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));
@@ -301,6 +302,8 @@ TEST_F(WindowInputTest, TouchesAndKeysInTheBackgroundAreDroppedNotQueued) {
     input_.handle(finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
     input_.handle(key(SDL_KEYUP, SDLK_ESCAPE));
   }
+  EXPECT_TRUE(input_.background());
+  send(window(SDL_WINDOWEVENT_RESTORED));
   send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
   frame();
   EXPECT_TRUE(seen_.empty());
@@ -308,4 +311,27 @@ TEST_F(WindowInputTest, TouchesAndKeysInTheBackgroundAreDroppedNotQueued) {
   send(mouse(SDL_MOUSEBUTTONDOWN, 300, 168));  // back in front, the next touch is the first
   ASSERT_EQ(seen_.size(), 1u);
   EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+}
+
+TEST_F(WindowInputTest, TheClickThatActivatesTheWindowCounts) {
+  struct Row { const char* order; bool focusFirst; bool finger; };
+  for (Row r : {Row{"press, then focus", false, false}, Row{"focus, then press", true, false},
+                Row{"a finger, then focus", false, true}}) {
+    SCOPED_TRACE(r.order);
+    seen_.clear();
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(input_.background());
+    input_.handle(key(SDL_KEYUP, SDLK_ESCAPE));  // keys go to the window in front: nothing here
+    if (r.focusFirst) send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    send(r.finger ? finger(SDL_FINGERDOWN, 5, 0.25f, 0.5f) : mouse(SDL_MOUSEBUTTONDOWN, 256, 384));
+    EXPECT_FALSE(input_.background());
+    EXPECT_TRUE(engine().animating());
+    if (!r.focusFirst) send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    send(r.finger ? finger(SDL_FINGERUP, 5, 0.25f, 0.5f) : mouse(SDL_MOUSEBUTTONUP, 256, 384));
+    ASSERT_EQ(seen_.size(), 2u);
+    EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen_[0].x, 256);
+    EXPECT_EQ(seen_[1].phase, TouchPhase::Ended);
+  }
+  EXPECT_TRUE(keys_.empty());
 }

@@ -151,7 +151,7 @@ TEST(Pack, EveryNameTheScreensLoadExists) {
       {"Draw_Level_Bg.png", 0, 0}, {"Color_Thumb_%d.png", 1, 22}, {"DrawBg_Back.png", 0, 0},
       {"Colur_Page_%d.png", 1, 22}, {"Draw_Bg.png", 0, 0}, {"Draw_Bg_iphone.png", 0, 0},
       {"Draw_Pencil_Front.png", 0, 0}, {"Draw_Pencil_Back.png", 0, 0}, {"Draw_Btn_%d.png", 1, 5},
-      {"Brush_1.png", 0, 0},
+      {"Draw_Btn_Mark.png", 0, 0}, {"Brush_1.png", 0, 0},
       // jigsaw
       {"Puzzle_BG_level.png", 0, 0}, {"Puzzle_Thumb_%d.png", 1, 10}, {"Puzzle_BG.png", 0, 0},
       {"Puzzle_Main_Wireframe.png", 0, 0}, {"Puzzle_Main_Img_%d.png", 1, 10}, {"dianti2.mp3", 0, 0},
@@ -430,24 +430,68 @@ TEST(Pack, LessonPicturesAreBigAndClearOfTheirNames) {
   EXPECT_GE(animals, vehicles * 0.9);
 }
 
-TEST(Pack, LetterBadgeSitsClearOfTheDrawing) {
-  // Around the badge (top right, 62 x 44 from x 136, y 2) nothing is drawn:
-  // a drawing reaching under the badge would show at its edge.
+TEST(Pack, LetterObjectsShowTheThingAlone) {
+  // No badge, no letter: the drawing is one piece. A mark beside or above
+  // it would leave a clear row or column inside the drawn extent.
   for (int k = 1; k <= 26; ++k) {
     SCOPED_TRACE(k);
     Rgba img = picture("Alpha_Object_" + std::to_string(k) + ".png");
     if (img.w == 0) continue;
-    ASSERT_EQ(img.w, 200);
-    // Past the badge's outline (4), a band of 8 more.
-    int x0 = 136 - 4, y0 = 0, x1 = 198 + 2, y1 = 46 + 4, band = 8;
-    int drawnBeside = 0;
-    for (int y = 0; y < std::min(img.h, y1 + band); ++y)
-      for (int x = x0 - band; x < std::min(img.w, x1 + band); ++x) {
-        bool inBadge = x >= x0 && x < x1 && y >= y0 && y < y1;
-        if (!inBadge && img.alpha(x, y) > 8) ++drawnBeside;
-      }
-    EXPECT_EQ(drawnBeside, 0);
+    Drawn d = drawn(img);
+    auto rowClear = [&](int y) {
+      for (int x = 0; x < img.w; ++x)
+        if (img.alpha(x, y) > 8) return false;
+      return true;
+    };
+    auto columnClear = [&](int x) {
+      for (int y = 0; y < img.h; ++y)
+        if (img.alpha(x, y) > 8) return false;
+      return true;
+    };
+    for (int y = d.y0; y < d.y1; ++y) EXPECT_FALSE(rowClear(y)) << "a gap at row " << y;
+    for (int x = d.x0; x < d.x1; ++x) EXPECT_FALSE(columnClear(x)) << "a gap at column " << x;
+    EXPECT_GE(d.size(), img.w * 0.8) << "as big as its picture allows";
   }
+}
+
+TEST(Pack, TheMathBoardHoldsWhatBothGamesPutOnIt) {
+  // Everything the building game and the quiz place on the board, before and
+  // after their rows slide down, lies on the white writing area: no part on
+  // the frame, the ledge or the desk. The quiz shows the picture 50 higher.
+  Rgba img = picture("Math_Bg_2.png");
+  if (img.w == 0) return;
+  const int side = (img.w - 1024) / 2, bleed = (img.h - 768) / 2;
+  auto onBoard = [&](float x, float y, float raised) {
+    int px = static_cast<int>(x) + side, py = 768 - static_cast<int>(y - raised) + bleed;
+    if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
+    return img.channel(px, py, 0) > 240 && img.channel(px, py, 1) > 240 && img.channel(px, py, 2) > 230;
+  };
+  struct Thing { const char* what; float x, y, halfW, halfH, raised; };
+  std::vector<Thing> things;
+  for (int i = 0; i < 5; ++i) {
+    things.push_back({"a box of the building game", 256.0f + 128 * i, 580, 59, 70, 0});
+    things.push_back({"a box of the building game, slid down", 256.0f + 128 * i, 400, 59, 70, 0});
+  }
+  const float slots[5][2] = {{275, 250}, {505, 250}, {735, 250}, {312, 450}, {542, 450}};
+  for (auto& t : slots) things.push_back({"a tile of the building game", t[0], t[1], 55, 55, 0});
+  for (float dy : {0.0f, -100.0f}) {
+    things.push_back({"the quiz's answer box", 715, 560 + dy, 59, 70, 50});
+    for (float x : {285.0f, 385.0f, 485.0f}) things.push_back({"a number or sign of the quiz", x, 560 + dy, 45, 50, 50});
+    things.push_back({"the quiz's equals sign", 585, 580 + dy, 45, 30, 50});
+  }
+  for (float x : {320.0f, 500.0f, 680.0f}) things.push_back({"a tile of the quiz", x, 350, 55, 55, 50});
+  for (const Thing& t : things) {
+    SCOPED_TRACE(std::string(t.what) + " at " + std::to_string(int(t.x)) + ", " + std::to_string(int(t.y)));
+    for (float fx : {-1.0f, 0.0f, 1.0f})
+      for (float fy : {-1.0f, 0.0f, 1.0f})
+        EXPECT_TRUE(onBoard(t.x + fx * t.halfW, t.y + fy * t.halfH, t.raised)) << fx << ", " << fy;
+  }
+  // The quiz's board is whole: along the top of the screen runs the wall,
+  // above the frame, not the frame cut off.
+  int px = 512 + side, py = 768 - (766 - 50) + bleed;
+  EXPECT_GT(img.channel(px, py, 0), 200);
+  EXPECT_GT(img.channel(px, py, 2), 240);
+  EXPECT_FALSE(onBoard(512, 766, 50));
 }
 
 TEST(Pack, PencilsFitTheListInsideTheFrame) {

@@ -108,6 +108,14 @@ void pencil_mark(Art& a) {
   a.rrect(10, 7, 90, 12, 6).shade(kWhite, 0.6);
 }
 
+// Behind the eraser while it is on: the same bright yellow as the pencils'
+// mark, a ring round the round button.
+void tool_mark(Art& a) {
+  a.outline = 3;
+  a.circle(57, 57, 54).fill(rgb(0xfff176));
+  a.circle(57, 57, 46).shade(kWhite, 0.35);
+}
+
 // "More this way": a chevron pointing down.
 void more_arrow(Art& a) {
   a.outline = 3;
@@ -157,6 +165,9 @@ Pictures drawing_pictures() {
       {"Draw_Pencil_Back.png", 86, 56, pencil_back, "behind the front, tinted with the pencil's colour"},
       {"Draw_Pencil_Mark.png", 110, 62, pencil_mark,
        "behind the chosen pencil, 6 towards its tip: 18 past the tip, 6 past the end, inside the list"},
+      {"Draw_Btn_Mark.png", 114, 114, tool_mark,
+       "behind the eraser button (90 across) while erasing: 12 past its edge all round, clear of the "
+       "neighbours 105 apart"},
       {"Draw_More.png", 48, 30, more_arrow,
        "below or above the pencil list (turned over) while more pencils lie that way"},
       {"Brush_1.png", 32, 32, [](Art& a) { soft_disc(a.cr, 32, 0.55); },

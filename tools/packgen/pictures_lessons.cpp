@@ -210,17 +210,12 @@ Pictures lesson_pictures() {
     const Item& it = kAbc[k - 1];
     const std::string capital = letter(k);
     const std::string both = capital + static_cast<char>('a' + k - 1);
-    // The letter badge sits in a strip above the drawing, on the right, so it
-    // covers no part of the object and stays clear of the settings row (its
-    // share button ends near x 385).
-    p.push_back({fmt("Alpha_Object_%d.png", k), 200, 250,
-                 [it, both, k](Art& a) {
-                   object_at(a, it.art, 100, 156, 178);
-                   a.rrect(136, 2, 62, 44, 12).fill(key_colour(k));
-                   text(a, both, 167, 24, {30, kWhite, kInk, 2.5});
-                 },
-                 "monitor at (391, 574): x 291..491, y 449..699 (+20 jump), left of the label at x 637; "
-                 "badge at the top right, above the drawing"});
+    // The thing alone, filling its square: the lesson shows the letter on
+    // its keys, and the other screens use the picture as a silhouette, a
+    // riddle in letter pairs and a thing to count.
+    p.push_back(object_picture(fmt("Alpha_Object_%d.png", k), 200, 200, it.art,
+                               "monitor at (391, 574): x 291..491, y 474..674 (+20 jump), left of the label at "
+                               "x 637; a silhouette at 0.8, in a letter-pairs box at 0.42, counted at 0.22..0.75"));
     add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
              [capital](Art& a, Rect f) { label_on(a, f, capital, 38); }, key_colour(k), grid26);
     p.push_back({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },

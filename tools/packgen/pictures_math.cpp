@@ -14,12 +14,14 @@ constexpr int kBoxW = 118, kBoxH = 140;    // five boxes 128 apart, centred on 5
 constexpr Rgb kBoard = rgb(0xfdfcf6);      // a whiteboard: the black digits read well
 constexpr Rgb kMarker = rgb(0x42a5f5);
 
-// Little coloured sums scattered as a border; kept clear of the middle.
-void sum_doodles(Art& a, double alpha) {
+// Little coloured sums scattered as a border; kept clear of the middle (and
+// of anything below `lowest`, the top of a desk).
+void sum_doodles(Art& a, double alpha, double lowest = 768) {
   const char* sums[] = {"1+2", "3", "5-1", "7", "2+2", "9", "4", "6-3", "8", "+", "=", "-"};
   const Pt at[] = {{50, 600}, {60, 150}, {970, 620}, {975, 140}, {40, 420}, {985, 400},
                    {40, 250}, {980, 240}, {36, 520}, {985, 520}, {36, 330}, {985, 320}};
   for (int i = 0; i < 12; ++i) {
+    if (at[i].x > 0 && at[i].y + 20 > lowest) continue;
     Art::Saved s(a);
     cairo_push_group(a.cr);
     text(a, sums[i], at[i].x, at[i].y, {30, rainbow(i), kWhite, 0, 0});
@@ -39,33 +41,40 @@ void menu_bg(Art& a) {
   sum_doodles(a, 0.55);
 }
 
-// Behind the equation: a whiteboard for the row of boxes (y 580) and a
-// desk below; the upper row of tiles (y 450) stands on the board's ledge. The
-// quiz shows the picture 50 higher, which keeps its row on the board too; the
-// wall and the desk run on 50 more above and below, so it shows no gap then.
+// Behind the equation: a whiteboard that holds everything the math games
+// put on it, a ledge and a strip of desk below. The building game shows the
+// picture as it is: its boxes (y 580, 140 high), the row slid down to y 400
+// and both rows of tiles (y 250 and 450, 110 high) lie inside the writing
+// area, y 180..690. The quiz shows it 50 higher (230..740): its row at 560
+// and slid to 460, and its tiles at 350, stay inside too, and the frame's
+// top (754) stays on the screen. The wall and the desk run on 50 more above
+// and below, so the raised picture shows no gap.
 constexpr int kBoardBleed = 50;
+constexpr double kWritingTop = 768 - 690, kWritingBottom = 768 - 180;  // picture rows (y down)
+constexpr double kFrame = 14, kDeskTop = 768 - 144;
 
 void board_bg(Art& a) {
   a.rrect(-kSide, -kBoardBleed, kWideW, kBoardBleed, 0).fill_flat(rgb(0xe3f2fd));
   gradient_rect(a.cr, kWideScreen, rgb(0xe3f2fd), rgb(0xfff8e1));
-  sum_doodles(a, 0.35);
-  a.rrect(140, 40, 744, 290, 26).fill(rgb(0x90a4ae));  // frame
-  a.rrect(158, 58, 708, 254, 16).fill_flat(kBoard);
+  sum_doodles(a, 0.35, kDeskTop);
+  const double top = kWritingTop - kFrame, bottom = kWritingBottom + kFrame;
+  a.rrect(140, top, 744, bottom - top, 26).fill(rgb(0x90a4ae));  // frame
+  a.rrect(158, kWritingTop, 708, kWritingBottom - kWritingTop, 16).fill_flat(kBoard);
+  // Faint marks of earlier sums, along the top where nothing covers them.
   for (int i = 0; i < 5; ++i)
-    a.line(190 + i * 140, 290 - (i % 2) * 10, 250 + i * 140, 282 - (i % 2) * 10, rgb(0xe3e8ec), 3);
+    a.line(190 + i * 140, kWritingTop + 22 - (i % 2) * 8, 250 + i * 140, kWritingTop + 16 - (i % 2) * 8,
+           rgb(0xe3e8ec), 3);
   // The desk.
-  a.rrect(-kSide, 352, kWideW, 416 + kBoardBleed, 0).fill_flat(rgb(0xe6b981));
-  for (int i = 0; i < 6; ++i) a.line(0, 420 + i * 62, 1024, 424 + i * 62, rgb(0xd4a56c), 3);
-  on_sides(a, [&] {
-    const double rise = 4 * kSide / 1024;
-    for (int i = 0; i < 6; ++i)
-      a.line(-kSide, 420 + i * 62 - rise, 1024 + kSide, 424 + i * 62 + rise, rgb(0xd4a56c), 3);
-  });
-  a.line(-kSide, 792 - 4 * kSide / 1024, 1024 + kSide, 796 + 4 * kSide / 1024, rgb(0xd4a56c), 3);  // below the design area
-  a.rrect(-kSide, 352, kWideW, 10, 0).fill_flat(rgb(0xc48f55));
-  a.rrect(120, 322, 784, 22, 10).fill(rgb(0x78909c));  // the ledge
-  a.rrect(700, 314, 56, 12, 6).fill(rgb(0xe53935));  // markers
-  a.rrect(772, 314, 56, 12, 6).fill(kMarker);
+  a.rrect(-kSide, kDeskTop, kWideW, 768 - kDeskTop + kBoardBleed, 0).fill_flat(rgb(0xe6b981));
+  // The grain runs across the wide sides and on into the bleed below.
+  const double rise = 4 * kSide / 1024;
+  for (int i = 0; i < 3; ++i)
+    a.line(-kSide, kDeskTop + 66 + i * 62 - rise, 1024 + kSide, kDeskTop + 70 + i * 62 + rise, rgb(0xd4a56c), 3);
+  a.rrect(-kSide, kDeskTop, kWideW, 10, 0).fill_flat(rgb(0xc48f55));
+  const double ledge = bottom - 8;  // overlaps the frame's foot
+  a.rrect(120, ledge, 784, 22, 10).fill(rgb(0x78909c));
+  a.rrect(700, ledge - 8, 56, 12, 6).fill(rgb(0xe53935));  // markers lying on it
+  a.rrect(772, ledge - 8, 56, 12, 6).fill(kMarker);
 }
 
 // A raised tile with a big character on it.

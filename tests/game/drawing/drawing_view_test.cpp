@@ -8,6 +8,7 @@
 
 #include "drawing/Draw_Level.h"
 #include "drawing/Drawing_View.h"
+#include "kit/dialog_box.h"
 #include "screen_test.h"
 
 using namespace eng;
@@ -220,9 +221,12 @@ TEST_F(Drawing, AMoveFarOffTheCanvasPaintsOnlyItsPartOnTheCanvasAndReturns) {
   }
 }
 
-TEST_F(Drawing, TheChosenPencilKeepsItsMarkAndArrowsTellTheListScrolls) {
+TEST_F(Drawing, TheChosenPencilOrTheEraserKeepsItsMarkAndArrowsTellTheListScrolls) {
+  static constexpr int kEraser = 0;
   auto marked = [this] {
     std::vector<int> out;
+    Node* eraser = h->findByPicture("Draw_Btn_2.png")->childByTag(501);
+    if (eraser && eraser->visible()) out.push_back(kEraser);
     for (int k = 1; k <= 20; ++k)
       if (Node* m = h->findByTag(100 + k)->childByTag(501); m && m->visible()) out.push_back(k);
     return out;
@@ -231,11 +235,13 @@ TEST_F(Drawing, TheChosenPencilKeepsItsMarkAndArrowsTellTheListScrolls) {
   pencil(3);
   h->advance(1);  // long after the pick's fade
   EXPECT_EQ(marked(), std::vector<int>{3});
-  tool(2);  // the eraser paints with no pencil
-  EXPECT_TRUE(marked().empty());
+  tool(2);  // the eraser takes over from the pencil
+  EXPECT_EQ(marked(), std::vector<int>{kEraser});
+  EXPECT_EQ(h->findByPicture("Draw_Btn_Mark.png")->zOrder(), -1) << "behind the button";
   pencil(5);
   EXPECT_EQ(marked(), std::vector<int>{5});
-  tool(1);  // clear: no pencil chosen
+  tool(2);
+  tool(1);  // clear: neither a pencil nor the eraser
   EXPECT_TRUE(marked().empty());
 
   auto* list = static_cast<ScrollView*>(h->findByTag(1001));
@@ -254,4 +260,20 @@ TEST_F(Drawing, TheChosenPencilKeepsItsMarkAndArrowsTellTheListScrolls) {
     EXPECT_EQ(shown(true), r.up);
     EXPECT_EQ(shown(false), r.down);
   }
+}
+
+TEST_F(Drawing, AKeyTheOpenBoxTakesNeverReachesThePage) {
+  stroke(300, 500, 300);
+  tool(4);
+  h->engine().postNotice({"picture-saved", "/home/kid/Pictures", nullptr});  // as the desktop says it
+  h->frame();
+  ASSERT_NE(kit::DialogBox::open(), nullptr);
+  h->back();
+  h->frames(2);
+  EXPECT_EQ(kit::DialogBox::open(), nullptr) << "the box took the key";
+  EXPECT_EQ(h->sceneName(), "Drawing_View");
+  EXPECT_TRUE(near(paint(400, 300), kPencil1)) << "and the drawing is still there";
+  h->back();
+  h->frame();
+  EXPECT_EQ(h->sceneName(), "Draw_Level");
 }

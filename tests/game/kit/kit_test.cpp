@@ -45,22 +45,29 @@ TEST(KitReach, StrictAndInclusiveAtTheRadius) {
   }
 }
 
-TEST_F(Kit, DragPicksTheFirstFreePieceAndFollows) {
+TEST_F(Kit, DragPicksTheFreePieceDrawnOnTopAndFollows) {
   Node* busy = piece({100, 100});
   Node* refused = piece({105, 100});
+  Node* under = piece({108, 100});
   Node* free = piece({110, 100});
   Node* elsewhere = piece({400, 100});
   busy->runAction(delay(1));
-  std::vector<Node*> pieces{elsewhere, busy, refused, free};
+  // The order of the list does not matter, only what the child sees.
+  std::vector<Node*> pieces{elsewhere, free, busy, under, refused};
   kit::Drag d;
   ASSERT_TRUE(d.pick(pieces, {105, 100}, [&](const Node* n) { return n != refused; }));
-  EXPECT_EQ(d.piece(), free);
+  EXPECT_EQ(d.piece(), free) << "added last, so drawn over the one under it";
   EXPECT_EQ(d.home(), Vec2(110, 100));
   d.follow({300, 200});
   EXPECT_EQ(free->position(), Vec2(300, 200));
   d.release();
   EXPECT_FALSE(d.holding());
   EXPECT_FALSE(d.pick(pieces, {700, 700}));
+  // A raised z-order puts a piece on top whatever the order of addition.
+  free->setPosition(110, 100);
+  under->setZOrder(2);
+  ASSERT_TRUE(d.grab(pieces, {105, 100}));
+  EXPECT_EQ(d.piece(), under);
 }
 
 TEST_F(Kit, TargetSkipsANearTargetThatDoesNotMatch) {

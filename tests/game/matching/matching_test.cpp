@@ -95,28 +95,39 @@ TEST_F(MemoryCards, StagesGrowFrom4To12AndTheSizeOutlivesAVisit) {
   }
 }
 
-TEST_F(MemoryCards, CardsHangFromTheTopLeftCornersOfTheirSlots) {
-  for (int n : {4, 6, 8, 12}) {
-    SCOPED_TRACE(n);
-    Memory_Count = n;
-    s = open<Matching_obj>();
-    auto slots = Matching_obj::slots(n);
-    std::set<std::pair<float, float>> expected, placed;
-    for (Vec2 p : slots) expected.insert({p.x, p.y});
-    float k = s->cardScale();
-    for (int i = 1; i <= n; ++i) {
-      Rect c = s->cover(i)->boundingBox();
-      placed.insert({c.origin.x, c.origin.y + c.size.height});
-      EXPECT_FLOAT_EQ(c.size.width, 100 * k);
-      EXPECT_FLOAT_EQ(c.size.height, 120 * k);
-      Rect f = s->face(i)->boundingBox();
-      EXPECT_EQ(f.origin, c.origin);
-      EXPECT_FLOAT_EQ(f.size.height, c.size.height);
-      // The face's picture sits in the middle of the card.
-      auto& art = s->face(i)->children().front();
-      EXPECT_EQ(art->position(), Vec2(50, 60));
+TEST_F(MemoryCards, EveryStageSitsInTheMiddleWithTheCardsOnTheirSlots) {
+  for (Size frame : {Size{1024, 768}, Size{1366, 768}}) {
+    for (int n : {4, 6, 8, 12}) {
+      SCOPED_TRACE(std::to_string(n) + " cards at " + std::to_string(int(frame.width)));
+      if (frame.width != 1024) launch(frame, 12);
+      Memory_Count = n;
+      s = open<Matching_obj>();
+      auto slots = Matching_obj::slots(n);
+      std::set<std::pair<float, float>> expected, placed;
+      for (Vec2 p : slots) expected.insert({p.x, p.y});
+      float k = s->cardScale();
+      Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+      for (int i = 1; i <= n; ++i) {
+        placed.insert({s->cover(i)->positionX(), s->cover(i)->positionY()});
+        Rect c = s->cover(i)->boundingBox();
+        EXPECT_FLOAT_EQ(c.size.width, 100 * k);
+        EXPECT_FLOAT_EQ(c.size.height, 120 * k);
+        EXPECT_EQ(s->face(i)->boundingBox().origin, c.origin);
+        // The face's picture sits in the middle of the card.
+        auto& art = s->face(i)->children().front();
+        EXPECT_EQ(art->position(), Vec2(50, 60));
+        for (int j = 1; j < i; ++j) EXPECT_FALSE(c.intersects(s->cover(j)->boundingBox())) << i << " on " << j;
+        low = {std::min(low.x, c.minX()), std::min(low.y, c.minY())};
+        high = {std::max(high.x, c.maxX()), std::max(high.y, c.maxY())};
+      }
+      EXPECT_EQ(placed, expected);
+      // As much room left as right, above as below, on the screen the child
+      // sees (the squeezed layer of a wide frame included).
+      Vec2 a = s->toWorldSpace(low), b = s->toWorldSpace(high);
+      Size world = h->engine().winSize();
+      EXPECT_NEAR(a.x, world.width - b.x, 1.0f);
+      EXPECT_NEAR(a.y, world.height - b.y, 1.0f);
     }
-    EXPECT_EQ(placed, expected);
   }
 }
 
@@ -132,8 +143,7 @@ TEST_F(MemoryCards, AboutOneStageInFourLeavesEachListUnshuffled) {
     bool pics = true, places = true;
     for (int i = 1; i <= 12; ++i) {
       pics = pics && s->face(i)->tag() == (i + 1) / 2;
-      Rect c = s->cover(i)->boundingBox();
-      places = places && Vec2(c.origin.x, c.origin.y + c.size.height) == slots[i - 1];
+      places = places && s->cover(i)->position() == slots[i - 1];
     }
     picturesInOrder += pics;
     slotsInOrder += places;
@@ -147,9 +157,15 @@ TEST_F(MemoryCards, AboutOneStageInFourLeavesEachListUnshuffled) {
 
 TEST_F(MemoryCards, AMismatchClosesBothHalfASecondAfterTheFoldAMatchStaysOpen) {
   const int a = 1, b = partner(1), c = stranger(1);
+  const Vec2 slot = s->cover(a)->position();
+  const float top = s->cover(a)->boundingBox().maxY();
   turn(a);
   EXPECT_EQ(played("tap_button.mp3"), 1);
-  h->advance(0.35);
+  h->advance(0.15);
+  EXPECT_GT(s->cover(a)->scaleY(), 0.2f);  // half folded
+  EXPECT_LT(s->cover(a)->scaleY(), 0.8f);
+  EXPECT_NEAR(s->cover(a)->boundingBox().maxY(), top, 0.01f) << "it folds up towards its top edge";
+  h->advance(0.2);
   EXPECT_FLOAT_EQ(s->cover(a)->scaleY(), 0);  // folded up, the face shows
   turn(c);
   h->advance(0.3);
@@ -162,6 +178,7 @@ TEST_F(MemoryCards, AMismatchClosesBothHalfASecondAfterTheFoldAMatchStaysOpen) {
     EXPECT_EQ(s->cover(i)->opacity(), mark::kLive);
     EXPECT_FLOAT_EQ(s->cover(i)->scaleY(), 1);
   }
+  EXPECT_EQ(s->cover(a)->position(), slot) << "closed, back on its slot exactly";
 
   turn(a);  // touchable again
   EXPECT_EQ(played("tap_button.mp3"), 3);

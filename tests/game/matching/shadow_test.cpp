@@ -31,13 +31,13 @@ struct Shadow : harness::ScreenTest {
       if (s->object(k)->scaleX() > 0 && mark::isLive(s->object(k))) out.push_back(k);
     return out;
   }
-  // Sends the other pictures on the board out of the way, so a touch on k
-  // finds k.
+  // Sends the other pictures on the board out of the way, each to a place
+  // of its own, so a touch on k finds k.
   void isolate(int k) {
     for (int other : onBoard()) {
       if (other == k) continue;
       s->object(other)->stopAllActions();
-      s->object(other)->setPosition(-500, -500);
+      s->object(other)->setPosition(-1000.0f * other, -5000);
     }
   }
   // Picks object k up where it is and lets go of it at `at`.
@@ -85,6 +85,28 @@ TEST_F(Shadow, ADropCountsUpToThirtyUnitsAndAMissGoesBackToWhereItWasPicked) {
       EXPECT_EQ(s->object(k)->zOrder(), 0);
     }
   }
+}
+
+TEST_F(Shadow, WhereTwoPicturesOverlapTheOneOnTopIsTaken) {
+  auto order = s->order();
+  int under = std::min(order[0], order[1]), over = std::max(order[0], order[1]);  // added later: drawn on top
+  for (int k : {under, over}) {
+    s->object(k)->stopAllActions();
+    s->object(k)->setPosition(400, 400);
+  }
+  s->object(under)->setPositionX(430);
+  h->down(415, 400);
+  h->move(300, 300);
+  EXPECT_EQ(s->object(over)->position(), Vec2(300, 300));
+  EXPECT_EQ(s->object(under)->position(), Vec2(430, 400));
+  h->up(300, 300);
+  // Put back, it lies under the other pictures (z 0): the other one is on top now.
+  s->object(over)->stopAllActions();
+  s->object(over)->setPosition(400, 400);
+  h->down(415, 400);
+  h->move(500, 500);
+  EXPECT_EQ(s->object(under)->position(), Vec2(500, 500));
+  h->up(500, 500);
 }
 
 TEST_F(Shadow, AnObjectDroppedOnAnotherSilhouetteIsNotPlaced) {

@@ -183,6 +183,9 @@ TEST_F(Instruments, PianoSongButtonsToggleAndSetIsbgChange) {
   EXPECT_TRUE(isOn(song1));
   EXPECT_EQ(IsbgChange, 1);
   EXPECT_EQ(musicStarted(), Strings{"Piono_Key_1.mp3 once"});
+  // Heard like the keys, not at the faint level of the background music.
+  EXPECT_FLOAT_EQ(audio.musicChannelVolume(), audio.effectsVolume());
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.01f);
   h->tapNode(song2);  // takes over
   EXPECT_TRUE(isOff(song1));
   EXPECT_TRUE(isOn(song2));
@@ -216,8 +219,11 @@ TEST_F(Instruments, PianoSwitchButtonsRestartTheUsualMusicOnlyAfterASong) {
     EXPECT_EQ(IsbgChange, 0);
     h->advance(0.5);
     EXPECT_EQ(h->sceneName(), r.scene);
-    EXPECT_EQ(h->engine().audio().musicFile(), r.music);
-    EXPECT_TRUE(h->engine().audio().musicPlaying());
+    Audio& audio = h->engine().audio();
+    EXPECT_EQ(audio.musicFile(), r.music);
+    EXPECT_TRUE(audio.musicPlaying());
+    // A rhythm loop plays on as loud as the keys; the usual music is faint.
+    EXPECT_FLOAT_EQ(audio.musicChannelVolume(), r.song ? 0.01f : audio.effectsVolume());
   }
 }
 
