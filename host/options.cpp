@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kit/language.h"
+#include "playdesk_version.h"
 
 namespace host {
 namespace {
@@ -58,6 +59,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--fullscreen") {
@@ -145,57 +148,159 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   return o;
 }
 
-std::string usage() {
-  return R"(Usage: playdesk [options]
-
-Plays Playdesk in a window. Tests and tours run it headless.
-
-  --frame WxH        frame size at launch in pixels (default 1024x768, at most
-                     8192 on a side); it decides orientation and the
-                     wide-screen layout
-  --fullscreen       start full screen (F11 toggles it); without --frame the
-                     screen's own size is the frame size
-  --mute             start with the sound switched off
-  --resources DIR    look for pictures and sounds in DIR first
-  --data DIR         keep saved data in DIR (default: the user's data folder)
-  --lang CODE        play in this language (en, fr, es, de, pt, it) without
-                     keeping it; default: the one chosen on the title screen,
-                     else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES,
-                     LANG), else English
-  --seed N           fix the random source (same N, same game)
-  --headless         no window and no sound device; fixed 1/60 s frames as
-                     fast as possible
-  --script FILE      run the commands of FILE headless, then quit
-  --trace FILE       write what the game does as JSON Lines (also in a window)
-  --tour DIR         visit every screen headless and save a screenshot of each
-                     into DIR, with an index.html
-  --frames N         stop after N frames (smoke tests)
-  --monkey S         play randomly for S seconds of game time headless,
-                     starting from every hub entry in turn (with --seed N to
-                     repeat a run); fails when a screen's tree keeps growing
-  --switch S         switch access: the highlight steps by itself every S
-                     seconds (0.5 to 60) and any key selects; 0: two
-                     switches, Space steps and Enter selects; off: ends it.
-                     Kept in the settings for the next start
-  --help             show this text
-
-Keys in the window: Escape or Backspace is the back key, F11 full screen.
-The arrows and Tab move the highlight, Enter or Space touches, 1 to 9 play
-an instrument; a game controller's d-pad or stick moves, A touches, B is back.
-After a resize or F11 the window keeps the launch frame's shape, with bars.
-PLAYDESK_PRESENT=surface|renderer picks how the window is drawn (default:
-the graphics device when there is one, else the window's surface).
-
-Script commands, one a line (# starts a comment):
-  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S
-  key back | key N | key NAME | hold NAME | release NAME
-  background | foreground | banner H
-  shot FILE | dump FILE | quit
-Coordinates are design units, origin bottom left, from -100000 to 100000;
-seconds (wait, the last number of drag) are from 0 to 3600. Numbers are
-plain decimals (no hex, inf or nan). Key names: left right up down tab
-backtab enter space digit1 .. digit9.
-)";
+const std::vector<DocSection>& commandLineDoc() {
+  static const std::vector<DocSection> doc = {
+      {"Description",
+       {{nullptr,
+         "Playdesk is a learning game for young children dressed as a toy computer: a title screen, a hub "
+         "of twenty thumbnails and the activities behind them. There are picture-and-name lessons "
+         "(letters, numbers, shapes, colours, vehicles, fruits, animals, body parts), shadow matching, "
+         "memory cards and letter pairs, a colouring book, a piano, a xylophone and a drum kit, a "
+         "jigsaw, a road puzzle, counting games and three endless games without score or end."},
+        {nullptr,
+         "It is played with the mouse or a touch screen, or with the keyboard, a game controller or "
+         "switches. It plays in a window; tests and tours run it headless."}}},
+      {"Options",
+       {{"--frame WxH",
+         "frame size at launch in pixels (default 1024x768, at most 8192 on a side); it decides "
+         "orientation and the wide-screen layout"},
+        {"--fullscreen",
+         "start full screen (F11 toggles it); without --frame the screen's own size is the frame size"},
+        {"--mute", "start with the sound switched off"},
+        {"--resources DIR", "look for pictures and sounds in DIR first"},
+        {"--data DIR", "keep saved data in DIR (default: the user's data folder)"},
+        {"--lang CODE",
+         "play in this language (en, fr, es, de, pt, it) without keeping it; default: the one chosen on the "
+         "title screen, else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English"},
+        {"--seed N", "fix the random source (same N, same game)"},
+        {"--headless", "no window and no sound device; fixed 1/60 s frames as fast as possible"},
+        {"--script FILE", "run the commands of FILE headless, then quit"},
+        {"--trace FILE", "write what the game does as JSON Lines (also in a window)"},
+        {"--tour DIR",
+         "visit every screen headless and save a screenshot of each into DIR, with an index.html"},
+        {"--frames N", "stop after N frames (smoke tests)"},
+        {"--monkey S",
+         "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
+         "--seed N to repeat a run); fails when a screen's tree keeps growing"},
+        {"--switch S",
+         "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects; 0: "
+         "two switches, Space steps and Enter selects; off: ends it. Kept in the settings for the next start"},
+        {"--version", "print the version"},
+        {"--help", "show this text"}}},
+      {"Keys",
+       {{nullptr,
+         "In the window, Escape or Backspace is the back key and F11 toggles full screen. The arrows and "
+         "Tab move the highlight, Enter or Space touches, 1 to 9 play an instrument; a game controller's "
+         "d-pad or stick moves, A touches, B is back. After a resize or F11 the window keeps the launch "
+         "frame's shape, with bars."}}},
+      {"Scripts",
+       {{nullptr, "A script has one command a line (# starts a comment):"},
+        {nullptr,
+         "wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S\n"
+         "key back | key N | key NAME | hold NAME | release NAME\n"
+         "background | foreground | banner H\n"
+         "shot FILE | dump FILE | quit",
+         true},
+        {nullptr,
+         "Coordinates are design units, origin bottom left, from -100000 to 100000; seconds (wait, the "
+         "last number of drag) are from 0 to 3600. Numbers are plain decimals (no hex, inf or nan). Key "
+         "names: left right up down tab backtab enter space digit1 .. digit9. A malformed line stops the "
+         "run with exit status 2 and its line number."}}},
+      {"Environment",
+       {{"PLAYDESK_PRESENT",
+         "surface or renderer: how the window is drawn (default: the graphics device when there is one, "
+         "else the window's surface)"},
+        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG",
+         "the language to play in, until one is chosen on the title screen (English when none is one of "
+         "the six)"},
+        {"XDG_DATA_HOME", "the settings go into its playdesk folder (default ~/.local/share/playdesk)"},
+        {"XDG_PICTURES_DIR",
+         "where shared and saved pictures go (else the one in ~/.config/user-dirs.dirs, else ~/Pictures), "
+         "as Playdesk-YYYYMMDD-HHMMSS.png"}}},
+      {"Files",
+       {{"~/.local/share/playdesk/playdesk.store",
+         "the settings; a second Playdesk started on the same data folder keeps its own in a temporary "
+         "folder"},
+        {"PREFIX/share/playdesk/pack",
+         "the pictures, sounds and font, found from the folder of the program (/usr/share/playdesk/pack "
+         "for /usr/games/playdesk)"}}},
+      {"Exit status",
+       {{"0", "the game ended, also by SIGINT or SIGTERM, which save the settings first"},
+        {"1", "no window could be opened, the resource pack is missing, or a tour could not be written"},
+        {"2", "a bad option or a malformed or unreadable script"},
+        {"3", "the monkey found a screen whose tree kept growing"}}},
+  };
+  return doc;
 }
+
+namespace {
+
+// Fills `text` into lines of at most `width` columns, the first starting
+// after `lead` (already `indent` wide or wider), the rest indented.
+std::string fill(const std::string& lead, const char* text, size_t indent, size_t width) {
+  std::string out = lead, word;
+  size_t column = lead.size();
+  bool first = true;
+  if (column > indent) {  // a long term: the text starts on the next line
+    out.pop_back();
+    out += '\n' + std::string(indent, ' ');
+    column = indent;
+  } else {
+    out += std::string(indent - column, ' ');
+    column = indent;
+  }
+  auto put = [&] {
+    if (word.empty()) return;
+    if (!first && column + 1 + word.size() > width) {
+      out += '\n' + std::string(indent, ' ');
+      column = indent;
+    } else if (!first) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    first = false;
+    word.clear();
+  };
+  for (const char* c = text; *c; ++c) {
+    if (*c == ' ') put();
+    else word += *c;
+  }
+  put();
+  return out + '\n';
+}
+
+}  // namespace
+
+std::string usage() {
+  constexpr size_t kWidth = 78, kTermColumn = 2, kTextColumn = 21;
+  std::string out = "Usage: playdesk [options]\n";
+  for (const DocSection& section : commandLineDoc()) {
+    out += '\n';
+    bool titled = std::string(section.title) != "Description";
+    if (titled) out += std::string(section.title) + ":\n";
+    for (const DocEntry& e : section.entries) {
+      if (!e.term && &e != &section.entries.front()) out += '\n';
+      if (e.verbatim) {
+        std::string text = e.text;
+        for (size_t start = 0; start <= text.size();) {
+          size_t end = text.find('\n', start);
+          if (end == std::string::npos) end = text.size();
+          out += "    " + text.substr(start, end - start) + '\n';
+          start = end + 1;
+        }
+      } else if (e.term) {
+        out += fill(std::string(kTermColumn, ' ') + e.term + ' ', e.text, kTextColumn, kWidth);
+      } else {
+        size_t indent = titled ? kTermColumn : 0;
+        out += fill(std::string(indent, ' '), e.text, indent, kWidth);
+      }
+    }
+  }
+  return out;
+}
+
+std::string versionLine() { return std::string("playdesk ") + PLAYDESK_VERSION + "\n"; }
 
 }  // namespace host

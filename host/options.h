@@ -22,6 +22,7 @@ struct Options {
   bool fullscreen = false;
   bool mute = false;
   bool help = false;
+  bool version = false;
   std::string script;
   std::string trace;
   std::string tour;
@@ -39,7 +40,24 @@ struct Options {
 // Parses argv (without the program name). On a bad argument returns nullopt
 // and puts a one-line reason into `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+// The command line's documentation, the one source of --help and of the
+// manual page. An entry with a term is a definition (an option, an exit
+// code); one without is a paragraph; a verbatim one keeps its lines as
+// written. Texts are unwrapped: each reader fills them to its own width.
+struct DocEntry {
+  const char* term = nullptr;
+  const char* text = "";
+  bool verbatim = false;
+};
+struct DocSection {
+  const char* title;
+  std::vector<DocEntry> entries;
+};
+// The sections in order: the description, the options, then the rest.
+const std::vector<DocSection>& commandLineDoc();
 // The --help text.
 std::string usage();
+// The --version line.
+std::string versionLine();
 
 }  // namespace host

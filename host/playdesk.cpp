@@ -50,6 +50,10 @@ int runPlaydesk(const std::vector<std::string>& args) {
     std::fputs(usage().c_str(), stdout);
     return 0;
   }
+  if (options->version) {
+    std::fputs(versionLine().c_str(), stdout);
+    return 0;
+  }
   if (!resourcesReady(*options)) return 1;
   installStopSignals();
   // Without --seed the monkey draws a seed of its own and names it, so that

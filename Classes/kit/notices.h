@@ -4,6 +4,7 @@
 // box the desktop shows in place of a page of other apps, and the word that
 // the game's own files are damaged.
 #include "engine/core/engine.h"
+#include "playdesk_version.h"
 
 namespace kit {
 
@@ -13,7 +14,7 @@ inline constexpr const char* kNoticeNotSaved = "picture-not-saved";   // text: t
 inline constexpr const char* kNoticeAbout = "about";
 inline constexpr const char* kNoticeDamaged = eng::kNoticeResourcesDamaged;  // text: the first file missing
 
-inline constexpr const char* kVersion = "1.0";
+inline constexpr const char* kVersion = PLAYDESK_VERSION;
 
 // Opens the box for a notice on the running scene; unknown kinds are ignored.
 void showNotice(const eng::Notice& notice);
