@@ -89,8 +89,7 @@ bool differs(const Language& l, const std::vector<std::string>& keys) {
   return false;
 }
 
-namespace {
-std::string escaped(const std::string& s) {
+std::string xml_escaped(const std::string& s) {
   std::string out;
   for (char c : s) {
     if (c == '&') out += "&amp;";
@@ -101,7 +100,6 @@ std::string escaped(const std::string& s) {
   }
   return out;
 }
-}  // namespace
 
 std::string strings_xml(const Language& l) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings lang=\"" + l.code + "\">\n";
@@ -112,7 +110,7 @@ std::string strings_xml(const Language& l) {
       note_missing(l, key);
       continue;
     }
-    out += "  <string key=\"" + escaped(key) + "\">" + escaped(it->second) + "</string>\n";
+    out += "  <string key=\"" + xml_escaped(key) + "\">" + xml_escaped(it->second) + "</string>\n";
   }
   return out + "</strings>\n";
 }

@@ -70,4 +70,7 @@ bool differs(const Language& l, const std::vector<std::string>& keys);
 // "box." rows, as the game reads it. Missing rows are noted and left out.
 std::string strings_xml(const Language& l);
 
+// Text made safe inside an XML element or attribute (word lists, SSML).
+std::string xml_escaped(const std::string& s);
+
 }  // namespace pg

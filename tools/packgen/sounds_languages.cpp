@@ -9,17 +9,6 @@ namespace pg {
 
 namespace {
 
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
-  }
-  return out;
-}
-
 // A letter said by its name in the language ("Y" is "i griega", not "i"):
 // espeak-ng is told so in SSML; festival's voices read a lone capital so.
 std::string letter_name(int k, bool ssml) {
@@ -44,7 +33,7 @@ std::vector<Sound> language_sounds(const Language& l) {
   auto spoken = [&](const std::string& key) {
     std::string s = l.spoken(key);
     if (s.empty()) note_missing(l, key);
-    return ssml ? escaped(s) : s;
+    return ssml ? xml_escaped(s) : s;
   };
   auto items = [&](const char* pattern, const std::string& prefix, int n) {
     for (int k = 1; k <= n; ++k)
@@ -58,7 +47,7 @@ std::vector<Sound> language_sounds(const Language& l) {
     if (!yes.empty()) say(fmt("Latter_Sound_%d.mp3", k), yes + " " + letter_name(k, ssml));
     if (w.empty()) continue;
     if (!phrase.empty()) {
-      std::string p = ssml ? escaped(phrase) : phrase;
+      std::string p = ssml ? xml_escaped(phrase) : phrase;
       replace(p, "{L}", letter_name(k, ssml));
       replace(p, "{W}", w);
       say(fmt("Alphabet_%d.mp3", k), p);
