@@ -19,7 +19,7 @@ eng::Node* burst(eng::Node* screen, eng::Vec2 at, int z = 100, const char* parti
 struct Celebration {
   const char* sound = kChime;   // null: no sound
   double nextAfter = -1;        // seconds; below 0: no next round
-  std::function<void()> next;   // the next round (scheduled once on the screen)
+  std::function<void()> next{}; // the next round (scheduled once on the screen)
 };
 
 // Plays the sound, adds a burst at each point, and schedules the next round.

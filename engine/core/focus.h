@@ -33,8 +33,8 @@ struct FocusItem {
   Node* node = nullptr;
   Use use = Use::Tap;
   Node* aim = nullptr;        // the touch lands on this node's centre (null: the node's)
-  std::vector<Node*> places;  // Carry: where it may be put down
-  Rect area;                  // Pad: in the node's space (empty: its whole content)
+  std::vector<Node*> places{};  // Carry: where it may be put down
+  Rect area{};                // Pad: in the node's space (empty: its whole content)
   bool first = false;         // where the highlight starts on the screen (else the first in reading order)
 };
 
