@@ -147,6 +147,18 @@ bool resolveTarget(const std::string& path, std::string& target, std::string* er
 
 // Moves the synced temporary tmp to the free name path without ever
 // replacing anything there. 1 done (tmp is gone), 0 taken, -1 failed.
+// The whole file at `tmp` replaces `target` in one step; the temporary never
+// stays behind.
+bool moveOnto(const std::string& tmp, const std::string& target, std::string* error) {
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return fail(error, e);
+  }
+  syncFolder(folderOf(target));
+  return true;
+}
+
 int claimName(const std::string& tmp, const std::string& path, std::string* error, const WriteSteps& steps) {
   if (steps.hardLink) {
     if (::link(tmp.c_str(), path.c_str()) == 0) {
@@ -206,27 +218,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
       int e = EEXIST;
       for (int tries = 0; tries < 8 && e == EEXIST; ++tries) e = linkUnnamed(fd, tmp = target + "." + randomSuffix());
       ::close(fd);
-      if (e == 0) {
-        if (::rename(tmp.c_str(), target.c_str()) != 0) {
-          e = errno;
-          ::unlink(tmp.c_str());
-          return fail(error, e);
-        }
-        syncFolder(folderOf(target));
-        return true;
-      }
+      if (e == 0) return moveOnto(tmp, target, error);
       if (!unsupported(e)) return fail(error, e);
     }
   }
   std::string tmp;
   if (!namedTemporary(target, bytes, tmp, error)) return false;
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    return fail(error, e);
-  }
-  syncFolder(folderOf(target));
-  return true;
+  return moveOnto(tmp, target, error);
 }
 
 int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error, const WriteSteps& steps) {
@@ -277,13 +275,7 @@ bool linkFileAtomically(const std::string& existing, const std::string& path, st
   for (int tries = 0; tries < 8 && e == EEXIST; ++tries)
     e = ::link(existing.c_str(), (tmp = target + "." + randomSuffix()).c_str()) == 0 ? 0 : errno;
   if (e != 0) return fail(error, e);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    e = errno;
-    ::unlink(tmp.c_str());
-    return fail(error, e);
-  }
-  syncFolder(folderOf(target));
-  return true;
+  return moveOnto(tmp, target, error);
 }
 
 bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget) {
