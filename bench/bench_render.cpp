@@ -8,8 +8,8 @@
 // into a render target. Turned and scaled pictures that keep their transform
 // are resampled once and then placed with plain copies, so (a) is also run
 // with the turned third turning a degree every frame: the cost when every
-// turned sprite is resampled anew, and (b) with every sprite moving 1.3 units
-// a frame, as the scrolling strips of a wide screen do.
+// turned sprite is resampled anew, and (b) with the unturned sprites moving
+// 1.3 units a frame, as the scrolling strips of a wide screen do.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -152,7 +152,8 @@ struct EngineFrame {
     if (spin != 0)
       for (Sprite* s : turned) s->setRotation(s->rotation() + spin);
     if (shift != 0)
-      for (int i = 0; i < kSprites; ++i) balls[i]->setPositionX(Assets::spot(i).x + shift);
+      for (int i = 0; i < kSprites; ++i)
+        if (!Assets::turned(i)) balls[i]->setPositionX(Assets::spot(i).x + shift);
     h->engine().drawFrame();
   }
 };
@@ -171,7 +172,7 @@ struct PixmanFrame {
     Vec2 centre;  // pixels, rows top first
     float deg;
     bool turning;
-    bool moves = false;  // a ball: follows the shift
+    bool moves = false;  // an unturned ball: follows the shift
     std::vector<uint32_t> copyPixels;
     pixman_image_t* copy = nullptr;
     int cx = 0, cy = 0;
@@ -207,9 +208,7 @@ struct PixmanFrame {
     keep.push_back(t);
     return t;
   }
-  // Turned sprites that move are resampled every frame, as the renderer does.
-  PixmanFrame(bool squeezed, bool turning, bool moving, const std::vector<TexturePtr>& labels)
-      : squeeze(squeezed ? 0.75f : 1) {
+  PixmanFrame(bool squeezed, bool turning, const std::vector<TexturePtr>& labels) : squeeze(squeezed ? 0.75f : 1) {
     fb = pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, fbPixels.data(), W * 4);
     auto bg = load("bg.png"), frame = load("frame.png"), ball = load("ball.png");
     for (uint32_t p : ball->pixels) {
@@ -222,9 +221,8 @@ struct PixmanFrame {
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
       uint32_t* px = Assets::tinted(i) ? tintedPixels.data() : ball->pixels.data();
-      add(ball, px, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0, false,
-          (turning || moving) && Assets::turned(i));
-      draws.back().moves = true;
+      add(ball, px, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0, false, turning && Assets::turned(i));
+      draws.back().moves = !Assets::turned(i);
     }
     float y = 45;
     for (auto& t : labels) {
@@ -285,10 +283,11 @@ struct PixmanFrame {
     };
     if (d.copy) {
       int whole = int(std::floor(dx + 0.5f));
-      int x0 = d.cx + whole, y0 = d.cy, x1 = x0 + pixman_image_get_width(d.copy), y1 = d.cy + pixman_image_get_height(d.copy);
+      int x0 = d.cx + whole, y0 = d.cy;
+      int x1 = x0 + pixman_image_get_width(d.copy), y1 = y0 + pixman_image_get_height(d.copy);
       if (clipped(x0, y0, x1, y1))
-        pixman_image_composite32(PIXMAN_OP_OVER, d.copy, nullptr, fb, x0 - d.cx - whole, y0 - d.cy, 0, 0, x0, y0, x1 - x0,
-                                 y1 - y0);
+        pixman_image_composite32(PIXMAN_OP_OVER, d.copy, nullptr, fb, x0 - d.cx - whole, y0 - d.cy, 0, 0, x0, y0,
+                                 x1 - x0, y1 - y0);
       return;
     }
     float deg = d.deg + (d.turning ? spun : 0);
@@ -380,7 +379,8 @@ struct SdlFrame {
     SDL_RenderCopy(ren, frame, nullptr, &all);
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
-      SDL_Rect r = squeezed({int(std::lround(s.x + shift)) - 60, H - int(s.y) - 60, 120, 120});
+      float x = Assets::turned(i) ? s.x : s.x + shift;
+      SDL_Rect r = squeezed({int(std::lround(x)) - 60, H - int(s.y) - 60, 120, 120});
       if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, kTint.r, kTint.g, kTint.b);
       if (Assets::turned(i)) SDL_RenderCopyEx(ren, ball, nullptr, &r, Assets::angle(i) + spun, nullptr, SDL_FLIP_NONE);
       else SDL_RenderCopy(ren, ball, nullptr, &r);
@@ -406,7 +406,7 @@ void BM_Frame(benchmark::State& state) {
   float spin = mode == 2 ? 1.0f : 0.0f;
   float step = mode == 3 ? 1.3f : 0.0f, shift = 0;
   EngineFrame ours(squeezed);
-  PixmanFrame floor(squeezed, spin != 0, step != 0, ours.labels);
+  PixmanFrame floor(squeezed, spin != 0, ours.labels);
   SdlFrame peer(squeezed, ours.labels);
   if (!peer.ren) {
     state.SkipWithError("no SDL software renderer");
