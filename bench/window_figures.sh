@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The window's start-up and idle cost, measured from outside on one core
+# under a virtual X server of its own:
+#   start-up: exec to the first frame shown and a clean exit (--frames 1) at
+#     2560 x 1440, windowed (the path chosen by itself), windowed through the
+#     surface, and headless: median wall milliseconds and median peak memory
+#     of RUNS runs;
+#   idle: the still hub (title, Play, then nothing) in a 1024 x 768 window,
+#     CPU time over IDLE seconds as a share of one core.
+#
+#   bench/window_figures.sh [PLAYDESK]   (default build/rel/playdesk)
+#   env: DISPLAY_NUMBER (94), CORE (5), RUNS (9), IDLE (30)
+#
+# The X server runs with -noreset: a desktop always has clients (its window
+# manager), while an empty server rebuilds itself after each last client
+# leaves and the next start would wait for that. Needs Xvfb, xdotool,
+# taskset and /usr/bin/time (scripts/bootstrap installs them).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$(realpath "${1:-$root/build/rel/playdesk}")"
+display=":${DISPLAY_NUMBER:-94}"
+core="${CORE:-5}"
+runs="${RUNS:-9}"
+idle="${IDLE:-30}"
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+[ -x "$game" ] || { echo "no game at $game (build it: cmake --build build/rel --target playdesk)" >&2; exit 1; }
+Xvfb "$display" -noreset -screen 0 3840x2160x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# One start: "wall_ms peak_kb".
+start_once() {
+  local t0 t1
+  t0=$EPOCHREALTIME
+  /usr/bin/time -f %M -o "$work/rss" taskset -c "$core" "$game" "$@" --frames 1 --data "$work/data" >/dev/null 2>&1
+  t1=$EPOCHREALTIME
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.1f", (b - a) * 1000}') $(tail -1 "$work/rss")"
+}
+
+start_figures() {
+  local label=$1
+  shift
+  start_once "$@" >/dev/null  # warm the file cache
+  : >"$work/runs"
+  for _ in $(seq "$runs"); do start_once "$@" >>"$work/runs"; done
+  printf '%-34s %8.1f ms %8.1f MB\n' "$label" "$(cut -d' ' -f1 "$work/runs" | median)" \
+    "$(cut -d' ' -f2 "$work/runs" | median | awk '{print $1 / 1024}')"
+}
+
+# On-CPU nanoseconds of every thread of process $1.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+
+idle_figure() {
+  taskset -c "$core" "$game" --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
+  local pid=$!
+  local win
+  win=$(xdotool search --sync --onlyvisible --name '^Playdesk$' | head -1)
+  sleep 2
+  # Play, in the middle of the 1024 x 768 title (design units from the bottom).
+  xdotool mousemove --window "$win" 512 534 click 1
+  sleep 4
+  local a b
+  a=$(cpu_ns "$pid")
+  sleep "$idle"
+  b=$(cpu_ns "$pid")
+  kill -TERM "$pid"
+  wait "$pid" || true
+  local scene
+  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
+  printf '%-34s %8.3f %% of a core (%s, %s s)\n' "idle, still hub" \
+    "$(awk -v n=$((b - a)) -v s="$idle" 'BEGIN {print n / (s * 1e9) * 100}')" "${scene:-no scene seen}" "$idle"
+}
+
+echo "game: $game; core $core; display $display"
+start_figures "start-up 2560x1440, windowed" --frame 2560x1440
+PLAYDESK_PRESENT=surface start_figures "start-up 2560x1440, surface" --frame 2560x1440
+start_figures "start-up 2560x1440, headless" --headless --frame 2560x1440
+idle_figure
