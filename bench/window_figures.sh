@@ -14,7 +14,8 @@
 # The X server runs with -noreset: a desktop always has clients (its window
 # manager), while an empty server rebuilds itself after each last client
 # leaves and the next start would wait for that. Needs Xvfb, xdotool,
-# taskset and /usr/bin/time (scripts/bootstrap installs them).
+# taskset and /usr/bin/time. Sound goes to SDL's dummy device unless
+# SDL_AUDIODRIVER says otherwise: the hub's music is mixed as on a desktop.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$(realpath "${1:-$root/build/rel/playdesk}")"
@@ -30,6 +31,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+for tool in Xvfb xdotool taskset /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool time)" >&2; exit 1; }
+done
 [ -x "$game" ] || { echo "no game at $game (build it: cmake --build build/rel --target playdesk)" >&2; exit 1; }
 Xvfb "$display" -noreset -screen 0 3840x2160x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -58,8 +62,10 @@ start_figures() {
     "$(cut -d' ' -f2 "$work/runs" | median | awk '{print $1 / 1024}')"
 }
 
-# On-CPU nanoseconds of every thread of process $1.
+# On-CPU nanoseconds of every thread of process $1, and of its main thread
+# alone (the game's loop; the others mix sound and decode pictures).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+main_ns() { awk '{print $1}' /proc/"$1"/task/"$1"/schedstat; }
 
 idle_figure() {
   taskset -c "$core" "$game" --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
@@ -70,16 +76,19 @@ idle_figure() {
   # Play, in the middle of the 1024 x 768 title (design units from the bottom).
   xdotool mousemove --window "$win" 512 534 click 1
   sleep 4
-  local a b
+  local a b ma mb
   a=$(cpu_ns "$pid")
+  ma=$(main_ns "$pid")
   sleep "$idle"
   b=$(cpu_ns "$pid")
+  mb=$(main_ns "$pid")
   kill -TERM "$pid"
   wait "$pid" || true
   local scene
   scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
-  printf '%-34s %8.3f %% of a core (%s, %s s)\n' "idle, still hub" \
-    "$(awk -v n=$((b - a)) -v s="$idle" 'BEGIN {print n / (s * 1e9) * 100}')" "${scene:-no scene seen}" "$idle"
+  share() { awk -v n="$1" -v s="$idle" 'BEGIN {printf "%.3f", n / (s * 1e9) * 100}'; }
+  printf '%-34s %8s %% of a core; the game loop alone %s %% (%s, %s s)\n' "idle, still hub" \
+    "$(share $((b - a)))" "$(share $((mb - ma)))" "${scene:-no scene seen}" "$idle"
 }
 
 echo "game: $game; core $core; display $display"
