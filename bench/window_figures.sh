@@ -52,14 +52,25 @@ start_once() {
   echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.1f", (b - a) * 1000}') $(tail -1 "$work/rss")"
 }
 
+# The three starts take turns, run after run, so that a machine whose speed
+# drifts moves them alike.
 start_figures() {
-  local label=$1
-  shift
-  start_once "$@" >/dev/null  # warm the file cache
-  : >"$work/runs"
-  for _ in $(seq "$runs"); do start_once "$@" >>"$work/runs"; done
-  printf '%-34s %8.1f ms %8.1f MB\n' "$label" "$(cut -d' ' -f1 "$work/runs" | median)" \
-    "$(cut -d' ' -f2 "$work/runs" | median | awk '{print $1 / 1024}')"
+  local mode
+  for mode in windowed surface headless; do : >"$work/$mode"; done
+  for i in $(seq 0 "$runs"); do
+    for mode in windowed surface headless; do
+      case $mode in
+        windowed) start_once --frame 2560x1440 ;;
+        surface) PLAYDESK_PRESENT=surface start_once --frame 2560x1440 ;;
+        headless) start_once --headless --frame 2560x1440 ;;
+      esac >>"$work/$mode"
+    done
+  done
+  for mode in windowed surface headless; do
+    sed -i 1d "$work/$mode"  # the first round warmed the file cache
+    printf '%-34s %8.1f ms %8.1f MB\n' "start-up 2560x1440, $mode" "$(cut -d' ' -f1 "$work/$mode" | median)" \
+      "$(cut -d' ' -f2 "$work/$mode" | median | awk '{print $1 / 1024}')"
+  done
 }
 
 # On-CPU nanoseconds of every thread of process $1, and of its main thread
@@ -92,7 +103,5 @@ idle_figure() {
 }
 
 echo "game: $game; core $core; display $display"
-start_figures "start-up 2560x1440, windowed" --frame 2560x1440
-PLAYDESK_PRESENT=surface start_figures "start-up 2560x1440, surface" --frame 2560x1440
-start_figures "start-up 2560x1440, headless" --headless --frame 2560x1440
+start_figures
 idle_figure
