@@ -5,16 +5,22 @@
 // sprite of 160 x 120 on a still scene (the surface redraws only around it;
 // the renderer uploads it all again, as in play). Runs on whatever video
 // driver SDL finds (a display, Xvfb, or the dummy driver the smoke test
-// uses); the label names the driver and the renderer.
+// uses); the label names the driver and the renderer. Last, the car run
+// end to end: each iteration is one game frame of the running screen and
+// its present, as the window loop does them.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "arcade/Car_Run.h"
 #include "engine/render/texture.h"
+#include "harness.h"
 #include "host/present.h"
+#include "shell/GameApplication.h"
 
 using host::PresentPath;
 using host::Presenter;
@@ -96,6 +102,50 @@ void present(benchmark::State& state, PresentPath path, Change change, int w, in
   state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + presenter->name());
 }
 
+void carRun(benchmark::State& state, int w, int h) {
+  if (!videoReady()) {
+    state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
+    return;
+  }
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> win(
+      SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_SHOWN),
+      SDL_DestroyWindow);
+  std::string error;
+  auto presenter =
+      win ? Presenter::createPath(win.get(), {float(w), float(h)}, PresentPath::Surface, false, error) : nullptr;
+  if (!presenter) {
+    state.SkipWithError(win ? error.c_str() : SDL_GetError());
+    return;
+  }
+  SDL_PumpEvents();
+  harness::Options o;
+  o.frame = {float(w), float(h)};
+  o.draw = true;
+  harness::Harness game(o);
+  game.launch(std::make_unique<GameApplication>());
+  game.engine().replaceScene(Car_Run::createScene());
+  game.advance(2);  // the road is running
+  auto& engine = game.engine();
+  presenter->present(engine.renderer().frameBuffer(), engine.frameCount());
+  using Clock = std::chrono::steady_clock;
+  Clock::duration inFrame{}, inPresent{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    game.frame();
+    auto t1 = Clock::now();
+    if (engine.frameChanged()) presenter->present(engine.renderer().frameBuffer(), engine.frameCount());
+    inFrame += t1 - t0;
+    inPresent += Clock::now() - t1;
+  }
+  // Wall time of each part: the present's includes waiting for the display.
+  auto ms = [&](Clock::duration d) {
+    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count() / double(state.iterations()));
+  };
+  state.counters["frame_ms"] = ms(inFrame);
+  state.counters["present_ms"] = ms(inPresent);
+  state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + presenter->name());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(present, surface_whole_1024x768, PresentPath::Surface, Change::Whole, 1024, 768)
@@ -130,5 +180,8 @@ BENCHMARK_CAPTURE(present, surface_sprite_3840x2160, PresentPath::Surface, Chang
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(present, renderer_sprite_3840x2160, PresentPath::Renderer, Change::Sprite, 3840, 2160)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(carRun, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(carRun, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(carRun, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

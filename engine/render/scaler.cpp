@@ -65,7 +65,11 @@ __attribute__((target("avx2"))) inline __m256i blend16(__m256i a, __m256i b, __m
 
 // `stream`: the stores go past the caches, for a picture too big to stay in
 // them anyway (it spares reading each line in before it is overwritten).
-__attribute__((target("avx2"))) void blendRowsAvx2(const uint16_t* a, const uint16_t* b, int w, uint32_t* out,
+// Returns where it stopped; the caller does the rest. The AVX2 functions
+// clear the upper halves of the registers before they return: left dirty,
+// they slow every older vector instruction after them (pixman's, in the
+// next game frame, took twice as long).
+__attribute__((target("avx2"))) int blendRowsAvx2(const uint16_t* a, const uint16_t* b, int w, uint32_t* out,
                                                    int x0, int x1, bool stream) {
   const __m256i wa = _mm256_set1_epi16(static_cast<short>((kOne - w) << (16 - kWeightBits)));
   const __m256i wb = _mm256_set1_epi16(static_cast<short>(w << (16 - kWeightBits)));
@@ -87,7 +91,8 @@ __attribute__((target("avx2"))) void blendRowsAvx2(const uint16_t* a, const uint
     else
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), packed);
   }
-  blendRowsSse2(a, b, w, out, x, x1);
+  _mm256_zeroupper();
+  return x;
 }
 
 // Four output pixels of the row pass at a time. Each pixel's pair of source
@@ -112,6 +117,7 @@ __attribute__((target("avx2"))) int scaleRowAvx2(const uint32_t* row, const int3
     __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(w, p), back);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x * 4), sum);
   }
+  _mm256_zeroupper();
   return x;
 }
 
@@ -124,8 +130,8 @@ bool haveAvx2() {
 
 void blendRows(const uint16_t* a, const uint16_t* b, int w, uint32_t* out, int x0, int x1, bool stream) {
 #if defined(__SSE2__)
-  if (haveAvx2()) return blendRowsAvx2(a, b, w, out, x0, x1, stream);
-  return blendRowsSse2(a, b, w, out, x0, x1);
+  if (haveAvx2()) x0 = blendRowsAvx2(a, b, w, out, x0, x1, stream);
+  blendRowsSse2(a, b, w, out, x0, x1);
 #else
   (void)stream;
   blendRowsPlain(a, b, w, out, x0, x1);
