@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The vector loops are for x86-64 (SSE2 always, AVX2 when the processor
+// has it); elsewhere, as in the browser build, the plain loops do it all.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define PLAYDESK_X86_VECTORS 1
 #include <immintrin.h>
 #endif
 
@@ -31,7 +34,7 @@ void blendRowsPlain(const uint16_t* a, const uint16_t* b, int w, uint32_t* out, 
   }
 }
 
-#if defined(__SSE2__)
+#ifdef PLAYDESK_X86_VECTORS
 
 // Eight lanes of `a * (1 - w) + b * w`, rounded back to 8 bits. The
 // high-half multiply does the division by 128 for free; a weight of zero
@@ -129,7 +132,7 @@ bool haveAvx2() {
 #endif
 
 void blendRows(const uint16_t* a, const uint16_t* b, int w, uint32_t* out, int x0, int x1, bool stream) {
-#if defined(__SSE2__)
+#ifdef PLAYDESK_X86_VECTORS
   if (haveAvx2()) x0 = blendRowsAvx2(a, b, w, out, x0, x1, stream);
   blendRowsSse2(a, b, w, out, x0, x1);
 #else
@@ -196,7 +199,7 @@ void BilinearScaler::setSizes(int srcW, int srcH, int dstW, int dstH) {
 
 void BilinearScaler::scaleRow(const uint32_t* row, uint16_t* out, int x0, int x1) const {
   int x = x0;
-#if defined(__SSE2__)
+#ifdef PLAYDESK_X86_VECTORS
   // Two neighbouring source pixels are one 8-byte load (every tap pairs a
   // pixel with the next one when the row has two or more). Each output pixel
   // multiplies the pair by its weights and adds the halves; two output pixels
@@ -249,7 +252,7 @@ void BilinearScaler::scale(const uint32_t* src, int srcStride, uint32_t* dst, in
     const uint16_t* b = w ? scaledRow(src, srcStride, t.second, x0, x1, only) : a;
     blendRows(a, b, w, dst + size_t(y) * dstStride, x0, x1, stream);
   }
-#if defined(__SSE2__)
+#ifdef PLAYDESK_X86_VECTORS
   if (stream) _mm_sfence();  // streamed stores are seen before the picture is handed on
 #endif
 }
