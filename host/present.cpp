@@ -47,7 +47,6 @@ int barRects(const PixelRect& fit, int w, int h, pixman_rectangle16_t out[4]) {
 // compared in bands; each band's box spans its changed columns.
 class ChangeFinder {
  public:
-  void reset() { last_.clear(); }
   // Takes the whole frame as the last one shown.
   void take(const eng::Texture& frame) {
     last_.assign(frame.pixels.begin(), frame.pixels.begin() + size_t(frame.width) * frame.height);
@@ -140,6 +139,10 @@ class SurfacePresenter final : public Presenter {
       target = staging_.get();
       format = PIXMAN_a8r8g8b8;
     }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+      shown_.reset();  // nothing drawn: the next present draws it all
+      return;
+    }
     const PixelRect fit = fitRect(launch_, target->w, target->h);
     const Seen seen{s, s->pixels, s->w, s->h, frame.width, frame.height, fit};
     const bool whole = !shown_ || *shown_ == frameNumber || !(seen == seen_);
@@ -147,7 +150,6 @@ class SurfacePresenter final : public Presenter {
     shown_ = frameNumber;
 
     std::vector<SDL_Rect> rects;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     if (fit.w > 0 && fit.h > 0) scaler_.setSizes(frame.width, frame.height, fit.w, fit.h);
     if (whole) {
       changes_.take(frame);
