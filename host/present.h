@@ -53,9 +53,9 @@ class Presenter {
   // size in points on a high-density screen).
   virtual void outputSize(int& w, int& h) const = 0;
 
-  // Chooses the path (choosePresentPath with PLAYDESK_PRESENT and /dev) and sets it up on `window`, which
-  // must not have a renderer yet. Null, with the reason in `error`, when
-  // neither path works.
+  // Chooses the path (choosePresentPath, with PLAYDESK_PRESENT and /dev)
+  // and sets it up on `window`, which must not have a renderer yet. Null,
+  // with the reason in `error`, when neither path works.
   static std::unique_ptr<Presenter> create(SDL_Window* window, eng::Size launchFrame, std::string& error);
   // One path, as asked, with no fallback (benchmarks and tests).
   static std::unique_ptr<Presenter> createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,

@@ -46,12 +46,15 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-// `wanted` shrunk, if need be, to fit on the window's screen.
-eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
+// `wanted` shrunk, if need be, to fit on screen `display`.
+eng::Size onScreen(int display, eng::Size wanted) {
   SDL_Rect usable{};
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return wanted;
   return windowOnScreen(wanted, usable.w, usable.h);
+}
+
+eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
+  return onScreen(std::max(0, SDL_GetWindowDisplayIndex(window)), wanted);
 }
 
 // SDL's video subsystem for the lifetime of the window host.
@@ -309,22 +312,19 @@ int runWindow(const Options& options) {
   }
   eng::Size frame = landscapeFrame(windowSize);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // A frame larger than the screen still opens a window that fits on it
+  // (the first screen, where a centred window goes). It is made at that
+  // size, never moved there afterwards: SDL's renderer remakes a window for
+  // OpenGL, and the remade one goes back to where it was first made.
+  eng::Size opened = options.fullscreen ? windowSize : onScreen(0, windowSize);
   std::optional<eng::QuietStderr> quiet(std::in_place);
   SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
+                                          static_cast<int>(opened.width), static_cast<int>(opened.height),
                                           flags | SDL_WINDOW_HIDDEN));
   if (!win) {
     quiet.reset();
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
-  }
-  if (!options.fullscreen) {
-    // A frame larger than the screen still opens a window that fits on it.
-    eng::Size fitted = onScreen(win.get(), windowSize);
-    if (!(fitted == windowSize)) {
-      SDL_SetWindowSize(win.get(), static_cast<int>(fitted.width), static_cast<int>(fitted.height));
-      SDL_SetWindowPosition(win.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
   }
   SDL_ShowWindow(win.get());
   std::string error;
