@@ -9,7 +9,8 @@
 #     CPU time over IDLE seconds as a share of one core.
 #
 #   bench/window_figures.sh [PLAYDESK]   (default build/rel/playdesk)
-#   env: DISPLAY_NUMBER (94), CORE (5), RUNS (9), IDLE (30)
+#   env: WINDOW_BENCH_DISPLAYS (display numbers it may take, 91 to 99),
+#        CORE (5), RUNS (9), IDLE (30)
 #
 # The X server runs with -noreset: a desktop always has clients (its window
 # manager), while an empty server rebuilds itself after each last client
@@ -19,7 +20,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$(realpath "${1:-$root/build/rel/playdesk}")"
-display=":${DISPLAY_NUMBER:-94}"
+# The first display number of WINDOW_BENCH_DISPLAYS that nobody holds.
+display=""
+for n in ${WINDOW_BENCH_DISPLAYS:-$(seq 91 99)}; do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display among ${WINDOW_BENCH_DISPLAYS:-91-99}" >&2; exit 1; }
 core="${CORE:-5}"
 runs="${RUNS:-9}"
 idle="${IDLE:-30}"
