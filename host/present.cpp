@@ -6,7 +6,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/render/scaler.h"
@@ -308,7 +315,9 @@ std::string lower(const char* s) {
 // Whether SDL's accelerated renderer runs on a graphics device. An OpenGL
 // renderer can be a rasterizer on the CPU (no GPU, a virtual display); its
 // device name tells. Tried on a hidden window of its own, since a window
-// that had a renderer must not present through its surface.
+// that had a renderer must not present through its surface. It loads a GL
+// driver, which costs tens of milliseconds and megabytes that stay: only
+// run where a graphics device was found.
 bool realRendererAvailable() {
   SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
   if (!probe) return false;
@@ -348,6 +357,39 @@ std::optional<PresentPath> presentPathAsked(const char* value, std::string& warn
   return std::nullopt;
 }
 
+std::optional<bool> gpuDeviceFound(const std::string& devDir) {
+#if defined(__linux__)
+  // A GL driver renders on a device through a render node (dri/renderD128,
+  // ...); one vendor's own driver has nodes of its own (nvidia0, ...). Nodes
+  // we may not open are no device to us: the driver could not use them
+  // either. dri/card* alone is left out: a plain display (a virtual
+  // machine's, a firmware frame buffer) has one and no GL on it.
+  auto openable = [](const std::filesystem::path& dir, std::string_view prefix) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      std::string name = entry.path().filename().string();
+      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+          std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
+          ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+        return true;
+    }
+    return false;
+  };
+  std::filesystem::path dev(devDir);
+  return openable(dev / "dri", "renderD") || openable(dev, "nvidia");
+#else
+  (void)devDir;
+  return std::nullopt;  // device nodes tell nothing here: ask the driver
+#endif
+}
+
+PresentPath choosePresentPath(std::optional<PresentPath> asked, std::optional<bool> gpuDevice,
+                              const std::function<bool()>& realRenderer) {
+  if (asked) return *asked;
+  if (gpuDevice == false) return PresentPath::Surface;
+  return realRenderer() ? PresentPath::Renderer : PresentPath::Surface;
+}
+
 std::unique_ptr<Presenter> Presenter::createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,
                                                  bool vsync, std::string& error) {
   if (path == PresentPath::Surface) {
@@ -369,7 +411,7 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window, eng::Size launc
   std::string warning;
   auto asked = presentPathAsked(std::getenv("PLAYDESK_PRESENT"), warning);
   if (!warning.empty()) eng::warn(warning);
-  PresentPath first = asked ? *asked : (realRendererAvailable() ? PresentPath::Renderer : PresentPath::Surface);
+  PresentPath first = choosePresentPath(asked, gpuDeviceFound("/dev"), realRendererAvailable);
   if (auto p = createPath(window, launchFrame, first, true, error)) return p;
   PresentPath other = first == PresentPath::Surface ? PresentPath::Renderer : PresentPath::Surface;
   eng::warn(std::string("cannot present through the window's ") +

@@ -35,6 +35,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The event wait in the background and on a still screen. It ends now and
+// then all the same: a notice posted from another thread is seen by the
+// frame that follows.
+constexpr int kLongWaitMs = 250;
+
 struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -96,16 +101,24 @@ class Window {
 #else
     while (running_ && !stopRequested()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
-      auto now = Clock::now();
-      long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next_ - now).count();
-      int waitMs = input_.background() ? 250 : static_cast<int>(std::clamp(untilNext, 0LL, 1000LL));
+      // On a still screen no frame is owed until input comes (--frames
+      // counts frames as a clock, so it keeps them coming).
+      bool still = !input_.background() && !options_.frames && !s_.engine().waitsForTime();
+      int waitMs = input_.background() || still ? kLongWaitMs : frameWaitMs(next_ - Clock::now());
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, waitMs)) {
         input_.handle(e);
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
       if (!running_ || stopRequested()) break;
-      tick(Clock::now());
+      auto now = Clock::now();
+      if (still) {
+        // The time spent still was no game time: the frame that follows
+        // (at once, for the input that ended the wait) steps one frame.
+        last_ = now - interval_;
+        next_ = now;
+      }
+      tick(now);
     }
     if (stopRequested()) s_.engine().store().flush();
     return 0;
@@ -233,6 +246,14 @@ FrameTimes gMeasured;
 #endif
 
 }  // namespace
+
+int frameWaitMs(std::chrono::steady_clock::duration untilNext) {
+  // Rounded up: truncated, the last fraction of a millisecond would be a
+  // zero wait, and SDL_WaitEventTimeout(0) returns at once, over and over.
+  // A frame is at worst a millisecond late; the schedule keeps its pace.
+  auto ms = std::chrono::ceil<std::chrono::milliseconds>(untilNext).count();
+  return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 1000));
+}
 
 void toggleFullscreen(SDL_Window* window, eng::Size launchFrame, std::optional<eng::Size>& windowed) {
   bool full = SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN);
