@@ -31,14 +31,17 @@ class Monkey {
   Monkey(Session& s, const MonkeyOptions& o) : s_(s), d_(s), o_(o), rng_(o.seed) {}
 
   MonkeyResult run() {
+    double start = now();
     std::vector<int> entries = o_.entries;
     if (entries.empty())
       for (int n = 1; n <= kEntries; ++n) entries.push_back(n);
     double share = o_.seconds / static_cast<double>(entries.size());
-    for (size_t i = 0; i < entries.size() && r_.ok; ++i) {
+    // The clock is the frame count, and a stop signal ends the frames: every
+    // loop here asks for the stop as well as for the time.
+    for (size_t i = 0; i < entries.size() && r_.ok && !d_.stopped(); ++i) {
       open(entries[i]);
       double until = now() + share;
-      while (r_.ok && now() < until) {
+      while (r_.ok && !d_.stopped() && now() < until) {
         gesture();
         ++r_.gestures;
         look();
@@ -46,6 +49,8 @@ class Monkey {
     }
     // A finger left down would hold the next run's touches off.
     if (s_.engine().input().touchActive()) d_.up(s_.engine().input().touchLocation());
+    r_.stopped = d_.stopped();
+    r_.seconds = now() - start;
     return r_;
   }
 
@@ -175,6 +180,10 @@ int runMonkeyMain(Session& session, const MonkeyOptions& options) {
   if (!r.ok) {
     std::fprintf(stderr, "playdesk: monkey: %s (seed %u)\n", r.failure.c_str(), options.seed);
     return 3;
+  }
+  if (r.stopped) {
+    std::fprintf(stderr, "playdesk: the monkey stopped after %.0f of %.0f s of play\n", r.seconds, options.seconds);
+    return 0;
   }
   std::string screens;
   for (auto& s : r.screens) screens += (screens.empty() ? "" : ", ") + s;

@@ -28,6 +28,8 @@ struct MonkeyResult {
   long gestures = 0;
   size_t mostNodes = 0;               // the largest tree seen
   std::string mostNodesScreen;
+  bool stopped = false;               // a stop signal ended the run early
+  double seconds = 0;                 // game time played
 };
 
 MonkeyResult runMonkey(Session& session, const MonkeyOptions& options);

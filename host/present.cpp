@@ -6,8 +6,17 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include "engine/base/log.h"
+#include "engine/render/scaler.h"
 
 namespace host {
 namespace {
@@ -40,7 +49,58 @@ int barRects(const PixelRect& fit, int w, int h, pixman_rectangle16_t out[4]) {
   return n;
 }
 
-// Straight into the window's own pixels; pixman does the scaling.
+// Which parts of the frame changed since the last one shown, as boxes in
+// the frame's pixels, with the last frame brought up to date. Rows are
+// compared in bands; each band's box spans its changed columns.
+class ChangeFinder {
+ public:
+  // Takes the whole frame as the last one shown.
+  void take(const eng::Texture& frame) {
+    last_.assign(frame.pixels.begin(), frame.pixels.begin() + size_t(frame.width) * frame.height);
+  }
+  std::vector<eng::PixelBox> changes(const eng::Texture& frame) {
+    std::vector<eng::PixelBox> out;
+    const int w = frame.width;
+    for (int band = 0; band < frame.height; band += kBand) {
+      int x0 = w, x1 = 0, y0 = -1, y1 = 0;
+      for (int y = band; y < std::min(band + kBand, frame.height); ++y) {
+        const uint32_t* now = frame.pixels.data() + size_t(y) * w;
+        uint32_t* was = last_.data() + size_t(y) * w;
+        if (std::memcmp(now, was, size_t(w) * 4) == 0) continue;
+        int a = 0, b = w;
+        while (now[a] == was[a]) ++a;
+        while (now[b - 1] == was[b - 1]) --b;
+        std::memcpy(was + a, now + a, size_t(b - a) * 4);
+        x0 = std::min(x0, a);
+        x1 = std::max(x1, b);
+        if (y0 < 0) y0 = y;
+        y1 = y + 1;
+      }
+      if (y0 < 0) continue;
+      eng::PixelBox box{x0, y0, x1 - x0, y1 - y0};
+      // A change that runs on from the band above joins its box when their
+      // columns overlap, so the filter's margin is not drawn twice.
+      if (!out.empty()) {
+        eng::PixelBox& prev = out.back();
+        if (prev.y + prev.h == box.y && prev.x < x1 && x0 < prev.x + prev.w) {
+          int px0 = std::min(prev.x, x0), px1 = std::max(prev.x + prev.w, x1);
+          prev = {px0, prev.y, px1 - px0, y1 - prev.y};
+          continue;
+        }
+      }
+      out.push_back(box);
+    }
+    return out;
+  }
+
+ private:
+  static constexpr int kBand = 16;
+  std::vector<uint32_t> last_;
+};
+
+// Straight into the window's own pixels. Only what changed since the last
+// present is drawn and handed to the window; a new surface, a new frame size
+// or an exposure (the same frame presented again) redraws it all.
 class SurfacePresenter final : public Presenter {
  public:
   SurfacePresenter(SDL_Window* w, eng::Size launch) : win_(w), launch_(launch) {}
@@ -62,7 +122,7 @@ class SurfacePresenter final : public Presenter {
     return s != nullptr;
   }
 
-  void present(const eng::Texture& frame, uint64_t) override {
+  void present(const eng::Texture& frame, uint64_t frameNumber) override {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * frame.height) return;
     // Asked again every time: a resize replaces the surface.
     SDL_Surface* s = SDL_GetWindowSurface(win_);
@@ -75,8 +135,10 @@ class SurfacePresenter final : public Presenter {
     if (!format) {
       // A window format pixman does not write: draw into a copy of our own
       // and let SDL convert it.
-      if (!staging_ || staging_->w != s->w || staging_->h != s->h)
+      if (!staging_ || staging_->w != s->w || staging_->h != s->h) {
         staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888));
+        shown_.reset();
+      }
       if (!staging_) {
         eng::warnOnce("window-surface", std::string("cannot show the frame: ") + SDL_GetError());
         return;
@@ -84,11 +146,38 @@ class SurfacePresenter final : public Presenter {
       target = staging_.get();
       format = PIXMAN_a8r8g8b8;
     }
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    draw(frame, target, format);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+      shown_.reset();  // nothing drawn: the next present draws it all
+      return;
+    }
+    const PixelRect fit = fitRect(launch_, target->w, target->h);
+    const Seen seen{s, s->pixels, s->w, s->h, frame.width, frame.height, fit};
+    const bool whole = !shown_ || *shown_ == frameNumber || !(seen == seen_);
+    seen_ = seen;
+    shown_ = frameNumber;
+
+    std::vector<SDL_Rect> rects;
+    if (fit.w > 0 && fit.h > 0) scaler_.setSizes(frame.width, frame.height, fit.w, fit.h);
+    if (whole) {
+      changes_.take(frame);
+      drawBars(target, format, fit);
+      draw(frame, target, format, fit, {0, 0, fit.w, fit.h});
+      rects.push_back({0, 0, target->w, target->h});
+    } else if (fit.w > 0 && fit.h > 0) {
+      for (const eng::PixelBox& changed : changes_.changes(frame)) {
+        eng::PixelBox part = scaler_.reach(changed);
+        draw(frame, target, format, fit, part);
+        rects.push_back({fit.x + part.x, fit.y + part.y, part.w, part.h});
+      }
+    }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    if (target != s) SDL_BlitSurface(target, nullptr, s, nullptr);
-    SDL_UpdateWindowSurface(win_);
+    if (rects.empty()) return;
+    if (target != s)
+      for (SDL_Rect r : rects) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(target, &r, s, &to);
+      }
+    SDL_UpdateWindowSurfaceRects(win_, rects.data(), int(rects.size()));
   }
 
   PresentPath path() const override { return PresentPath::Surface; }
@@ -100,40 +189,69 @@ class SurfacePresenter final : public Presenter {
   }
 
  private:
-  void draw(const eng::Texture& frame, SDL_Surface* target, pixman_format_code_t format) {
-    PixelRect fit = fitRect(launch_, target->w, target->h);
+  // What the last present drew into: any change means drawing it all again.
+  struct Seen {
+    const SDL_Surface* surface = nullptr;
+    const void* pixels = nullptr;
+    int w = 0, h = 0, frameW = 0, frameH = 0;
+    PixelRect fit;
+    bool operator==(const Seen&) const = default;
+  };
+
+  static void drawBars(SDL_Surface* target, pixman_format_code_t format, const PixelRect& fit) {
+    pixman_rectangle16_t bars[4];
+    int n = barRects(fit, target->w, target->h, bars);
+    if (!n) return;
+    pixman_image_t* dst = pixman_image_create_bits(format, target->w, target->h,
+                                                   static_cast<uint32_t*>(target->pixels), target->pitch);
+    if (!dst) return;
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst, &black, n, bars);
+    pixman_image_unref(dst);
+  }
+
+  // The part `part` of the picture (in the picture's own pixels, which sit
+  // at fit.x, fit.y in the window). A smooth scale into a window with the
+  // frame's byte layout is ours; pixman copies, magnifies by whole pixels,
+  // and writes other layouts.
+  void draw(const eng::Texture& frame, SDL_Surface* target, pixman_format_code_t format, const PixelRect& fit,
+            eng::PixelBox part) {
+    if (fit.w <= 0 || fit.h <= 0 || part.empty()) return;
+    const bool same = fit.w == frame.width && fit.h == frame.height;
+    const bool smooth = !same && !integerScale(fit, frame);
+    if (smooth && (format == PIXMAN_a8r8g8b8 || format == PIXMAN_x8r8g8b8) && target->pitch % 4 == 0) {
+      auto* origin = static_cast<uint32_t*>(target->pixels) + size_t(fit.y) * (target->pitch / 4) + fit.x;
+      scaler_.scale(frame.pixels.data(), frame.width, origin, target->pitch / 4, part);
+      return;
+    }
     pixman_image_t* dst = pixman_image_create_bits(format, target->w, target->h,
                                                    static_cast<uint32_t*>(target->pixels), target->pitch);
     pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width, frame.height,
                                                    const_cast<uint32_t*>(frame.pixels.data()), frame.width * 4);
-    if (!dst || !src) {
-      if (dst) pixman_image_unref(dst);
-      if (src) pixman_image_unref(src);
-      return;
+    if (dst && src) {
+      if (!same) {
+        pixman_transform_t t;
+        pixman_transform_init_scale(&t, pixman_double_to_fixed(double(frame.width) / fit.w),
+                                    pixman_double_to_fixed(double(frame.height) / fit.h));
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        // The picture's edge pixels reach its border, never the transparent outside.
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+      }
+      pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, part.x, part.y, 0, 0, fit.x + part.x,
+                               fit.y + part.y, part.w, part.h);
     }
-    pixman_rectangle16_t bars[4];
-    if (int n = barRects(fit, target->w, target->h, bars)) {
-      const pixman_color_t black{0, 0, 0, 0xffff};
-      pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst, &black, n, bars);
-    }
-    if (fit.w != frame.width || fit.h != frame.height) {
-      pixman_transform_t t;
-      pixman_transform_init_scale(&t, pixman_double_to_fixed(double(frame.width) / fit.w),
-                                  pixman_double_to_fixed(double(frame.height) / fit.h));
-      pixman_image_set_transform(src, &t);
-      pixman_image_set_filter(src, integerScale(fit, frame) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                              nullptr, 0);
-      // The picture's edge pixels reach its border, never the transparent outside.
-      pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
-    }
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, fit.x, fit.y, fit.w, fit.h);
-    pixman_image_unref(src);
-    pixman_image_unref(dst);
+    if (dst) pixman_image_unref(dst);
+    if (src) pixman_image_unref(src);
   }
 
   SDL_Window* win_;
   eng::Size launch_;
   SdlPtr<SDL_Surface> staging_;
+  eng::BilinearScaler scaler_;
+  ChangeFinder changes_;
+  std::optional<uint64_t> shown_;
+  Seen seen_;
 };
 
 // Through SDL's renderer: the frame uploaded to a streaming texture and
@@ -197,7 +315,9 @@ std::string lower(const char* s) {
 // Whether SDL's accelerated renderer runs on a graphics device. An OpenGL
 // renderer can be a rasterizer on the CPU (no GPU, a virtual display); its
 // device name tells. Tried on a hidden window of its own, since a window
-// that had a renderer must not present through its surface.
+// that had a renderer must not present through its surface. It loads a GL
+// driver, which costs tens of milliseconds and megabytes that stay: only
+// run where a graphics device was found.
 bool realRendererAvailable() {
   SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
   if (!probe) return false;
@@ -237,6 +357,39 @@ std::optional<PresentPath> presentPathAsked(const char* value, std::string& warn
   return std::nullopt;
 }
 
+std::optional<bool> gpuDeviceFound(const std::string& devDir) {
+#if defined(__linux__)
+  // A GL driver renders on a device through a render node (dri/renderD128,
+  // ...); one vendor's own driver has nodes of its own (nvidia0, ...). Nodes
+  // we may not open are no device to us: the driver could not use them
+  // either. dri/card* alone is left out: a plain display (a virtual
+  // machine's, a firmware frame buffer) has one and no GL on it.
+  auto openable = [](const std::filesystem::path& dir, std::string_view prefix) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      std::string name = entry.path().filename().string();
+      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+          std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
+          ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+        return true;
+    }
+    return false;
+  };
+  std::filesystem::path dev(devDir);
+  return openable(dev / "dri", "renderD") || openable(dev, "nvidia");
+#else
+  (void)devDir;
+  return std::nullopt;  // device nodes tell nothing here: ask the driver
+#endif
+}
+
+PresentPath choosePresentPath(std::optional<PresentPath> asked, std::optional<bool> gpuDevice,
+                              const std::function<bool()>& realRenderer) {
+  if (asked) return *asked;
+  if (gpuDevice == false) return PresentPath::Surface;
+  return realRenderer() ? PresentPath::Renderer : PresentPath::Surface;
+}
+
 std::unique_ptr<Presenter> Presenter::createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,
                                                  bool vsync, std::string& error) {
   if (path == PresentPath::Surface) {
@@ -258,7 +411,7 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window, eng::Size launc
   std::string warning;
   auto asked = presentPathAsked(std::getenv("PLAYDESK_PRESENT"), warning);
   if (!warning.empty()) eng::warn(warning);
-  PresentPath first = asked ? *asked : (realRendererAvailable() ? PresentPath::Renderer : PresentPath::Surface);
+  PresentPath first = choosePresentPath(asked, gpuDeviceFound("/dev"), realRendererAvailable);
   if (auto p = createPath(window, launchFrame, first, true, error)) return p;
   PresentPath other = first == PresentPath::Surface ? PresentPath::Renderer : PresentPath::Surface;
   eng::warn(std::string("cannot present through the window's ") +

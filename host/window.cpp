@@ -35,18 +35,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The event wait in the background and on a still screen. It ends now and
+// then all the same: a notice posted from another thread is seen by the
+// frame that follows.
+constexpr int kLongWaitMs = 250;
+
 struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
-// `wanted` shrunk, if need be, to fit on the window's screen.
-eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
+// `wanted` shrunk, if need be, to fit on screen `display`.
+eng::Size onScreen(int display, eng::Size wanted) {
   SDL_Rect usable{};
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return wanted;
   return windowOnScreen(wanted, usable.w, usable.h);
+}
+
+eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
+  return onScreen(std::max(0, SDL_GetWindowDisplayIndex(window)), wanted);
 }
 
 // SDL's video subsystem for the lifetime of the window host.
@@ -93,16 +101,24 @@ class Window {
 #else
     while (running_ && !stopRequested()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
-      auto now = Clock::now();
-      long long untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(next_ - now).count();
-      int waitMs = input_.background() ? 250 : static_cast<int>(std::clamp(untilNext, 0LL, 1000LL));
+      // On a still screen no frame is owed until input comes (--frames
+      // counts frames as a clock, so it keeps them coming).
+      bool still = !input_.background() && !options_.frames && !s_.engine().waitsForTime();
+      int waitMs = input_.background() || still ? kLongWaitMs : frameWaitMs(next_ - Clock::now());
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, waitMs)) {
         input_.handle(e);
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
       if (!running_ || stopRequested()) break;
-      tick(Clock::now());
+      auto now = Clock::now();
+      if (still) {
+        // The time spent still was no game time: the frame that follows
+        // (at once, for the input that ended the wait) steps one frame.
+        last_ = now - interval_;
+        next_ = now;
+      }
+      tick(now);
     }
     if (stopRequested()) s_.engine().store().flush();
     return 0;
@@ -231,6 +247,14 @@ FrameTimes gMeasured;
 
 }  // namespace
 
+int frameWaitMs(std::chrono::steady_clock::duration untilNext) {
+  // Rounded up: truncated, the last fraction of a millisecond would be a
+  // zero wait, and SDL_WaitEventTimeout(0) returns at once, over and over.
+  // A frame is at worst a millisecond late; the schedule keeps its pace.
+  auto ms = std::chrono::ceil<std::chrono::milliseconds>(untilNext).count();
+  return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 1000));
+}
+
 void toggleFullscreen(SDL_Window* window, eng::Size launchFrame, std::optional<eng::Size>& windowed) {
   bool full = SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN);
   if (!full) {
@@ -288,22 +312,19 @@ int runWindow(const Options& options) {
   }
   eng::Size frame = landscapeFrame(windowSize);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // A frame larger than the screen still opens a window that fits on it
+  // (the first screen, where a centred window goes). It is made at that
+  // size, never moved there afterwards: SDL's renderer remakes a window for
+  // OpenGL, and the remade one goes back to where it was first made.
+  eng::Size opened = options.fullscreen ? windowSize : onScreen(0, windowSize);
   std::optional<eng::QuietStderr> quiet(std::in_place);
   SdlPtr<SDL_Window> win(SDL_CreateWindow("Playdesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
+                                          static_cast<int>(opened.width), static_cast<int>(opened.height),
                                           flags | SDL_WINDOW_HIDDEN));
   if (!win) {
     quiet.reset();
     std::fprintf(stderr, "playdesk: cannot open a window (%s); try --headless or --tour DIR\n", SDL_GetError());
     return 1;
-  }
-  if (!options.fullscreen) {
-    // A frame larger than the screen still opens a window that fits on it.
-    eng::Size fitted = onScreen(win.get(), windowSize);
-    if (!(fitted == windowSize)) {
-      SDL_SetWindowSize(win.get(), static_cast<int>(fitted.width), static_cast<int>(fitted.height));
-      SDL_SetWindowPosition(win.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
   }
   SDL_ShowWindow(win.get());
   std::string error;

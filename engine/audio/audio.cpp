@@ -85,6 +85,10 @@ void Audio::advance(Track& t, double dt) {
   if (!t.loop && t.played >= t.length) t.playing = false;
 }
 
+bool Audio::waitsForTime() const {
+  return !effects_.empty() || (music_.playing && !music_.paused && !music_.loop);
+}
+
 void Audio::update(double now) {
   double dt = started_ ? now - now_ : 0;
   started_ = true;

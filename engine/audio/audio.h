@@ -68,6 +68,9 @@ class Audio {
 
   // Retires sounds that have played to their end.
   void update(double now);
+  // Whether a sound will end later (an effect, music that does not loop):
+  // updates are owed until then.
+  bool waitsForTime() const;
   // Length of a sound file in seconds (0 when it cannot be read).
   double duration(const std::string& path);
 

@@ -177,6 +177,16 @@ void Engine::frame(double dt) {
   }
 }
 
+bool Engine::waitsForTime() {
+  if (!animating_) return false;  // a frame would do nothing
+  if (pending_ || transition_ || redraw_ || actions_.size() > 0 || !scheduler_.empty()) return true;
+  if (input_.queued() || input_.touchActive() || focus_.waitsForTime()) return true;
+  if (audio_->waitsForTime() || textures_->decoding() || renderer_->queued() > 0) return true;
+  if (!damageNoticed_ && !files_->damaged().empty()) return true;
+  std::lock_guard<std::mutex> lock(noticesMutex_);
+  return !notices_.empty();
+}
+
 void Engine::postNotice(Notice n) {
   std::lock_guard<std::mutex> lock(noticesMutex_);
   notices_.push_back(std::move(n));

@@ -82,6 +82,12 @@ class Engine : public SceneServices {
   // exactly what the one before showed is not composed, and the frame
   // buffer keeps the last picture: the host need not present it again.
   bool frameChanged() const { return frameChanged_; }
+  // Whether the next frames can differ from this one without new input:
+  // something runs on time (actions, scheduled callbacks, a fade, sounds
+  // that end, the switch scan), or waits to be taken in (queued input and
+  // notices, a scene switch, pictures decoding, a redraw). While it is
+  // false a host may hold its frames until input comes.
+  bool waitsForTime();
   double time() const { return time_; }
   uint64_t frameCount() const { return frames_; }
 

@@ -72,6 +72,11 @@ class Focus {
   void update(Node* root, double dt, bool blocked);
 
   bool inUse() const { return inUse_ || switchStep_.has_value(); }
+  // Whether update() has work over the next frames: the timed switch scan,
+  // a synthesised touch or a travelling piece, a focus key held down.
+  bool waitsForTime() const {
+    return (switchStep_ && *switchStep_ > 0) || touching_ || !gestures_.empty() || !pressed_.empty();
+  }
   Node* focused(Node* root);
   // The focused items of the running scene, in reading order.
   std::vector<FocusItem> items(Node* root) const;

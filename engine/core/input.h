@@ -43,6 +43,7 @@ class Input {
   // Told when a touch that no key made begins.
   void setPointerWatcher(std::function<void()> f) { pointerWatcher_ = std::move(f); }
   bool touchActive() const { return active_; }
+  bool queued() const { return !queue_.empty(); }
   // Where the finger is while a touch is active.
   Vec2 touchLocation() const { return current_.location; }
 

@@ -20,6 +20,7 @@ class Scheduler {
   void forgetTarget(Node* target) { gone_.insert(target); }
   void update(double dt);
   void clear();
+  bool empty() const { return entries_.empty(); }
 
  private:
   struct Entry {

@@ -130,6 +130,8 @@ class TextureCache {
   // The pixels of the pictures kept.
   size_t bytes() const { return bytes_; }
   size_t size() const { return cache_.size(); }
+  // Whether pictures are still decoding on the pool.
+  bool decoding() const { return !arriving_.empty(); }
 
  private:
   struct Entry {

@@ -128,6 +128,54 @@ TEST(IdleFrames, EveryKindOfChangeDrawsAgainAndShowsTheChange) {
   }
 }
 
+// A host may hold its frames while nothing waits for time; everything that
+// runs on time or waits to be taken in says so, until it is done.
+TEST(IdleFrames, AStillSceneWaitsForNothingUntilSomethingRunsOnTime) {
+  struct Row {
+    const char* what;
+    std::function<void(Stage&)> start;
+  };
+  const Row rows[] = {
+      {"action", [](Stage& s) { s.red->runAction(moveBy(0.1, {10, 0})); }},
+      {"timer", [](Stage& s) { s.red->scheduleOnce("t", [](float) {}, 0.1f); }},
+      {"queued tap",
+       [](Stage& s) {
+         s.h.engine().input().queueTouch(TouchPhase::Began, {1, 1});
+         s.h.engine().input().queueTouch(TouchPhase::Ended, {1, 1});
+       }},
+      {"a redraw asked for",
+       [](Stage& s) {
+         s.h.engine().setDrawing(false);
+         s.h.engine().setDrawing(true);
+       }},
+      {"fade", [](Stage& s) { s.h.engine().replaceScene(Scene::create("Next"), 0.1, {0, 0, 0}); }},
+      {"effect", [](Stage& s) { s.h.engine().audio().playEffect("btn_tap.mp3"); }},
+      {"music that ends", [](Stage& s) { s.h.engine().audio().playMusic("btn_tap.mp3", false); }},
+      {"switch scan", [](Stage& s) { s.h.engine().focus().setSwitchAccess(0.5); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Stage st;
+    Engine& e = st.h.engine();
+    e.audio().playMusic("btn_tap.mp3", true);  // music that loops waits for nothing
+    st.settle();
+    EXPECT_FALSE(e.waitsForTime());
+    row.start(st);
+    EXPECT_TRUE(e.waitsForTime());
+    int frames = 0;
+    while (e.waitsForTime() && frames < 600) {
+      st.h.frame();
+      ++frames;
+    }
+    if (std::string(row.what) == "switch scan") {
+      EXPECT_EQ(frames, 600) << "the scan steps on time for as long as it is on";
+      e.focus().setSwitchAccess(std::nullopt);
+    }
+    st.h.frame();
+    EXPECT_FALSE(e.waitsForTime()) << "after " << frames << " frames";
+  }
+}
+
 TEST(IdleFrames, AFadeDrawsEveryFrameAndTheNewSceneOnceMore) {
   Stage st;
   auto next = Scene::create("Next");

@@ -245,13 +245,15 @@ TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
       {SIGTERM, {"--headless", "--frames", "100000000"}},
       {SIGINT, {"--headless", "--script", tmp / "long.txt"}},
       {SIGTERM, {"--tour", tmp / "tour"}},
+      // The monkey's clock is the frame count, which stops with the signal.
+      {SIGTERM, {"--headless", "--monkey", "600", "--seed", "1"}},
       {SIGINT, {"--mute", "--frames", "100000000"}},  // the window host
   };
   EnvVar video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
   for (auto& row : rows) {
     SCOPED_TRACE(row.args[1]);
     std::string data = tmp / ("data" + std::to_string(&row - rows));
-    std::string trace = data + ".jsonl";
+    std::string trace = data + ".jsonl", err = data + ".err";
     std::vector<std::string> args = row.args;
     args.insert(args.end(), {"--data", data, "--trace", trace});
     pid_t pid = fork();
@@ -261,7 +263,7 @@ TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
       argv.push_back(nullptr);
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
-      dup2(null, 2);
+      dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
       execv(bin.c_str(), argv.data());
       _exit(127);
     }
@@ -272,6 +274,8 @@ TEST(Signals, InterruptOrTerminateEndsTheRunCleanly) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    // The watchdog ends a run that never got back to its loop, with 1.
+    EXPECT_EQ(readFile(err).find("did not stop"), std::string::npos) << readFile(err);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(readFile(trace).find("store_flush"), std::string::npos) << "the settings were flushed";
     EXPECT_TRUE(fs::exists(data + "/playdesk.store"));

@@ -1,6 +1,8 @@
 // Presenting into a real SDL window (the dummy video driver): both paths
 // chosen by PLAYDESK_PRESENT, the picture letterboxed the same way on each,
-// and F11 out of a full-screen start giving a window that fits the screen.
+// the surface redrawing only what changed yet showing what a whole present
+// shows, and F11 out of a full-screen start giving a window that fits the
+// screen.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "host/present.h"
@@ -54,6 +57,43 @@ class PresentTest : public ::testing::Test {
   }
   SDL_Window* win_ = nullptr;
 };
+
+// Every pixel of a window's surface, row by row.
+std::vector<uint32_t> surfacePixels(SDL_Window* w) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  std::vector<uint32_t> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t p = 0;
+      std::memcpy(&p, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+      out.push_back(p);
+    }
+  }
+  return out;
+}
+
+// A picture with something different at every pixel.
+eng::Texture pattern(int w, int h) {
+  eng::Texture t;
+  t.width = w;
+  t.height = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t.pixels.push_back(0xff000000u | uint32_t(x * 37 % 256) << 16 | uint32_t(y * 53 % 256) << 8 | uint32_t((x ^ y) * 11 % 256));
+  return t;
+}
+
+void fillBox(eng::Texture& t, int x, int y, int w, int h, uint32_t argb) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) t.pixels[size_t(j) * t.width + i] = argb;
+}
+
+std::unique_ptr<Presenter> surfacePresenter(SDL_Window* w, eng::Size launch) {
+  std::string error;
+  auto p = Presenter::createPath(w, launch, PresentPath::Surface, false, error);
+  EXPECT_TRUE(p) << error;
+  return p;
+}
 
 }  // namespace
 
@@ -158,4 +198,77 @@ TEST_F(PresentTest, LeavingFullScreenGivesAWindowThatFitsTheScreen) {
   EXPECT_TRUE(full());
   host::toggleFullscreen(win_, {1024, 768}, windowed);
   EXPECT_EQ(size(), (eng::Size{640, 400}));
+}
+
+TEST_F(PresentTest, TheSurfaceRedrawsOnlyChangesYetShowsTheWholeFrame) {
+  struct Case {
+    const char* name;
+    int w, h;
+    eng::Size launch;
+  };
+  const Case cases[] = {
+      {"stretched to a wide window", 200, 90, {200, 90}},
+      {"letterboxed", 150, 100, {4, 3}},
+      {"magnified by two", 128, 96, {4, 3}},
+      {"one to one", 64, 48, {4, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(window(c.w, c.h));
+    auto p = surfacePresenter(win_, c.launch);
+    ASSERT_TRUE(p);
+    eng::Texture frame = pattern(64, 48);
+    uint64_t n = 0;
+    p->present(frame, ++n);
+    // A sprite moving across, corners and edges changing, a whole row.
+    for (int step = 0; step < 8; ++step) {
+      fillBox(frame, step * 7, 20, 9, 6, 0xff20c040u + step);
+      frame.pixels[0] ^= 0x00ffffffu;
+      frame.pixels.back() ^= 0x00ffffffu;
+      fillBox(frame, 63, step * 5, 1, 3, 0xff0000ffu);
+      if (step == 5) fillBox(frame, 0, 47, 64, 1, 0xffffff00u);
+      p->present(frame, ++n);
+    }
+    // Nothing changed: nothing to do, and the picture stays.
+    p->present(frame, ++n);
+    std::vector<uint32_t> shownByChanges = surfacePixels(win_);
+
+    SDL_Window* fresh = SDL_CreateWindow("fresh", 0, 0, c.w, c.h, 0);
+    ASSERT_TRUE(fresh);
+    {
+      auto q = surfacePresenter(fresh, c.launch);
+      ASSERT_TRUE(q);
+      q->present(frame, 1);
+      EXPECT_TRUE(shownByChanges == surfacePixels(fresh));
+    }
+    SDL_DestroyWindow(fresh);
+    p.reset();
+    SDL_DestroyWindow(win_);
+    win_ = nullptr;
+  }
+}
+
+TEST_F(PresentTest, TheSameFrameAgainRepaintsTheLostPicture) {
+  ASSERT_TRUE(window(200, 90));
+  auto p = surfacePresenter(win_, {200, 90});
+  ASSERT_TRUE(p);
+  eng::Texture frame = pattern(64, 48);
+  p->present(frame, 1);
+  std::vector<uint32_t> whole = surfacePixels(win_);
+  // The window loses its picture; a frame with a small change draws only
+  // around the change...
+  SDL_Surface* s = SDL_GetWindowSurface(win_);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+  frame.pixels[size_t(10) * 64 + 10] = 0xff000000u;
+  p->present(frame, 2);
+  EXPECT_EQ(shown(190, 80), 0xffffffu) << "drawn though unchanged";
+  EXPECT_NE(shown(31, 19), 0xffffffu) << "the change is not shown";
+  // ...and presenting it again, as after an exposure, repaints it all.
+  p->present(frame, 2);
+  std::vector<uint32_t> repainted = surfacePixels(win_);
+  ASSERT_EQ(repainted.size(), whole.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < whole.size(); ++i) differ += repainted[i] != whole[i];
+  EXPECT_GT(differ, 0u);
+  EXPECT_LT(differ, 30u) << "only around the changed pixel";
 }

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The window's start-up and idle cost, measured from outside on one core
+# under a virtual X server of its own:
+#   start-up: exec to the first frame shown and a clean exit (--frames 1) at
+#     2560 x 1440, windowed (the path chosen by itself), windowed through the
+#     surface, and headless: median wall milliseconds and median peak memory
+#     of RUNS runs;
+#   idle: the still hub (title, Play, then nothing) in a 1024 x 768 window,
+#     CPU time over IDLE seconds as a share of one core.
+#
+#   bench/window_figures.sh [PLAYDESK]   (default build/rel/playdesk)
+#   env: WINDOW_BENCH_DISPLAYS (display numbers it may take, 91 to 99),
+#        CORE (5), RUNS (9), IDLE (30)
+#
+# The X server runs with -noreset: a desktop always has clients (its window
+# manager), while an empty server rebuilds itself after each last client
+# leaves and the next start would wait for that. Needs Xvfb, xdotool,
+# taskset and /usr/bin/time. Sound goes to SDL's dummy device unless
+# SDL_AUDIODRIVER says otherwise: the hub's music is mixed as on a desktop.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$(realpath "${1:-$root/build/rel/playdesk}")"
+# The first display number of WINDOW_BENCH_DISPLAYS that nobody holds.
+display=""
+for n in ${WINDOW_BENCH_DISPLAYS:-$(seq 91 99)}; do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display among ${WINDOW_BENCH_DISPLAYS:-91-99}" >&2; exit 1; }
+core="${CORE:-5}"
+runs="${RUNS:-9}"
+idle="${IDLE:-30}"
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool taskset /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool time)" >&2; exit 1; }
+done
+[ -x "$game" ] || { echo "no game at $game (build it: cmake --build build/rel --target playdesk)" >&2; exit 1; }
+Xvfb "$display" -noreset -screen 0 3840x2160x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 1; }
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# One start: "wall_ms peak_kb".
+start_once() {
+  local t0 t1
+  t0=$EPOCHREALTIME
+  /usr/bin/time -f %M -o "$work/rss" taskset -c "$core" "$game" "$@" --frames 1 --data "$work/data" >/dev/null 2>&1
+  t1=$EPOCHREALTIME
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.1f", (b - a) * 1000}') $(tail -1 "$work/rss")"
+}
+
+# The three starts take turns, run after run, so that a machine whose speed
+# drifts moves them alike.
+start_figures() {
+  local mode
+  for mode in windowed surface headless; do : >"$work/$mode"; done
+  for i in $(seq 0 "$runs"); do
+    for mode in windowed surface headless; do
+      case $mode in
+        windowed) start_once --frame 2560x1440 ;;
+        surface) PLAYDESK_PRESENT=surface start_once --frame 2560x1440 ;;
+        headless) start_once --headless --frame 2560x1440 ;;
+      esac >>"$work/$mode"
+    done
+  done
+  for mode in windowed surface headless; do
+    sed -i 1d "$work/$mode"  # the first round warmed the file cache
+    printf '%-34s %8.1f ms %8.1f MB\n' "start-up 2560x1440, $mode" "$(cut -d' ' -f1 "$work/$mode" | median)" \
+      "$(cut -d' ' -f2 "$work/$mode" | median | awk '{print $1 / 1024}')"
+  done
+}
+
+# On-CPU nanoseconds of every thread of process $1, and of its main thread
+# alone (the game's loop; the others mix sound and decode pictures).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+main_ns() { awk '{print $1}' /proc/"$1"/task/"$1"/schedstat; }
+
+idle_figure() {
+  taskset -c "$core" "$game" --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
+  local pid=$!
+  local win
+  win=$(xdotool search --sync --onlyvisible --name '^Playdesk$' | head -1)
+  sleep 2
+  # Play, in the middle of the 1024 x 768 title (design units from the bottom).
+  xdotool mousemove --window "$win" 512 534 click 1
+  sleep 4
+  local a b ma mb
+  a=$(cpu_ns "$pid")
+  ma=$(main_ns "$pid")
+  sleep "$idle"
+  b=$(cpu_ns "$pid")
+  mb=$(main_ns "$pid")
+  kill -TERM "$pid"
+  wait "$pid" || true
+  local scene
+  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
+  share() { awk -v n="$1" -v s="$idle" 'BEGIN {printf "%.3f", n / (s * 1e9) * 100}'; }
+  printf '%-34s %8s %% of a core; the game loop alone %s %% (%s, %s s)\n' "idle, still hub" \
+    "$(share $((b - a)))" "$(share $((mb - ma)))" "${scene:-no scene seen}" "$idle"
+}
+
+echo "game: $game; core $core; display $display"
+start_figures
+idle_figure

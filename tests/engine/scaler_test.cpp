@@ -1,0 +1,136 @@
+// The two-pass bilinear scaler against pixman's bilinear filter with padded
+// edges (what the window showed before it), over a table of shapes; and
+// drawing part of the output, or just what a change reaches, giving the very
+// pixels a whole scale gives.
+#include <gtest/gtest.h>
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/render/scaler.h"
+
+using eng::BilinearScaler;
+using eng::PixelBox;
+
+namespace {
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+
+Picture noise(int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Picture p{w, h, std::vector<uint32_t>(size_t(w) * h)};
+  for (auto& v : p.px) v = 0xff000000u | (rng() & 0xffffff);
+  return p;
+}
+
+Picture byPixman(const Picture& src, int w, int h) {
+  Picture out{w, h, std::vector<uint32_t>(size_t(w) * h)};
+  pixman_image_t* s = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.w, src.h, const_cast<uint32_t*>(src.px.data()),
+                                               src.w * 4);
+  pixman_image_t* d = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.px.data(), w * 4);
+  pixman_transform_t t;
+  pixman_transform_init_scale(&t, pixman_double_to_fixed(double(src.w) / w), pixman_double_to_fixed(double(src.h) / h));
+  pixman_image_set_transform(s, &t);
+  pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(s, PIXMAN_REPEAT_PAD);
+  pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, w, h);
+  pixman_image_unref(s);
+  pixman_image_unref(d);
+  return out;
+}
+
+Picture byScaler(BilinearScaler& scaler, const Picture& src, int w, int h, PixelBox part = {0, 0, 1 << 20, 1 << 20}) {
+  Picture out{w, h, std::vector<uint32_t>(size_t(w) * h, 0x12345678u)};
+  scaler.setSizes(src.w, src.h, w, h);
+  scaler.scale(src.px.data(), src.w, out.px.data(), w, part);
+  return out;
+}
+
+int channelDifference(uint32_t a, uint32_t b) {
+  int most = 0;
+  for (int c = 0; c < 32; c += 8) most = std::max(most, std::abs(int((a >> c) & 255) - int((b >> c) & 255)));
+  return most;
+}
+
+struct Shape {
+  const char* name;
+  int srcW, srcH, dstW, dstH;
+};
+const Shape kShapes[] = {
+    {"uniform 2.5", 32, 24, 80, 60},
+    {"squeezed like 1920x1080", 64, 48, 120, 68},
+    {"squeezed like 3840x2160", 64, 48, 240, 135},
+    {"integer 3", 16, 12, 48, 36},
+    {"portrait", 24, 32, 45, 80},
+    {"one to one", 17, 13, 17, 13},
+    {"odd sizes", 37, 29, 101, 67},
+    {"smaller", 40, 30, 25, 19},
+    {"one pixel across", 1, 5, 7, 9},
+};
+
+}  // namespace
+
+TEST(BilinearScaler, LooksLikePixmansBilinearEdgesIncluded) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    Picture src = noise(s.srcW, s.srcH, 7);
+    BilinearScaler scaler;
+    Picture ours = byScaler(scaler, src, s.dstW, s.dstH);
+    Picture theirs = byPixman(src, s.dstW, s.dstH);
+    int most = 0, atX = 0, atY = 0;
+    for (int y = 0; y < s.dstH; ++y)
+      for (int x = 0; x < s.dstW; ++x)
+        if (int d = channelDifference(ours.at(x, y), theirs.at(x, y)); d > most) most = d, atX = x, atY = y;
+    EXPECT_LE(most, 2) << "at " << atX << "," << atY;
+    // The corners are the source's corners: nothing from outside blends in.
+    if (s.dstW >= s.srcW && s.dstH >= s.srcH) {
+      EXPECT_EQ(ours.at(0, 0), src.at(0, 0));
+      EXPECT_EQ(ours.at(s.dstW - 1, s.dstH - 1), src.at(s.srcW - 1, s.srcH - 1));
+    }
+  }
+}
+
+TEST(BilinearScaler, PartsAndReachGiveTheWholeScalesPixels) {
+  std::mt19937 rng(3);
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    BilinearScaler scaler;
+    Picture src = noise(s.srcW, s.srcH, 11);
+    Picture whole = byScaler(scaler, src, s.dstW, s.dstH);
+
+    // A part is drawn exactly as in the whole, and nothing outside it.
+    PixelBox part{s.dstW / 3, s.dstH / 4, s.dstW / 2 + 1, s.dstH / 2 + 1};
+    Picture some = byScaler(scaler, src, s.dstW, s.dstH, part);
+    for (int y = 0; y < s.dstH; ++y)
+      for (int x = 0; x < s.dstW; ++x) {
+        bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        ASSERT_EQ(some.at(x, y), inside ? whole.at(x, y) : 0x12345678u) << x << "," << y;
+      }
+
+    // Small changes anywhere, edges too: redrawing only their reach over
+    // the old picture gives the new whole picture.
+    for (int round = 0; round < 12; ++round) {
+      PixelBox changed{int(rng() % s.srcW), int(rng() % s.srcH), 1 + int(rng() % 3), 1 + int(rng() % 2)};
+      if (round == 0) changed = {0, 0, 1, 1};
+      if (round == 1) changed = {s.srcW - 1, s.srcH - 1, 1, 1};
+      changed.w = std::min(changed.w, s.srcW - changed.x);
+      changed.h = std::min(changed.h, s.srcH - changed.y);
+      for (int y = changed.y; y < changed.y + changed.h; ++y)
+        for (int x = changed.x; x < changed.x + changed.w; ++x) src.px[size_t(y) * s.srcW + x] ^= 0x00a05f3cu;
+      scaler.scale(src.px.data(), src.w, whole.px.data(), s.dstW, scaler.reach(changed));
+      Picture fresh = byScaler(scaler, src, s.dstW, s.dstH);
+      for (int y = 0; y < s.dstH; ++y)
+        for (int x = 0; x < s.dstW; ++x)
+          ASSERT_EQ(whole.at(x, y), fresh.at(x, y)) << "round " << round << " at " << x << "," << y << " after a change at "
+                                                    << changed.x << "," << changed.y << " " << changed.w << "x" << changed.h;
+    }
+  }
+}
