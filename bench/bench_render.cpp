@@ -8,8 +8,9 @@
 // into a render target. Turned and scaled pictures that keep their transform
 // are resampled once and then placed with plain copies, so (a) is also run
 // with the turned third turning a degree every frame: the cost when every
-// turned sprite is resampled anew, and (b) with the unturned sprites moving
-// 1.3 units a frame, as the scrolling strips of a wide screen do.
+// turned sprite is resampled anew, and (b) with the frame picture and the
+// unturned sprites moving 1.3 units a frame, as the scrolling strips of a
+// wide screen do.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -121,11 +122,13 @@ struct EngineFrame {
   std::unique_ptr<harness::Harness> h = makeHarness();
   std::vector<TexturePtr> labels;
   std::vector<Sprite*> turned, balls;
+  Sprite* frame = nullptr;
   explicit EngineFrame(bool squeezed) {
     auto scene = Scene::create("Bench");
     Layer* layer = scene->addChild(Layer::create());
     layer->addChild(Sprite::create("bg.png"))->setPosition(W / 2, H / 2);
-    layer->addChild(Sprite::create("frame.png"))->setPosition(W / 2, H / 2);
+    frame = layer->addChild(Sprite::create("frame.png"));
+    frame->setPosition(W / 2, H / 2);
     for (int i = 0; i < kSprites; ++i) {
       Sprite* s = layer->addChild(Sprite::create("ball.png"));
       s->setPosition(Assets::spot(i));
@@ -151,6 +154,7 @@ struct EngineFrame {
   void draw(float spin, float shift) {
     if (spin != 0)
       for (Sprite* s : turned) s->setRotation(s->rotation() + spin);
+    if (shift != 0) frame->setPositionX(W / 2 + shift);
     if (shift != 0)
       for (int i = 0; i < kSprites; ++i)
         if (!Assets::turned(i)) balls[i]->setPositionX(Assets::spot(i).x + shift);
@@ -172,7 +176,7 @@ struct PixmanFrame {
     Vec2 centre;  // pixels, rows top first
     float deg;
     bool turning;
-    bool moves = false;  // an unturned ball: follows the shift
+    bool moves = false;  // follows the shift (mode 3)
     std::vector<uint32_t> copyPixels;
     pixman_image_t* copy = nullptr;
     int cx = 0, cy = 0;
@@ -218,6 +222,7 @@ struct PixmanFrame {
     }
     add(bg, bg->pixels.data(), {W / 2, H / 2}, 0, true, false);
     add(frame, frame->pixels.data(), {W / 2, H / 2}, 0, false, false);
+    draws.back().moves = true;
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
       uint32_t* px = Assets::tinted(i) ? tintedPixels.data() : ball->pixels.data();
@@ -376,7 +381,8 @@ struct SdlFrame {
     SDL_RenderClear(ren);
     SDL_Rect all = squeezed({0, 0, W, H});
     SDL_RenderCopy(ren, bg, nullptr, &all);
-    SDL_RenderCopy(ren, frame, nullptr, &all);
+    SDL_Rect moved = squeezed({int(std::lround(shift)), 0, W, H});
+    SDL_RenderCopy(ren, frame, nullptr, &moved);
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
       float x = Assets::turned(i) ? s.x : s.x + shift;
