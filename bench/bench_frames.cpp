@@ -2,6 +2,8 @@
 // now, and forced to compose every frame as before unchanged frames were
 // skipped), the colouring page while a finger paints, the worst frame of
 // opening each activity from the hub, and tearing down a scene of many nodes.
+// The car run is measured at 1024 x 768 and at 1920 x 1080, where the wide
+// screen squeezes every scrolling strip.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "arcade/Car_Run.h"
 #include "drawing/Drawing_View.h"
 #include "harness.h"
 #include "shell/ActivityTable.h"
@@ -20,9 +23,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::unique_ptr<harness::Harness> game() {
+std::unique_ptr<harness::Harness> game(Size frame = {1920, 1080}) {
   harness::Options o;
-  o.frame = {1920, 1080};
+  o.frame = frame;
   o.draw = true;
   auto h = std::make_unique<harness::Harness>(o);
   h->launch(std::make_unique<GameApplication>());
@@ -89,6 +92,17 @@ void BM_DrawingPaintingFrame(benchmark::State& state) {
   h->up(c.x, c.y);
 }
 BENCHMARK(BM_DrawingPaintingFrame)->Unit(benchmark::kMicrosecond);
+
+// The car driving on (no taps): one frame of scrolling strips, items and
+// turning wheels. Args: the launch frame.
+void BM_CarRunFrame(benchmark::State& state) {
+  auto h = game({float(state.range(0)), float(state.range(1))});
+  h->engine().replaceScene(Car_Run::createScene());
+  h->advance(2);  // the first items are on their way
+  for (auto _ : state) h->frame();
+  state.counters["drawn"] = h->engine().frameChanged();
+}
+BENCHMARK(BM_CarRunFrame)->ArgNames({"w", "h"})->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 // From a tap on the hub to the end of the fade: the longest frame, in ms.
 // Every activity is opened in turn (the first visit to each), round after

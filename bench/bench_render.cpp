@@ -8,7 +8,9 @@
 // into a render target. Turned and scaled pictures that keep their transform
 // are resampled once and then placed with plain copies, so (a) is also run
 // with the turned third turning a degree every frame: the cost when every
-// turned sprite is resampled anew.
+// turned sprite is resampled anew, and (b) with the frame picture and the
+// unturned sprites moving 1.3 units a frame, as the scrolling strips of a
+// wide screen do.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -119,15 +121,18 @@ std::unique_ptr<harness::Harness> makeHarness() {
 struct EngineFrame {
   std::unique_ptr<harness::Harness> h = makeHarness();
   std::vector<TexturePtr> labels;
-  std::vector<Sprite*> turned;
+  std::vector<Sprite*> turned, balls;
+  Sprite* frame = nullptr;
   explicit EngineFrame(bool squeezed) {
     auto scene = Scene::create("Bench");
     Layer* layer = scene->addChild(Layer::create());
     layer->addChild(Sprite::create("bg.png"))->setPosition(W / 2, H / 2);
-    layer->addChild(Sprite::create("frame.png"))->setPosition(W / 2, H / 2);
+    frame = layer->addChild(Sprite::create("frame.png"));
+    frame->setPosition(W / 2, H / 2);
     for (int i = 0; i < kSprites; ++i) {
       Sprite* s = layer->addChild(Sprite::create("ball.png"));
       s->setPosition(Assets::spot(i));
+      balls.push_back(s);
       if (Assets::turned(i)) {
         s->setRotation(Assets::angle(i));
         turned.push_back(s);
@@ -146,9 +151,13 @@ struct EngineFrame {
     h->frame();
     h->engine().drawFrame();
   }
-  void draw(float spin) {
+  void draw(float spin, float shift) {
     if (spin != 0)
       for (Sprite* s : turned) s->setRotation(s->rotation() + spin);
+    if (shift != 0) frame->setPositionX(W / 2 + shift);
+    if (shift != 0)
+      for (int i = 0; i < kSprites; ++i)
+        if (!Assets::turned(i)) balls[i]->setPositionX(Assets::spot(i).x + shift);
     h->engine().drawFrame();
   }
 };
@@ -167,6 +176,7 @@ struct PixmanFrame {
     Vec2 centre;  // pixels, rows top first
     float deg;
     bool turning;
+    bool moves = false;  // follows the shift (mode 3)
     std::vector<uint32_t> copyPixels;
     pixman_image_t* copy = nullptr;
     int cx = 0, cy = 0;
@@ -212,10 +222,12 @@ struct PixmanFrame {
     }
     add(bg, bg->pixels.data(), {W / 2, H / 2}, 0, true, false);
     add(frame, frame->pixels.data(), {W / 2, H / 2}, 0, false, false);
+    draws.back().moves = true;
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
       uint32_t* px = Assets::tinted(i) ? tintedPixels.data() : ball->pixels.data();
       add(ball, px, {s.x, H - s.y}, Assets::turned(i) ? Assets::angle(i) : 0, false, turning && Assets::turned(i));
+      draws.back().moves = !Assets::turned(i);
     }
     float y = 45;
     for (auto& t : labels) {
@@ -268,19 +280,23 @@ struct PixmanFrame {
     d.cx = x0;
     d.cy = y0;
   }
-  void put(const Draw& d) {
+  // Moved `dx` pixels: a copy on whole pixels, a direct draw exactly.
+  void put(const Draw& d, float dx) {
     auto clipped = [](int& x0, int& y0, int& x1, int& y1) {
       x0 = std::max(x0, 0); y0 = std::max(y0, 0); x1 = std::min(x1, W); y1 = std::min(y1, H);
       return x1 > x0 && y1 > y0;
     };
     if (d.copy) {
-      int x0 = d.cx, y0 = d.cy, x1 = d.cx + pixman_image_get_width(d.copy), y1 = d.cy + pixman_image_get_height(d.copy);
+      int whole = int(std::floor(dx + 0.5f));
+      int x0 = d.cx + whole, y0 = d.cy;
+      int x1 = x0 + pixman_image_get_width(d.copy), y1 = y0 + pixman_image_get_height(d.copy);
       if (clipped(x0, y0, x1, y1))
-        pixman_image_composite32(PIXMAN_OP_OVER, d.copy, nullptr, fb, x0 - d.cx, y0 - d.cy, 0, 0, x0, y0, x1 - x0, y1 - y0);
+        pixman_image_composite32(PIXMAN_OP_OVER, d.copy, nullptr, fb, x0 - d.cx - whole, y0 - d.cy, 0, 0, x0, y0,
+                                 x1 - x0, y1 - y0);
       return;
     }
     float deg = d.deg + (d.turning ? spun : 0);
-    Affine m = placement(d, deg);
+    Affine m = Affine::translation(dx, 0) * placement(d, deg);
     if (deg == 0 && squeeze == 1) {
       int x = int(std::floor(m.tx + 0.5f)), y = int(std::floor(m.ty + 0.5f));
       int x0 = x, y0 = y, x1 = x + d.w, y1 = y + d.h;
@@ -300,7 +316,7 @@ struct PixmanFrame {
       pixman_image_composite32(PIXMAN_OP_OVER, d.img, nullptr, fb, r.x0, r.y0, 0, 0, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     }
   }
-  void draw(float spin) {
+  void draw(float spin, float shift) {
     spun += spin;
     // The frame's clear is skipped under an opaque full-screen background.
     if (squeeze != 1) {
@@ -308,7 +324,7 @@ struct PixmanFrame {
       pixman_box32_t all{0, 0, W, H};
       pixman_image_fill_boxes(PIXMAN_OP_SRC, fb, &black, 1, &all);
     }
-    for (auto& d : draws) put(d);
+    for (auto& d : draws) put(d, d.moves ? shift * squeeze : 0);
   }
 };
 
@@ -359,16 +375,18 @@ struct SdlFrame {
     return {int(std::lround(x)), r.y, int(std::lround(r.w * squeeze)), r.h};
   }
   double spun = 0;
-  void draw(float spin) {
+  void draw(float spin, float shift) {
     spun += spin;
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);
     SDL_Rect all = squeezed({0, 0, W, H});
     SDL_RenderCopy(ren, bg, nullptr, &all);
-    SDL_RenderCopy(ren, frame, nullptr, &all);
+    SDL_Rect moved = squeezed({int(std::lround(shift)), 0, W, H});
+    SDL_RenderCopy(ren, frame, nullptr, &moved);
     for (int i = 0; i < kSprites; ++i) {
       Vec2 s = Assets::spot(i);
-      SDL_Rect r = squeezed({int(s.x) - 60, H - int(s.y) - 60, 120, 120});
+      float x = Assets::turned(i) ? s.x : s.x + shift;
+      SDL_Rect r = squeezed({int(std::lround(x)) - 60, H - int(s.y) - 60, 120, 120});
       if (Assets::tinted(i)) SDL_SetTextureColorMod(ball, kTint.r, kTint.g, kTint.b);
       if (Assets::turned(i)) SDL_RenderCopyEx(ren, ball, nullptr, &r, Assets::angle(i) + spun, nullptr, SDL_FLIP_NONE);
       else SDL_RenderCopy(ren, ball, nullptr, &r);
@@ -387,10 +405,12 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 }
 
 // (a) and (b): all three in one run, timed side by side, with the ratios.
-// Modes: 0 still, 1 squeezed layer, 2 turning.
+// Modes: 0 still, 1 squeezed layer, 2 turning, 3 squeezed and moving.
 void BM_Frame(benchmark::State& state) {
-  bool squeezed = state.range(0) == 1;
-  float spin = state.range(0) == 2 ? 1.0f : 0.0f;
+  int mode = int(state.range(0));
+  bool squeezed = mode == 1 || mode == 3;
+  float spin = mode == 2 ? 1.0f : 0.0f;
+  float step = mode == 3 ? 1.3f : 0.0f, shift = 0;
   EngineFrame ours(squeezed);
   PixmanFrame floor(squeezed, spin != 0, ours.labels);
   SdlFrame peer(squeezed, ours.labels);
@@ -400,12 +420,14 @@ void BM_Frame(benchmark::State& state) {
   }
   double tOurs = 0, tFloor = 0, tPeer = 0;
   for (auto _ : state) {
+    // 64 steps along, then back to the start: the sprites stay near their spots.
+    shift = shift + step > 64 * step ? 0 : shift + step;
     auto t0 = std::chrono::steady_clock::now();
-    ours.draw(spin);
+    ours.draw(spin, shift);
     auto t1 = std::chrono::steady_clock::now();
-    floor.draw(spin);
+    floor.draw(spin, shift);
     auto t2 = std::chrono::steady_clock::now();
-    peer.draw(spin);
+    peer.draw(spin, shift);
     auto t3 = std::chrono::steady_clock::now();
     tOurs += seconds(t0, t1);
     tFloor += seconds(t1, t2);
@@ -419,7 +441,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["engine_vs_sdl"] = tOurs / tPeer;
   state.counters["engine_vs_floor"] = tOurs / tFloor;
 }
-BENCHMARK(BM_Frame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // (c) The pixel hit test: clear a shared 1 x 1 target, draw the sprite shifted
 // so the point falls on the window's bottom-left pixel, read it back.

@@ -35,6 +35,18 @@ bool drawable(const Affine& m) {
   return std::fabs(m.tx) <= kFar && std::fabs(m.ty) <= kFar;
 }
 
+// A scaled but unturned picture is placed the way a plain one is: its centre
+// on a whole pixel (a half pixel when its size is odd), so at scale 1 the
+// corner lands where plain draws round it. The sub-pixel part left then
+// depends on the scale alone, so a sprite that moves keeps one resampled
+// copy; and a sprite whose scale animates grows evenly about its centre
+// rather than wobbling with a rounded corner.
+float snapped(float corner, float extent, int size) {
+  float grid = size % 2 ? 0.5f : 0.0f;
+  float centre = corner + extent / 2;
+  return std::floor(centre - grid + 0.5f) + grid - extent / 2;
+}
+
 }  // namespace
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
@@ -138,7 +150,8 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
   Affine m = view() * world * toLocal;
   if (!drawable(m)) return;
   PixelRect box;
-  bool plain = nearly(m.a, 1) && nearly(m.b, 0) && nearly(m.c, 0) && nearly(m.d, 1);
+  bool unturned = nearly(m.b, 0) && nearly(m.c, 0);
+  bool plain = unturned && nearly(m.a, 1) && nearly(m.d, 1);
   if (plain) {
     int tx = pixelFloor(m.tx + 0.5f), ty = pixelFloor(m.ty + 0.5f);
     m.tx = float(tx);
@@ -146,6 +159,16 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
     box = {tx, ty, tx + texture->width, ty + texture->height};
   } else {
     if (std::fabs(m.determinant()) < 1e-9f) return;
+    // Only on the frame, where the same sprites come back every frame.
+    // Particles and streaks keep their exact place: they are drawn anew each
+    // time anyway, and streak segments must meet. Render targets too: the
+    // pixel hit test reads the picture exactly under the finger, and stamps
+    // into the canvas are drawn once.
+    if (unturned && !style.changing && bound().target == frame_) {
+      m.b = m.c = 0;
+      m.tx = snapped(m.tx, m.a * w, texture->width);
+      m.ty = snapped(m.ty, m.d * h, texture->height);
+    }
     Rect r = m.applyRect({0, 0, w, h});
     // One pixel more all round: bilinear sampling softens the edges outward.
     box = {pixelFloor(r.minX()) - 1, pixelFloor(r.minY()) - 1, pixelCeil(r.maxX()) + 1, pixelCeil(r.maxY()) + 1};

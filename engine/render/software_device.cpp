@@ -315,9 +315,12 @@ void SoftwareDevice::quad(const QuadDraw& c) {
 // The resampled copy for this draw once the same draw has been seen before,
 // else null (draw directly). (ox, oy): where the copy's corner goes.
 Picture* SoftwareDevice::State::copyFor(const QuadDraw& c, Picture& source, int* ox, int* oy) {
-  int ix = int(std::floor(c.m.tx)), iy = int(std::floor(c.m.ty));
-  CopyKey key{c.texture->get(), c.tint, c.m.a, c.m.b, c.m.c, c.m.d,
-              int(std::lround((c.m.tx - float(ix)) * 64)), int(std::lround((c.m.ty - float(iy)) * 64))};
+  // Whole and sub-pixel parts from one rounding, so that an offset a hair
+  // under a whole pixel keys the same copy as one a hair over it.
+  long qx = std::lround(c.m.tx * 64), qy = std::lround(c.m.ty * 64);
+  auto whole = [](long q) { return int(q >= 0 ? q / 64 : -((63 - q) / 64)); };
+  int ix = whole(qx), iy = whole(qy);
+  CopyKey key{c.texture->get(), c.tint, c.m.a, c.m.b, c.m.c, c.m.d, int(qx - ix * 64L), int(qy - iy * 64L)};
   if (c.op == CompositeOp::Erase) key.tint = Color3::white();
   // Without frames (drawing only into targets) nothing ages: keep the count bounded.
   if (copies.size() > 4096) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/scene/render_target.h"
 #include "harness.h"
@@ -139,6 +140,96 @@ TEST(Render, TurnedPictureCoversExactlyItsOutline) {
         if ((inside > 1.5f && g != 255) || (inside < -1.5f && g != 0)) ++wrong;
       }
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+namespace {
+
+// The green channel of one row of the frame, design y.
+std::vector<int> frameRow(Stage& st, int y) {
+  const Texture& f = st.r().frameBuffer();
+  std::vector<int> row;
+  for (int x = 0; x < f.width; ++x) row.push_back(int((f.pixel(x, f.height - 1 - y) >> 8) & 255));
+  return row;
+}
+
+// The whole-pixel shift that turns `from` into `to`, if there is one.
+std::optional<int> wholeShift(const std::vector<int>& from, const std::vector<int>& to) {
+  for (int d = -4; d <= 4; ++d) {
+    bool same = true;
+    for (int x = 8; x + 8 < int(from.size()) && same; ++x) same = to[x] == from[x - d];
+    if (same) return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A scaled but unturned sprite that moves by fractions of a pixel shows the
+// same resampled picture, only shifted by whole pixels (so one kept copy
+// serves it while it moves); a turned one is resampled where it is.
+TEST(Render, ScaledSpritesMoveByWholePixelsTurnedOnesResample) {
+  struct Row {
+    const char* name;
+    float scale, rotation, layerScaleX;
+    bool whole;
+  };
+  const Row rows[] = {
+      {"squeezed layer", 1, 0, 0.75f, true},
+      {"scaled and squeezed", 1.3f, 0, 0.75f, true},
+      {"scaled down", 0.6f, 0, 1, true},
+      {"turned", 1, 20, 1, false},
+  };
+  auto ramp = [](Pictures& p) {
+    p.make("ramp.png", 30, 12, [](int x, int) { return argb(90, 20 + x * 7, 255 - x * 7, 255); });
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Stage st(ramp);
+    st.layer->setScaleX(row.layerScaleX);
+    Sprite* s = st.sprite("ramp.png", {300.2f, 300});
+    s->setScale(row.scale);
+    s->setRotation(row.rotation);
+    st.h->frame();
+    auto first = frameRow(st, 300);
+    int shifted = 0, previous = 0;
+    for (int k = 1; k <= 8; ++k) {
+      s->setPositionX(300.2f + 0.3f * float(k));
+      st.h->frame();
+      auto d = wholeShift(first, frameRow(st, 300));
+      if (!d) continue;
+      ++shifted;
+      EXPECT_GE(*d, previous) << "step " << k;  // never back
+      previous = *d;
+    }
+    if (row.whole) EXPECT_EQ(shifted, 8);
+    else EXPECT_LT(shifted, 8);
+  }
+}
+
+// One whose scale animates grows evenly about its centre: the middle of what
+// is drawn stays put while the edges move.
+TEST(Render, AScaledSpriteGrowsAboutItsCentre) {
+  for (int width : {20, 21}) {
+    SCOPED_TRACE(width);
+    Stage st([width](Pictures& p) { p.make("bar.png", width, 8, [](int, int) { return argb(255, 255, 255, 255); }); });
+    Sprite* s = st.sprite("bar.png", {200.3f, 300});
+    std::optional<double> middle;
+    for (float scale = 0.5f; scale < 1.6f; scale += 0.07f) {
+      SCOPED_TRACE(scale);
+      s->setScale(scale);
+      st.h->frame();
+      auto row = frameRow(st, 300);
+      double sum = 0, weighted = 0;
+      for (int x = 0; x < int(row.size()); ++x) {
+        sum += row[x];
+        weighted += row[x] * (x + 0.5);
+      }
+      ASSERT_GT(sum, 0);
+      double m = weighted / sum;
+      if (!middle) middle = m;
+      EXPECT_NEAR(m, *middle, 0.02);
+    }
   }
 }
 
