@@ -6,11 +6,16 @@
 #     surface, and headless: median wall milliseconds and median peak memory
 #     of RUNS runs;
 #   idle: the still hub (title, Play, then nothing) in a 1024 x 768 window,
-#     CPU time over IDLE seconds as a share of one core.
+#     CPU time over IDLE seconds as a share of one core;
+#   car run: the car game running by itself (title, Play, Next, Car Run) in
+#     a 1024 x 768 and a 1920 x 1080 window and full screen at 3840 x 2160,
+#     with the X server on the same core: the game's and the server's CPU
+#     over PLAY seconds as shares of that core. The loop runs 60 frames a
+#     second while the two together stay under a whole core.
 #
 #   bench/window_figures.sh [PLAYDESK]   (default build/rel/playdesk)
 #   env: WINDOW_BENCH_DISPLAYS (display numbers it may take, 91 to 99),
-#        CORE (5), RUNS (9), IDLE (30)
+#        CORE (5), RUNS (9), IDLE (30), PLAY (10)
 #
 # The X server runs with -noreset: a desktop always has clients (its window
 # manager), while an empty server rebuilds itself after each last client
@@ -29,6 +34,7 @@ done
 core="${CORE:-5}"
 runs="${RUNS:-9}"
 idle="${IDLE:-30}"
+play="${PLAY:-10}"
 work="$(mktemp -d)"
 xvfb=""
 cleanup() {
@@ -81,7 +87,7 @@ start_figures() {
 
 # On-CPU nanoseconds of every thread of process $1, and of its main thread
 # alone (the game's loop; the others mix sound and decode pictures).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 main_ns() { awk '{print $1}' /proc/"$1"/task/"$1"/schedstat; }
 
 idle_figure() {
@@ -108,6 +114,56 @@ idle_figure() {
     "$(share $((b - a)))" "$(share $((mb - ma)))" "${scene:-no scene seen}" "$idle"
 }
 
+# A click at a fraction of the window's width and height.
+click_at() {
+  local win=$1 fx=$2 fy=$3 w h
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  w=$WIDTH
+  h=$HEIGHT
+  xdotool mousemove --window "$win" "$(awk -v f="$fx" -v s="$w" 'BEGIN {printf "%d", f * s}')" \
+    "$(awk -v f="$fy" -v s="$h" 'BEGIN {printf "%d", f * s}')" click 1
+}
+
+car_run_figure() {
+  local label=$1
+  shift
+  taskset -c "$core" "$game" "$@" --mute --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
+  local pid=$!
+  local win
+  win=$(xdotool search --sync --onlyvisible --name '^Playdesk$' | head -1)
+  sleep 2
+  # Play; the hub's Next arrow; the car game's thumbnail on the second page.
+  # The fractions hit them at 4:3 and at 16:9 alike.
+  click_at "$win" 0.5 0.695
+  sleep 2
+  click_at "$win" 0.808 0.729
+  sleep 1.5
+  click_at "$win" 0.40 0.50
+  sleep 3
+  local a b xa xb
+  a=$(cpu_ns "$pid")
+  xa=$(cpu_ns "$xvfb")
+  sleep "$play"
+  b=$(cpu_ns "$pid")
+  xb=$(cpu_ns "$xvfb")
+  kill -TERM "$pid"
+  wait "$pid" || true
+  local scene
+  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
+  share() { awk -v n="$1" -v s="$play" 'BEGIN {printf "%.1f", n / (s * 1e9) * 100}'; }
+  printf '%-34s %6s %% of a core, X server %5s %% (%s, %s s)\n' "car run, $label" "$(share $((b - a)))" \
+    "$(share $((xb - xa)))" "${scene:-no scene seen}" "$play"
+}
+
+car_run_figures() {
+  taskset -p -c "$core" "$xvfb" >/dev/null
+  car_run_figure "1024x768 window" --frame 1024x768
+  car_run_figure "1920x1080 window" --frame 1920x1080
+  car_run_figure "3840x2160 full screen" --frame 3840x2160 --fullscreen
+  taskset -p -c "0-$(($(nproc) - 1))" "$xvfb" >/dev/null
+}
+
 echo "game: $game; core $core; display $display"
 start_figures
 idle_figure
+car_run_figures
