@@ -62,23 +62,39 @@ eng::Size onScreen(SDL_Window* window, eng::Size wanted) {
 // (a missing XDG_RUNTIME_DIR, say); the player gets our one line on failure.
 struct SdlVideo {
   SdlVideo() {
+    // The game takes no typed text, so the window system's table of compose
+    // sequences (thousands of lines, read at every start) is not needed. A
+    // table the player chose is still read.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    eng::QuietStderr quiet;
+    ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  ~SdlVideo() { SDL_Quit(); }
+
+  // Game controllers start after the first frame is shown: looking for them
+  // takes a while, and SDL reports those already plugged in as they are found.
+  void startControllers() {
+    if (controllersStarted || !ok) return;
+    controllersStarted = true;
     bool pads = false;
     {
       eng::QuietStderr quiet;
-      ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-      pads = ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+      pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
     // Without game controllers the keyboard and the mouse still play.
-    if (ok && !pads) eng::warn(std::string("no game controllers: ") + SDL_GetError());
+    if (!pads) eng::warn(std::string("no game controllers: ") + SDL_GetError());
   }
-  ~SdlVideo() { SDL_Quit(); }
+
   bool ok = false;
+  bool controllersStarted = false;
 };
 
 class Window {
  public:
-  Window(const Options& o, SDL_Window* win, std::unique_ptr<Presenter> presenter, eng::Size launchFrame, Session& s)
+  Window(const Options& o, SdlVideo& video, SDL_Window* win, std::unique_ptr<Presenter> presenter,
+         eng::Size launchFrame, Session& s)
       : options_(o),
+        video_(video),
         win_(win),
         presenter_(std::move(presenter)),
         launchFrame_(launchFrame),
@@ -142,6 +158,7 @@ class Window {
     // An unchanged frame is not presented again, unless the window lost it.
     bool exposed = input_.takeExposed();
     if (s_.engine().frameChanged() || exposed) present();
+    video_.startControllers();  // once, after the first frame is shown
     next_ += interval_;
     if (next_ < now) next_ = now + interval_;
     if (options_.frames && ++frames_ >= *options_.frames) running_ = false;
@@ -228,6 +245,7 @@ class Window {
   }
 
   const Options& options_;
+  SdlVideo& video_;
   SDL_Window* win_;
   std::unique_ptr<Presenter> presenter_;
   eng::Size launchFrame_;
@@ -348,7 +366,7 @@ int runWindow(const Options& options) {
   // The sound switch as the player left it last time.
   session->setMuted(options.mute || session->engine().store().getBool("Muted"));
   // The window keeps a reference to the options, which must outlive main().
-  self = gPage = new Window(*new Options(options), win.release(), std::move(presenter), frame, *session);
+  self = gPage = new Window(*new Options(options), video, win.release(), std::move(presenter), frame, *session);
   self->watch(session->engine().events());
   session->launch();
   return self->run();
@@ -361,7 +379,7 @@ int runWindow(const Options& options) {
     Session session(options, frame, std::move(audio), [&self] {
       if (self) self->leave();  // the player said yes in the game's exit box
     });
-    Window window(options, win.get(), std::move(presenter), frame, session);
+    Window window(options, video, win.get(), std::move(presenter), frame, session);
     self = &window;
     session.launch();
     int code = window.run();
