@@ -66,26 +66,38 @@ void moveSprite(eng::Texture& t, const eng::Texture& scene, uint64_t n) {
   }
 }
 
-void present(benchmark::State& state, PresentPath path, Change change, int w, int h) {
+// A shown window of w x h with a presenter of `path` filling it; null (the
+// benchmark skipped with the reason) when either cannot be made.
+struct Shown {
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<Presenter> presenter;
+};
+bool open(benchmark::State& state, PresentPath path, int w, int h, Shown& out) {
   if (!videoReady()) {
     state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
-    return;
+    return false;
   }
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> win(
-      SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_SHOWN),
-      SDL_DestroyWindow);
-  if (!win) {
+  out.window.reset(SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                                    SDL_WINDOW_SHOWN));
+  if (!out.window) {
     state.SkipWithError(SDL_GetError());
-    return;
+    return false;
   }
   std::string error;
   // The window's own shape: the picture fills it.
-  auto presenter = Presenter::createPath(win.get(), {float(w), float(h)}, path, false, error);
-  if (!presenter) {
+  out.presenter = Presenter::createPath(out.window.get(), {float(w), float(h)}, path, false, error);
+  if (!out.presenter) {
     state.SkipWithError(error.c_str());
-    return;
+    return false;
   }
   SDL_PumpEvents();
+  return true;
+}
+
+void present(benchmark::State& state, PresentPath path, Change change, int w, int h) {
+  Shown shown;
+  if (!open(state, path, w, h, shown)) return;
+  Presenter* presenter = shown.presenter.get();
   eng::Texture frame = gameFrame(), other = gameFrame(), scene = gameFrame();
   paint(other, 1);
   uint64_t n = 0;
@@ -103,21 +115,9 @@ void present(benchmark::State& state, PresentPath path, Change change, int w, in
 }
 
 void carRun(benchmark::State& state, int w, int h) {
-  if (!videoReady()) {
-    state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
-    return;
-  }
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> win(
-      SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_SHOWN),
-      SDL_DestroyWindow);
-  std::string error;
-  auto presenter =
-      win ? Presenter::createPath(win.get(), {float(w), float(h)}, PresentPath::Surface, false, error) : nullptr;
-  if (!presenter) {
-    state.SkipWithError(win ? error.c_str() : SDL_GetError());
-    return;
-  }
-  SDL_PumpEvents();
+  Shown shown;
+  if (!open(state, PresentPath::Surface, w, h, shown)) return;
+  Presenter* presenter = shown.presenter.get();
   harness::Options o;
   o.frame = {float(w), float(h)};
   o.draw = true;

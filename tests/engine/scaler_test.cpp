@@ -4,14 +4,13 @@
 // pixels a whole scale gives.
 #include <gtest/gtest.h>
 
-#include <pixman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "engine/render/scaler.h"
+#include "engine/render/stretch.h"
 
 using eng::BilinearScaler;
 using eng::PixelBox;
@@ -31,20 +30,13 @@ Picture noise(int w, int h, uint32_t seed) {
   return p;
 }
 
+// pixman's bilinear filter with padded edges, as saved pictures are stretched.
 Picture byPixman(const Picture& src, int w, int h) {
-  Picture out{w, h, std::vector<uint32_t>(size_t(w) * h)};
-  pixman_image_t* s = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.w, src.h, const_cast<uint32_t*>(src.px.data()),
-                                               src.w * 4);
-  pixman_image_t* d = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.px.data(), w * 4);
-  pixman_transform_t t;
-  pixman_transform_init_scale(&t, pixman_double_to_fixed(double(src.w) / w), pixman_double_to_fixed(double(src.h) / h));
-  pixman_image_set_transform(s, &t);
-  pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_set_repeat(s, PIXMAN_REPEAT_PAD);
-  pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, w, h);
-  pixman_image_unref(s);
-  pixman_image_unref(d);
-  return out;
+  eng::Texture t;
+  t.width = src.w;
+  t.height = src.h;
+  t.pixels = src.px;
+  return {w, h, eng::stretched(t, w, h).pixels};
 }
 
 Picture byScaler(BilinearScaler& scaler, const Picture& src, int w, int h, PixelBox part = {0, 0, 1 << 20, 1 << 20}) {
