@@ -90,14 +90,37 @@ start_figures() {
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 main_ns() { awk '{print $1}' /proc/"$1"/task/"$1"/schedstat; }
 
-idle_figure() {
-  taskset -c "$core" "$game" --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
-  local pid=$!
-  local win
+# A click at a fraction of the window's width and height.
+click_at() {
+  local win=$1 fx=$2 fy=$3
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove --window "$win" "$(awk -v f="$fx" -v s="$WIDTH" 'BEGIN {printf "%d", f * s}')" \
+    "$(awk -v f="$fy" -v s="$HEIGHT" 'BEGIN {printf "%d", f * s}')" click 1
+}
+
+# Starts the game on the core with ARGS, waits for its window and clicks
+# Play in the title; sets $pid and $win.
+start_game() {
+  taskset -c "$core" "$game" "$@" --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
+  pid=$!
   win=$(xdotool search --sync --onlyvisible --name '^Playdesk$' | head -1)
   sleep 2
-  # Play, in the middle of the 1024 x 768 title (design units from the bottom).
-  xdotool mousemove --window "$win" 512 534 click 1
+  click_at "$win" 0.5 0.695
+}
+
+# Ends the game; sets $scene to the last screen it showed.
+stop() {
+  kill -TERM "$pid"
+  wait "$pid" || true
+  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
+  scene=${scene:-no scene seen}
+}
+
+# Nanoseconds as a share of one core over $2 seconds, with $3 decimals.
+share() { awk -v n="$1" -v s="$2" -v d="$3" 'BEGIN {printf "%.*f", d, n / (s * 1e9) * 100}'; }
+
+idle_figure() {
+  start_game
   sleep 4
   local a b ma mb
   a=$(cpu_ns "$pid")
@@ -105,36 +128,17 @@ idle_figure() {
   sleep "$idle"
   b=$(cpu_ns "$pid")
   mb=$(main_ns "$pid")
-  kill -TERM "$pid"
-  wait "$pid" || true
-  local scene
-  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
-  share() { awk -v n="$1" -v s="$idle" 'BEGIN {printf "%.3f", n / (s * 1e9) * 100}'; }
+  stop
   printf '%-34s %8s %% of a core; the game loop alone %s %% (%s, %s s)\n' "idle, still hub" \
-    "$(share $((b - a)))" "$(share $((mb - ma)))" "${scene:-no scene seen}" "$idle"
-}
-
-# A click at a fraction of the window's width and height.
-click_at() {
-  local win=$1 fx=$2 fy=$3 w h
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  w=$WIDTH
-  h=$HEIGHT
-  xdotool mousemove --window "$win" "$(awk -v f="$fx" -v s="$w" 'BEGIN {printf "%d", f * s}')" \
-    "$(awk -v f="$fy" -v s="$h" 'BEGIN {printf "%d", f * s}')" click 1
+    "$(share $((b - a)) "$idle" 3)" "$(share $((mb - ma)) "$idle" 3)" "$scene" "$idle"
 }
 
 car_run_figure() {
   local label=$1
   shift
-  taskset -c "$core" "$game" "$@" --mute --data "$work/data" --trace "$work/trace.jsonl" >/dev/null 2>&1 &
-  local pid=$!
-  local win
-  win=$(xdotool search --sync --onlyvisible --name '^Playdesk$' | head -1)
-  sleep 2
-  # Play; the hub's Next arrow; the car game's thumbnail on the second page.
-  # The fractions hit them at 4:3 and at 16:9 alike.
-  click_at "$win" 0.5 0.695
+  start_game "$@" --mute
+  # The hub's Next arrow, then the car game's thumbnail on the second page:
+  # the fractions hit them at 4:3 and at 16:9 alike.
   sleep 2
   click_at "$win" 0.808 0.729
   sleep 1.5
@@ -146,13 +150,9 @@ car_run_figure() {
   sleep "$play"
   b=$(cpu_ns "$pid")
   xb=$(cpu_ns "$xvfb")
-  kill -TERM "$pid"
-  wait "$pid" || true
-  local scene
-  scene=$(grep -o '"ev":"scene","name":"[^"]*"' "$work/trace.jsonl" | tail -1 | sed 's/.*"name":"//; s/"$//')
-  share() { awk -v n="$1" -v s="$play" 'BEGIN {printf "%.1f", n / (s * 1e9) * 100}'; }
-  printf '%-34s %6s %% of a core, X server %5s %% (%s, %s s)\n' "car run, $label" "$(share $((b - a)))" \
-    "$(share $((xb - xa)))" "${scene:-no scene seen}" "$play"
+  stop
+  printf '%-34s %6s %% of a core, X server %5s %% (%s, %s s)\n' "car run, $label" "$(share $((b - a)) "$play" 1)" \
+    "$(share $((xb - xa)) "$play" 1)" "$scene" "$play"
 }
 
 car_run_figures() {
