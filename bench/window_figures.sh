@@ -119,18 +119,26 @@ stop() {
 # Nanoseconds as a share of one core over $2 seconds, with $3 decimals.
 share() { awk -v n="$1" -v s="$2" -v d="$3" 'BEGIN {printf "%.*f", d, n / (s * 1e9) * 100}'; }
 
+# CPU spent over $1 seconds by the game ($spent), its loop ($spent_loop)
+# and the X server ($spent_x), in nanoseconds; then the game is stopped.
+measure() {
+  local a m x
+  a=$(cpu_ns "$pid")
+  m=$(main_ns "$pid")
+  x=$(cpu_ns "$xvfb")
+  sleep "$1"
+  spent=$(($(cpu_ns "$pid") - a))
+  spent_loop=$(($(main_ns "$pid") - m))
+  spent_x=$(($(cpu_ns "$xvfb") - x))
+  stop
+}
+
 idle_figure() {
   start_game
   sleep 4
-  local a b ma mb
-  a=$(cpu_ns "$pid")
-  ma=$(main_ns "$pid")
-  sleep "$idle"
-  b=$(cpu_ns "$pid")
-  mb=$(main_ns "$pid")
-  stop
+  measure "$idle"
   printf '%-34s %8s %% of a core; the game loop alone %s %% (%s, %s s)\n' "idle, still hub" \
-    "$(share $((b - a)) "$idle" 3)" "$(share $((mb - ma)) "$idle" 3)" "$scene" "$idle"
+    "$(share "$spent" "$idle" 3)" "$(share "$spent_loop" "$idle" 3)" "$scene" "$idle"
 }
 
 car_run_figure() {
@@ -144,15 +152,9 @@ car_run_figure() {
   sleep 1.5
   click_at "$win" 0.40 0.50
   sleep 3
-  local a b xa xb
-  a=$(cpu_ns "$pid")
-  xa=$(cpu_ns "$xvfb")
-  sleep "$play"
-  b=$(cpu_ns "$pid")
-  xb=$(cpu_ns "$xvfb")
-  stop
-  printf '%-34s %6s %% of a core, X server %5s %% (%s, %s s)\n' "car run, $label" "$(share $((b - a)) "$play" 1)" \
-    "$(share $((xb - xa)) "$play" 1)" "$scene" "$play"
+  measure "$play"
+  printf '%-34s %6s %% of a core, X server %5s %% (%s, %s s)\n' "car run, $label" "$(share "$spent" "$play" 1)" \
+    "$(share "$spent_x" "$play" 1)" "$scene" "$play"
 }
 
 car_run_figures() {
