@@ -249,7 +249,9 @@ TEST(HostileInput, AnOverrideFileThatFailsInAnyWayGivesWayToThePacksWithOneWarni
       EXPECT_EQ(warningCount() - before, 1);
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
       EXPECT_NE(err.find(broken.path()), std::string::npos) << "the warning names the broken file: " << err;
-      if (way == Way::TooLarge) EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+      if (way == Way::TooLarge) {
+        EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+      }
       EXPECT_TRUE(h.engine().files().damaged().empty()) << "the pack stood in: nothing is damaged";
     }
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "drawing/Draw_Level.h"
 #include "drawing/Drawing_View.h"
@@ -209,7 +210,7 @@ TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
 
 TEST_F(Drawing, AMoveFarOffTheCanvasPaintsOnlyItsPartOnTheCanvasAndReturns) {
   struct Row { const char* what; float x; };
-  for (Row row : {Row{"a million units", 1e6f}, Row{"1e39: beyond a float", 1e39f}, Row{"minus 3e9", -3e9f}}) {
+  for (Row row : {Row{"a million units", 1e6f}, Row{"beyond a float: infinite", std::numeric_limits<float>::infinity()}, Row{"minus 3e9", -3e9f}}) {
     SCOPED_TRACE(row.what);
     start({1024, 768});
     h->down(500, 400);

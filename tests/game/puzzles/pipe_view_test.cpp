@@ -225,7 +225,9 @@ TEST_F(PipeView, SolvingSendsTheCarOffOnceAndDealsANewBoard) {
   for (int k : free)
     while (tapsLeft(k) > (k == a || k == b ? 1 : 0)) turn(k);
   for (int k = 1; k <= s->pieceCount(); ++k)
-    if (k != a && k != b) ASSERT_TRUE(locked(k));
+    if (k != a && k != b) {
+      ASSERT_TRUE(locked(k));
+    }
   ASSERT_EQ(s->car()->runningActionCount(), 0);
 
   auto& input = h->engine().input();

@@ -271,7 +271,9 @@ void solveAnswer(Keys& t) {
   ASSERT_NE(s, nullptr);
   t.h->advance(1.5);
   for (int k = 1; k <= 3; ++k)
-    if (s->tile(k)->tag() == s->equation().result) ASSERT_TRUE(t.carryByKeys(s->tile(k), s->box()));
+    if (s->tile(k)->tag() == s->equation().result) {
+      ASSERT_TRUE(t.carryByKeys(s->tile(k), s->box()));
+    }
   EXPECT_EQ(s->element(4)->text(), std::to_string(s->equation().result));
 }
 
@@ -386,7 +388,9 @@ TEST_F(Keys, FocusOrderIsReadingOrderAndStable) {
       for (size_t i = 1; i < order.size(); ++i)
         EXPECT_TRUE(order[i].y < order[i - 1].y || order[i].x > order[i - 1].x) << i;
     }
-    if (runs.size() == 2) EXPECT_EQ(runs[0], runs[1]);
+    if (runs.size() == 2) {
+      EXPECT_EQ(runs[0], runs[1]);
+    }
   }
 }
 

@@ -183,10 +183,14 @@ TEST_F(Languages, EveryScreenInEveryLanguageFindsItsFilesAndWords) {
       h->advance(0.4);
       for (auto* n : h->findAll([](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; })) {
         auto* s = static_cast<Sprite*>(n);
-        if (!s->picture().empty()) EXPECT_TRUE(s->texture()) << "missing picture " << s->picture();
+        if (!s->picture().empty()) {
+          EXPECT_TRUE(s->texture()) << "missing picture " << s->picture();
+        }
       }
       for (auto* label : h->findType<Label>())
-        if (!label->text().empty()) EXPECT_TRUE(label->texture()) << "label without its font: " << label->text();
+        if (!label->text().empty()) {
+          EXPECT_TRUE(label->texture()) << "label without its font: " << label->text();
+        }
     }
     // Every box's words are asked for once.
     for (const char* kind : {kit::kNoticeLeave, kit::kNoticeSaved, kit::kNoticeNotSaved, kit::kNoticeAbout,

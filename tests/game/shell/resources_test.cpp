@@ -42,10 +42,14 @@ TEST(Resources, EveryScreenFindsWhatItLoads) {
     h.advance(0.5);
     for (auto* n : h.findAll([](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; })) {
       auto* s = static_cast<Sprite*>(n);
-      if (!s->picture().empty()) EXPECT_TRUE(s->texture()) << "missing picture " << s->picture();
+      if (!s->picture().empty()) {
+        EXPECT_TRUE(s->texture()) << "missing picture " << s->picture();
+      }
     }
     for (auto* label : h.findType<Label>())
-      if (!label->text().empty()) EXPECT_TRUE(label->texture()) << "label without its font: " << label->text();
+      if (!label->text().empty()) {
+        EXPECT_TRUE(label->texture()) << "label without its font: " << label->text();
+      }
   }
   for (auto& e : h.events("effect"))
     EXPECT_NE(h.engine().files().fullPath(e.text("file")), "") << "missing sound " << e.text("file");
@@ -77,7 +81,9 @@ TEST(Resources, ADamagedPackSaysSoOnceAndTheTitleCanStillBeLeft) {
   auto labels = h.findType<Label>();
   ASSERT_FALSE(labels.empty());
   for (auto* label : labels)
-    if (!label->text().empty()) EXPECT_TRUE(label->texture()) << "the box has its words: " << label->text();
+    if (!label->text().empty()) {
+      EXPECT_TRUE(label->texture()) << "the box has its words: " << label->text();
+    }
   h.advance(10.5);  // it closes by itself
   EXPECT_EQ(kit::DialogBox::open(), nullptr);
   h.tap(512, 768 / 2 - 150);  // where Play is, its picture missing
