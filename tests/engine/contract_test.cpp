@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/audio/silent_backend.h"
 #include "engine/base/random.h"
 
 #include "harness.h"
@@ -401,19 +402,10 @@ TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
 // The music channel plays at the music's volume, or at the effects' while a
 // piece asked for at that level is on; the device hears the same.
 TEST(Audio, MusicAtTheEffectsLevelFollowsTheEffectsVolume) {
-  struct Device : AudioBackend {
+  // Silent, but it keeps the music volume it was last given.
+  struct Device : SilentBackend {
     float music = -1;
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
     void setMusicVolume(float v) override { music = v; }
-    void playEffect(unsigned, const std::string&, bool, float, float, float) override {}
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void setEffectsVolume(float) override {}
   };
   EventLog events;
   Files files({}, std::filesystem::temp_directory_path().string(), events);
