@@ -183,8 +183,9 @@ const std::vector<DocSection>& commandLineDoc() {
          "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
          "--seed N to repeat a run); fails when a screen's tree keeps growing"},
         {"--switch S",
-         "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects; 0: "
-         "two switches, Space steps and Enter selects; off: ends it. Kept in the settings for the next start"},
+         "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects when "
+         "let go; held down 1.5 s it is the back key instead; 0: two switches, Space steps and Enter "
+         "selects (held 1.5 s: back); off: ends it. Kept in the settings for the next start"},
         {"--version", "print the version"},
         {"--help", "show this text"}}},
       {"Keys",

@@ -23,6 +23,17 @@ constexpr Color3 kPalette[20] = {
 constexpr int kMarkTag = 501;
 constexpr float kMarkShift = 6;  // the mark reaches further past the tip than past the end
 constexpr int kClear = 1, kEraser = 2, kShare = 3, kSave = 4, kBack = 5;
+constexpr float kListTop = 105 + 550;  // the pencil list's visible part, y 105..655
+constexpr float kPageScroll = 550 - 65;  // an arrow shows the next page, the last pencil seen still in sight
+
+// The window of the frame, where the page shows: the frame pictures' own
+// layout (1024 x 768 about the window's centre). On wide screens the tools
+// and pencils sit outside the picture and the window is wider.
+Rect sheetOf(float w, float h, float fx, float fy) {
+  Rect picture = isIphone5 ? Rect{24, 30, 976, 710} : Rect{125, 30, 765, 710};
+  return {w / 2 + (picture.minX() - 512) * fx, h / 2 + (picture.minY() - 384) * fy, picture.size.width * fx,
+          picture.size.height * fy};
+}
 }  // namespace
 
 std::shared_ptr<Scene> Drawing_View::createScene() { return makeScene<Drawing_View>("Drawing_View"); }
@@ -46,9 +57,12 @@ void Drawing_View::build() {
   ring->setVisible(false);
   eraser->addChild(ring, -1, kMarkTag);
   markChosen();
-  // The pencil moves over the page between the tools and the pencils.
-  kit::focus(this, [this](kit::Focusables& f) {
-    f.tap(mTools).tap(mPencilButtons).pad(mCanvas, {140, 30, 700, 700});
+  // Tab goes down the tools, onto the page, then down the pencils; the
+  // pencil reaches every point of the page's window. The canvas covers the
+  // layer, so its own space is the layer's.
+  Rect sheet = sheetOf(W(), H(), factorX(), factorY());
+  kit::focus(this, [this, sheet](kit::Focusables& f) {
+    f.tap(mTools).then().pad(mCanvas, sheet).then().tap({mMoreUp, mMoreDown}).tap(mPencilButtons);
   });
 }
 
@@ -84,7 +98,7 @@ void Drawing_View::buildPencils() {
   // pencils lie; each shows only while there is more to see that way.
   float x = 905.0f + isphonePos + 20 + mPencilButtons[0]->contentSize().width / 2;  // over the pencils
   mMoreDown = addSprite("Draw_More.png", {x, 105 - 20}, 20);
-  mMoreUp = addSprite("Draw_More.png", {x, 105 + 550 + 20}, 20);
+  mMoreUp = addSprite("Draw_More.png", {x, kListTop + 20}, 20);
   mMoreUp->setScaleY(-1);
   auto hints = [this, shown](float) {
     auto* view = static_cast<ScrollView*>(shown);
@@ -171,6 +185,7 @@ void Drawing_View::stroke(Vec2 c, Vec2 p) {
 }
 
 void Drawing_View::onTouchEnded(Vec2 p) {
+  if (scrollByArrow(p)) return;
   for (int n = 1; n <= 5; ++n) {
     if (!hit(mTools[n - 1], p)) continue;
     useTool(n);
@@ -178,13 +193,30 @@ void Drawing_View::onTouchEnded(Vec2 p) {
   }
 }
 
+// A shown arrow turns the list a page that way.
+bool Drawing_View::scrollByArrow(Vec2 p) {
+  // A small arrow: a finger beside it counts (not on the list, just past it).
+  auto near = [p](Node* arrow) {
+    Rect b = arrow->boundingBox();
+    return arrow->visible() && Rect{b.minX() - 14, b.minY() - 4, b.size.width + 28, b.size.height + 8}.contains(p);
+  };
+  int way = near(mMoreDown) ? 1 : near(mMoreUp) ? -1 : 0;
+  if (way == 0) return false;
+  auto* list = static_cast<ScrollView*>(mPencils);
+  float most = std::max(0.0f, list->innerSize().height - list->contentSize().height);
+  list->scrollTo(std::clamp(list->scrolled() + way * kPageScroll, 0.0f, most));
+  playTap();
+  return true;
+}
+
 void Drawing_View::useTool(int n) {
   playTap();
   mTools[n - 1]->runAction(sequence(scaleTo(0.2, 0.8f), scaleTo(0.2, 1.0f)));
   switch (n) {
     case kClear:
+      // A fresh page with the pencil still in hand: a child who clears
+      // goes on drawing, and the mark says with what.
       mEraser = false;
-      mColour = 0;
       mCanvas->clear({0, 0, 0, 0});
       markChosen();
       break;

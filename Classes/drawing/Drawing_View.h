@@ -1,7 +1,7 @@
 #pragma once
 // The colouring canvas: the chosen page's line drawing over a paint surface,
-// twenty pencils in a scrolling list, and tools to clear, erase, share, save
-// and go back to the picker.
+// twenty pencils in a scrolling list (its arrows turn it a page), and tools to
+// clear, erase, share, save and go back to the picker.
 #include <array>
 
 #include "engine/scene/button.h"
@@ -30,7 +30,8 @@ class Drawing_View : public ScreenLayer {
   void buildPencils();
   void stroke(eng::Vec2 c, eng::Vec2 p);
   void useTool(int n);
-  // Shows the mark behind the pencil that paints, none while erasing or after a clear.
+  bool scrollByArrow(eng::Vec2 p);
+  // Shows the mark behind the pencil that paints, none while erasing.
   void markChosen();
   // Writes what the child sees, less the pencil list, as the shared picture.
   void capture();
@@ -41,6 +42,6 @@ class Drawing_View : public ScreenLayer {
   eng::Sprite* mMoreUp = nullptr;
   eng::Sprite* mMoreDown = nullptr;
   std::array<eng::Sprite*, 5> mTools{};
-  int mColour = 1;  // 1-based pencil; 0 = none, painting off
+  int mColour = 1;  // 1-based pencil
   bool mEraser = false;
 };

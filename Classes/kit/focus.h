@@ -58,13 +58,29 @@ class Focusables {
     return *this;
   }
 
+  // What follows comes after all listed so far in Tab and scan order (the
+  // tools of a column before the pencils of another), each part in reading order.
+  Focusables& then() {
+    ++group_;
+    return *this;
+  }
+  // The switch scan passes n by (it does little: a logo, a big picture);
+  // Tab and the arrows still reach it.
+  Focusables& notScanned(eng::Node* n) {
+    for (auto& i : items)
+      if (i.node == n) i.scanned = false;
+    return *this;
+  }
+
   std::vector<eng::FocusItem> items;
 
  private:
   Focusables& add(eng::FocusItem item) {
+    item.group = group_;
     if (item.node) items.push_back(std::move(item));
     return *this;
   }
+  int group_ = 0;
 };
 
 using FillFocus = std::function<void(Focusables&)>;

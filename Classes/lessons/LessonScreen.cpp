@@ -68,9 +68,11 @@ void LessonScreen::build() {
     mButtons.push_back(b);
   }
   for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
+  // The big picture only says the letter's phrase again: Tab reaches it,
+  // the switch scan passes it by.
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mButtons);
-    if (mTable.monitorTap) f.tap(mMonitor);
+    if (mTable.monitorTap) f.tap(mMonitor).notScanned(mMonitor);
   });
 }
 

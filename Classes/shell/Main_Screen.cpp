@@ -52,7 +52,10 @@ void Main_Screen::build() {
 
   mTitle->runAction(delay(1.2));
   audio().playEffect("TitleSound.mp3");
-  kit::focus(this, [this](kit::Focusables& f) { f.tap({mPlay, mTitle, mMore, mLanguage, mSound}).first(mPlay); });
+  // The logo only says the title again: the switch scan passes it by.
+  kit::focus(this, [this](kit::Focusables& f) {
+    f.tap({mPlay, mTitle, mMore, mLanguage, mSound}).first(mPlay).notScanned(mTitle);
+  });
 }
 
 ActionPtr Main_Screen::pressPulse() { return sequence(scaleTo(0.15, 0.8f), scaleTo(0.15, 1.0f)); }

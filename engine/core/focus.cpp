@@ -85,11 +85,16 @@ Vec2 aimOf(const FocusItem& item, const Node* root) {
   return centre(on.empty() ? box : on);
 }
 
-Rect padArea(const FocusItem& item) {
+// The pencil stays on the part of the page a finger can reach.
+Rect padArea(const FocusItem& item, const Node* root) {
   Size s = item.node->contentSize();
   Rect local = item.area.empty() ? Rect{0, 0, s.width, s.height} : item.area;
-  return item.node->nodeToWorld().applyRect(local);
+  Rect area = item.node->nodeToWorld().applyRect(local);
+  Rect on = overlap(area, windowOf(root));
+  return on.empty() ? area : on;
 }
+
+Vec2 clampTo(Vec2 p, const Rect& r) { return {std::clamp(p.x, r.minX(), r.maxX()), std::clamp(p.y, r.minY(), r.maxY())}; }
 
 // Top to bottom in rows, each row left to right. A node joins the row above
 // when its centre lies within half the smaller height of the row's first.
@@ -144,6 +149,41 @@ int nearestToward(const std::vector<Vec2>& points, Vec2 from, int code, int skip
   return best;
 }
 
+// Tab order: group by group, each in reading order.
+std::vector<FocusItem> inGroups(std::vector<FocusItem> items) {
+  std::stable_sort(items.begin(), items.end(), [](const FocusItem& a, const FocusItem& b) { return a.group < b.group; });
+  std::vector<FocusItem> out;
+  out.reserve(items.size());
+  for (size_t start = 0; start < items.size();) {
+    size_t end = start;
+    while (end < items.size() && items[end].group == items[start].group) ++end;
+    std::vector<FocusItem> group(std::make_move_iterator(items.begin() + start), std::make_move_iterator(items.begin() + end));
+    readingOrder(group, [](const FocusItem& i) { return worldBox(i.node); });
+    for (FocusItem& i : group) out.push_back(std::move(i));
+    start = end;
+  }
+  return out;
+}
+
+// Where the highlight goes when its item has gone (popped, cut, put away):
+// the nearest of the same kind, so a matched piece hands over to the next
+// piece rather than to a button; else the nearest of all.
+size_t successor(const std::vector<FocusItem>& list, Vec2 last, std::optional<FocusItem::Use> use) {
+  size_t best = 0;
+  float d = -1;
+  bool bestSame = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    bool same = use && list[i].use == *use;
+    float di = centre(worldBox(list[i].node)).distance(last);
+    if (d < 0 || (same && !bestSame) || (same == bestSame && di < d)) {
+      d = di;
+      best = i;
+      bestSame = same;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 Rect worldBox(const Node* node) {
@@ -167,6 +207,7 @@ void Focus::forget(Node* owner) {
 void Focus::setSwitchAccess(std::optional<double> stepSeconds) {
   switchStep_ = stepSeconds;
   scanClock_ = 0;
+  switchHold_.reset();
 }
 
 void Focus::pointerUsed() {
@@ -184,6 +225,8 @@ void Focus::resetFor(Node* root) {
   cursor_.reset();
   gestures_.clear();
   scanClock_ = 0;
+  // A switch held over the change selects nothing on the new screen.
+  if (switchHold_) switchHold_->wasBack = true;
 }
 
 std::vector<FocusItem> Focus::items(Node* root) const {
@@ -201,8 +244,7 @@ std::vector<FocusItem> Focus::items(Node* root) const {
     for (FocusItem& item : p.plan.items())
       if (shown(item.node, root)) out.push_back(std::move(item));
   }
-  readingOrder(out, [](const FocusItem& i) { return worldBox(i.node); });
-  return out;
+  return inGroups(std::move(out));
 }
 
 std::optional<FocusItem> Focus::current(Node* root) {
@@ -212,29 +254,24 @@ std::optional<FocusItem> Focus::current(Node* root) {
   for (auto& item : list)
     if (item.node == f) {
       lastCentre_ = centre(worldBox(f));  // it may be moving: a balloon, a fruit
+      lastUse_ = item.use;
       return item;
     }
-  size_t best = 0;
   if (!hasLast_) {
     // Nothing chosen on this screen yet: the screen's first, once it shows
-    // (it may still be growing in), else the first in reading order.
+    // (it may still be growing in), else the first in reading order (that
+    // the scan stops at, in switch access).
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i].first) return list[i];
+    if (switchStep_)
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].scanned) return list[i];
     return list[0];
   }
-  // Gone (popped, cut, put away): the nearest one takes the highlight over.
-  {
-    float d = -1;
-    for (size_t i = 0; i < list.size(); ++i) {
-      float di = centre(worldBox(list[i].node)).distance(lastCentre_);
-      if (d < 0 || di < d) {
-        d = di;
-        best = i;
-      }
-    }
-  }
+  size_t best = successor(list, lastCentre_, lastUse_);
   focused_ = list[best].node->weak_from_this();
   lastCentre_ = centre(worldBox(list[best].node));
+  lastUse_ = list[best].use;
   hasLast_ = true;
   cursor_.reset();
   return list[best];
@@ -266,7 +303,7 @@ void Focus::reveal(Node* node) {
   }
 }
 
-void Focus::moveFocus(Node* root, int code) {
+void Focus::moveFocus(Node* root, int code, bool scanning) {
   auto list = items(root);
   if (list.empty()) return;
   auto cur = current(root);
@@ -277,6 +314,8 @@ void Focus::moveFocus(Node* root, int code) {
   int next = at;
   if (code == kKeyTab) {
     next = (at + 1) % n;
+    // The scan passes by what only the keyboard needs (a logo, a big picture).
+    for (int i = 0; scanning && i < n && !list[next].scanned; ++i) next = (next + 1) % n;
   } else if (code == kKeyBackTab) {
     next = (at + n - 1) % n;
   } else {
@@ -293,6 +332,7 @@ void Focus::moveFocus(Node* root, int code) {
   focused_ = node->weak_from_this();
   reveal(node);
   lastCentre_ = centre(worldBox(node));
+  lastUse_ = list[next].use;
   hasLast_ = true;
 }
 
@@ -389,7 +429,7 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
       return;
     }
     case Use::Pad: {
-      Rect area = padArea(item);
+      Rect area = padArea(item, root);
       if (!cursor_ || !area.contains(*cursor_)) cursor_ = centre(area);
       if (!whole) {
         if (!touching_) send(Phase::Began, *cursor_);
@@ -416,7 +456,34 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
 
 void Focus::stepScan(Node* root) {
   if (carry_) carryTo(root, kKeyTab);
-  else moveFocus(root, kKeyTab);
+  else moveFocus(root, kKeyTab, true);
+}
+
+// Switch access. A step key steps at once; the select switch selects when
+// let go, unless it was held down long enough to mean back. While it is down
+// the scan waits, so the highlight stays where the child pressed.
+void Focus::switchKey(Node* root, int code, bool pressed) {
+  bool stepKey = code == kKeyTab || code == kKeyBackTab || (*switchStep_ == 0 && (code == kKeySpace || isArrow(code)));
+  if (pressed) {
+    bool repeat = std::find(pressed_.begin(), pressed_.end(), code) != pressed_.end();
+    hold(code);
+    scanClock_ = 0;
+    if (repeat) return;  // the keyboard's auto-repeat of a held switch
+    if (stepKey) stepScan(root);
+    else if (!switchHold_) switchHold_ = SwitchHold{code};
+    return;
+  }
+  // A release whose press was heard went through the held keys above.
+}
+
+// Counts how long the select switch has been down; at kBackHold it is the
+// back key, heard by the screen as a key of its own (a carried piece goes home).
+void Focus::holdForBack(double dt) {
+  if (!switchHold_ || switchHold_->wasBack) return;
+  switchHold_->held += dt;
+  if (switchHold_->held + 1e-9 < kBackHold) return;
+  switchHold_->wasBack = true;
+  input_.queueKey(kKeyBack);
 }
 
 // Held arrows repeat their press: a key is noted once until its release.
@@ -432,6 +499,7 @@ void Focus::keyDropped(int code, bool pressed) {
     touching_ = false;  // its end is dropped too; the input forgets the finger
     touchKey_ = -1;
   }
+  if (!pressed && switchHold_ && switchHold_->code == code) switchHold_.reset();
 }
 
 bool Focus::key(Node* root, int code, bool pressed) {
@@ -440,6 +508,13 @@ bool Focus::key(Node* root, int code, bool pressed) {
     auto it = std::find(pressed_.begin(), pressed_.end(), code);
     if (it != pressed_.end()) {
       pressed_.erase(it);
+      if (switchHold_ && switchHold_->code == code) {
+        bool back = switchHold_->wasBack;
+        switchHold_.reset();
+        if (!back && switchStep_)
+          if (auto item = current(root)) activate(root, *item, true, true);
+        return true;
+      }
       // The end of the touch this key began (a press, a pencil stroke); a
       // carried piece stays in hand.
       if (code == touchKey_ && touching_ && !carry_ && gestures_.empty()) send(Phase::Ended, touchAt_);
@@ -465,15 +540,7 @@ bool Focus::key(Node* root, int code, bool pressed) {
   if (modal) keyedNode = nullptr;
 
   if (switchStep_ && !list.empty()) {
-    if (!pressed) return true;
-    hold(code);
-    scanClock_ = 0;
-    bool stepKey = code == kKeyTab || code == kKeyBackTab || (*switchStep_ == 0 && (code == kKeySpace || isArrow(code)));
-    if (stepKey) {
-      stepScan(root);
-      return true;
-    }
-    if (auto item = current(root)) activate(root, *item, true, true);
+    switchKey(root, code, pressed);
     return true;
   }
 
@@ -513,28 +580,30 @@ bool Focus::key(Node* root, int code, bool pressed) {
     carryTo(root, code);
     return true;
   }
-  if (item && item->use == FocusItem::Use::Pad && isArrow(code)) {
-    Rect area = padArea(*item);
-    if (!cursor_ || !area.contains(*cursor_)) cursor_ = centre(area);
-    Vec2 next = *cursor_ + direction(code) * kPencilStep;
-    if (touching_) {
-      next = {std::clamp(next.x, area.minX(), area.maxX()), std::clamp(next.y, area.minY(), area.maxY())};
-      cursor_ = next;
-      send(Phase::Moved, next);
-      return true;
-    }
-    if (area.contains(next)) {
-      cursor_ = next;
-      return true;
-    }
-  }
+  if (item && item->use == FocusItem::Use::Pad && isArrow(code) && movePencil(*item, code)) return true;
   if (!touching_) moveFocus(root, code);
+  return true;
+}
+
+// The arrows take the pad's pencil right up to the page's edges; while it
+// paints it stays on the page, else a press at the edge leaves the page.
+bool Focus::movePencil(const FocusItem& item, int code) {
+  Node* root = root_.lock().get();
+  if (!root) return false;
+  Rect area = padArea(item, root);
+  if (!cursor_ || !area.contains(*cursor_)) cursor_ = centre(area);
+  Vec2 next = clampTo(*cursor_ + direction(code) * kPencilStep, area);
+  bool moved = next != *cursor_;
+  if (!moved && !touching_) return false;
+  cursor_ = next;
+  if (touching_ && moved) send(Phase::Moved, next);
   return true;
 }
 
 void Focus::update(Node* root, double dt, bool blocked) {
   resetFor(root);
   if (blocked || !root) return;
+  holdForBack(dt);
   if (!gestures_.empty()) {
     Gesture g = std::move(gestures_.front());
     gestures_.erase(gestures_.begin());
@@ -544,7 +613,7 @@ void Focus::update(Node* root, double dt, bool blocked) {
     return;
   }
   // The scan goes on while a piece is in hand: it steps through the places.
-  if (switchStep_ && *switchStep_ > 0 && (!touching_ || carry_)) {
+  if (switchStep_ && *switchStep_ > 0 && (!touching_ || carry_) && !switchHold_) {
     scanClock_ += dt;
     if (scanClock_ + 1e-9 >= *switchStep_) {
       scanClock_ = 0;
@@ -561,7 +630,7 @@ std::optional<Rect> Focus::highlightRect(Node* root, Color4& colour, std::option
   if (!item) return std::nullopt;
   colour = carry_ ? Color4{60, 220, 90, 255} : Color4{255, 200, 0, 255};
   if (item->use == FocusItem::Use::Pad) {
-    Rect area = padArea(*item);
+    Rect area = padArea(*item, root);
     cursor = cursor_ && area.contains(*cursor_) ? *cursor_ : centre(area);
     if (touching_) colour = {60, 220, 90, 255};
     return area;
@@ -601,6 +670,20 @@ void ring(Renderer& r, const Rect& box, float margin, float thick, Color4 colour
   quad(t, x1, y0, x1 + thick, y1);                  // right
   r.drawTriangles(t.data(), t.size(), Affine::identity(), colour);
 }
+
+// The box a frame reaching `out` past it is drawn round, pulled in where it
+// would cross the window's edge: there the frame lies over the item instead.
+Rect insideWindow(const Rect& box, float out, const Rect& window) {
+  auto fit = [out](float lo, float hi, float wlo, float whi, float& a, float& b) {
+    a = std::max(lo, wlo + out);
+    b = std::min(hi, whi - out);
+    if (b < a) a = lo, b = hi;  // an item smaller than the frame's reach: as it is
+  };
+  float x0, x1, y0, y1;
+  fit(box.minX(), box.maxX(), window.minX(), window.maxX(), x0, x1);
+  fit(box.minY(), box.maxY(), window.minY(), window.maxY(), y0, y1);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 void Focus::draw(Renderer& r, Node* root) {
@@ -608,19 +691,22 @@ void Focus::draw(Renderer& r, Node* root) {
   std::optional<Vec2> cursor;
   auto rect = highlightRect(root, colour, cursor);
   if (!rect) return;
+  Rect window = windowOf(root);
   // A dark edge either side keeps the bright frame visible on any picture.
   Color4 dark{20, 20, 40, 220};
   if (cursor) {
     // The page gets a thin frame; the pencil's point a bold ring.
-    ring(r, *rect, 0, 6, dark);
-    ring(r, *rect, 2, 2, colour);
-    Rect dot{cursor->x - 12, cursor->y - 12, 24, 24};
+    Rect page = insideWindow(*rect, 6, window);
+    ring(r, page, 0, 6, dark);
+    ring(r, page, 2, 2, colour);
+    Rect dot = insideWindow({cursor->x - 12, cursor->y - 12, 24, 24}, 10, window);
     ring(r, dot, 0, 10, dark);
     ring(r, dot, 3, 4, colour);
     return;
   }
-  ring(r, *rect, 2, 14, dark);
-  ring(r, *rect, 5, 8, colour);
+  Rect box = insideWindow(*rect, 16, window);
+  ring(r, box, 2, 14, dark);
+  ring(r, box, 5, 8, colour);
 }
 
 }  // namespace eng

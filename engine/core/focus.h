@@ -9,6 +9,8 @@
 //
 // Switch access: the highlight steps by itself every `step` seconds and any
 // key selects; with a step of 0 (two switches) Space steps and Enter selects.
+// The select switch acts when let go; held for kBackHold seconds it is the
+// back key instead, so a one-switch player can leave any screen at once.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,7 +38,12 @@ struct FocusItem {
   std::vector<Node*> places{};  // Carry: where it may be put down
   Rect area{};                // Pad: in the node's space (empty: its whole content)
   bool first = false;         // where the highlight starts on the screen (else the first in reading order)
+  bool scanned = true;        // false: Tab and the arrows visit it, the switch scan passes it by
+  int group = 0;              // Tab order: lower groups first, each in reading order
 };
+
+// Holding the select switch this long is the back key (switch access).
+inline constexpr double kBackHold = 1.5;
 
 struct FocusPlan {
   // What can be focused now; asked again whenever it matters, so it may change.
@@ -109,8 +116,11 @@ class Focus {
   void resetFor(Node* root);
   void hold(int code);
   std::optional<FocusItem> current(Node* root);
-  void moveFocus(Node* root, int code);
+  void moveFocus(Node* root, int code, bool scanning = false);
   void stepScan(Node* root);
+  void switchKey(Node* root, int code, bool pressed);
+  void holdForBack(double dt);
+  bool movePencil(const FocusItem& item, int code);
   void select(Node* root, int code, bool pressed);
   void activate(Node* root, const FocusItem& item, bool pressed, bool whole);
   void carryTo(Node* root, int code);
@@ -126,6 +136,7 @@ class Focus {
   std::weak_ptr<Node> focused_;
   Vec2 lastCentre_;
   bool hasLast_ = false;
+  std::optional<FocusItem::Use> lastUse_;
   bool inUse_ = false;
   std::optional<double> switchStep_;
   double scanClock_ = 0;
@@ -137,6 +148,13 @@ class Focus {
   std::optional<Carry> carry_;
   std::optional<Vec2> cursor_;  // the pad's pencil, in window space
   std::vector<Gesture> gestures_;
+  // The select switch while it is down (switch access): which key, how long.
+  struct SwitchHold {
+    int code;
+    double held = 0;
+    bool wasBack = false;
+  };
+  std::optional<SwitchHold> switchHold_;
 
   std::optional<Rect> drawnRect_;
   std::optional<Vec2> drawnCursor_;

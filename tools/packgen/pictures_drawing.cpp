@@ -44,7 +44,8 @@ void picker_bg(Art& a) {
     a.circle(x, y, 5 + i % 4).shade(rainbow(i + 3), 0.18);
   }
   const Rgb cs[] = {rgb(0xe53935), rgb(0xfdd835), rgb(0x43a047), rgb(0x1e88e5), rgb(0x8e24aa)};
-  for (int i = 0; i < 5; ++i) crayon(a, 160 + i * 180, 745, -8 + i * 4, cs[i]);
+  // Clear of the window's lower edge at every frame shape, and of the thumbnails' last row.
+  for (int i = 0; i < 5; ++i) crayon(a, 160 + i * 180, 722, -8 + i * 4, cs[i]);
 }
 
 void frame(Art& a, Rect window) {

@@ -284,9 +284,10 @@ Pictures lesson_pictures() {
     const Item& part = kBodyParts[k - 1];
     p.push_back(with_words({fmt("bodypart_%d.png", k), 130, 130,
                  [part, k](Art& a) {
+                   // The part above, its name below, clear of each other.
                    Rect f = disc(a, 130, pastel(k * 5), false);
-                   object_at(a, part.art, f.cx(), f.cy() - 10, 80);
-                   text(a, word(fmt("body.%d", k), part.label), f.cx(), f.y + f.h - 22, {20, kWhite, kInk, 2.5, f.w - 30});
+                   object_at(a, part.art, f.cx(), f.cy() - 15, 60);
+                   text(a, word(fmt("body.%d", k), part.label), f.cx(), f.y + f.h - 23, {19, kWhite, kInk, 2.5, f.w - 34});
                  },
                  "columns 142 apart (x 87/229, 794/937), 206 apart within a column: 130 x 130"}, {fmt("body.%d", k)}));
   }

@@ -16,7 +16,7 @@ using namespace eng;
 
 namespace {
 
-constexpr Color3 kPencil1{186, 0, 120}, kPencil5{34, 156, 48};
+constexpr Color3 kPencil1{186, 0, 120}, kPencil3{252, 8, 157}, kPencil5{34, 156, 48};
 constexpr uint32_t kGreen = 0xff00ff00u;  // the pencil fronts, and nothing else
 
 // Plain pictures whose pixels the tests can predict: a hard round brush of
@@ -135,26 +135,27 @@ TEST_F(Drawing, TheEraserRemovesPaintButNeverThePage) {
   EXPECT_TRUE(near(onScreen(605, 300), {0, 0, 0}));        // the page's line stays
 }
 
-TEST_F(Drawing, AfterClearNothingPaintsUntilAPencilIsChosenThenItPaintsEvenFromEraserMode) {
+// The bin empties the page; the pencil in hand stays chosen, marked, and paints on.
+TEST_F(Drawing, ClearKeepsThePencilChosenAndAPencilEndsEraserMode) {
+  pencil(3);
   stroke(300, 500, 300);
   ASSERT_GT(paintedPixels(), 0);
 
+  tool(2);
   tool(1);
   EXPECT_EQ(paintedPixels(), 0);
-  EXPECT_EQ(view->selectedColour(), 0);
+  EXPECT_EQ(view->selectedColour(), 3);
+  EXPECT_FALSE(view->eraser()) << "a clear page paints again";
+  EXPECT_TRUE(h->findByTag(103)->childByTag(501)->visible());
   stroke(300, 500, 400);
-  EXPECT_EQ(paintedPixels(), 0);
+  EXPECT_TRUE(near(paint(400, 400), kPencil3));
 
-  // Erasing also needs a colour: still nothing, and no stray paint.
   tool(2);
-  stroke(300, 500, 400);
-  EXPECT_EQ(paintedPixels(), 0);
-
   pencil(5);
   EXPECT_FALSE(view->eraser());
   EXPECT_EQ(view->selectedColour(), 5);
-  stroke(300, 500, 400);
-  EXPECT_TRUE(near(paint(400, 400), kPencil5));
+  stroke(300, 500, 500);
+  EXPECT_TRUE(near(paint(400, 500), kPencil5));
   h->advance(0.5);
   EXPECT_EQ(h->findByTag(105)->childByTag(500)->opacity(), 210);  // the chosen pencil's colour
   EXPECT_EQ(h->findByTag(105)->opacity(), 255);
@@ -242,8 +243,8 @@ TEST_F(Drawing, TheChosenPencilOrTheEraserKeepsItsMarkAndArrowsTellTheListScroll
   pencil(5);
   EXPECT_EQ(marked(), std::vector<int>{5});
   tool(2);
-  tool(1);  // clear: neither a pencil nor the eraser
-  EXPECT_TRUE(marked().empty());
+  tool(1);  // clear: the pencil in hand again
+  EXPECT_EQ(marked(), std::vector<int>{5});
 
   auto* list = static_cast<ScrollView*>(h->findByTag(1001));
   auto arrows = h->spritesWithPicture("Draw_More.png");
@@ -261,6 +262,19 @@ TEST_F(Drawing, TheChosenPencilOrTheEraserKeepsItsMarkAndArrowsTellTheListScroll
     EXPECT_EQ(shown(true), r.up);
     EXPECT_EQ(shown(false), r.down);
   }
+
+  // A tap on an arrow turns the list a page that way, no further than its end.
+  auto arrow = [&](bool up) { return up == (arrows[0]->scaleY() < 0) ? arrows[0] : arrows[1]; };
+  list->scrollTo(0);
+  h->frame();
+  const float most = 1440 - 550;
+  for (float want : {485.0f, most, most}) {
+    h->tapNode(arrow(false));
+    EXPECT_FLOAT_EQ(list->scrolled(), want);
+  }
+  h->tapNode(arrow(true));
+  EXPECT_FLOAT_EQ(list->scrolled(), most - 485);
+  EXPECT_EQ(paintedPixels(), 0) << "a tap paints nothing";
 }
 
 TEST_F(Drawing, AKeyTheOpenBoxTakesNeverReachesThePage) {

@@ -502,3 +502,152 @@ TEST_F(Keys, NumberKeysPlayTheDrumsAndTheBars) {
     EXPECT_EQ(played(numbered("Drum_Key_%d.mp3", k)), 1) << k;
   }
 }
+
+// The pencil, painting, reaches the four corners of the frame's window at
+// every shape, and the thin frame of the highlight runs round that window.
+TEST_F(Keys, ThePencilPaintsToTheCornersOfTheSheetAndTheFrameRunsRoundIt) {
+  drawing = true;
+  for (Size frame : {Size{1280, 800}, Size{1024, 768}}) {
+    SCOPED_TRACE(::testing::Message() << frame.width << "x" << frame.height);
+    start(10, Play::Keyboard, frame);
+    auto* s = open<Drawing_View>();
+    h->advance(0.5);
+    ASSERT_TRUE(reach(s->canvas()));
+    // The window of the frame picture (its layout: x 125..890, y 30..740;
+    // wide, 24..1000 of its middle 1024), in window space.
+    bool wide = isIphone5 == 1;
+    Sprite* art = h->findByPicture(wide ? "Draw_Bg_iphone.png" : "Draw_Bg.png");
+    ASSERT_NE(art, nullptr);
+    float side = (art->contentSize().width - 1024) / 2;
+    Rect inPicture = wide ? Rect{24 + side, 30, 976, 710} : Rect{125, 30, 765, 710};
+    Rect sheet = art->nodeToWorld().applyRect(inPicture);
+    Rect canvasSheet = s->canvas()->nodeToWorld().inverse().applyRect(sheet);
+    struct Corner { int h, v; };
+    for (Corner c : {Corner{kKeyLeft, kKeyUp}, Corner{kKeyRight, kKeyUp}, Corner{kKeyRight, kKeyDown}, Corner{kKeyLeft, kKeyDown}}) {
+      h->keyDown(kKeySpace);
+      for (int i = 0; i < 80; ++i) h->stroke(c.h);
+      for (int i = 0; i < 60; ++i) h->stroke(c.v);
+      h->keyUp(kKeySpace);
+      ASSERT_EQ(focused(), s->canvas()) << "the pencil stays on the page while it paints";
+      float x = c.h == kKeyLeft ? canvasSheet.minX() + 3 : canvasSheet.maxX() - 3;
+      float y = c.v == kKeyDown ? canvasSheet.minY() + 3 : canvasSheet.maxY() - 3;
+      const Texture& t = *s->canvas()->texture();
+      EXPECT_NE(t.pixel(int(x), t.height - 1 - int(y)) >> 24, 0u) << "corner " << c.h << "," << c.v;
+    }
+    h->frame();
+    // The frame's bright line lies 2..4 outside the window, on each side's middle.
+    Vec2 mid{sheet.minX() + sheet.size.width / 2, sheet.minY() + sheet.size.height / 2};
+    for (Vec2 p : {Vec2{mid.x, sheet.maxY() + 3}, Vec2{mid.x, sheet.minY() - 3}, Vec2{sheet.minX() - 3, mid.y},
+                   Vec2{sheet.maxX() + 3, mid.y}}) {
+      Color4 px = h->engine().renderer().readPixel(int(p.x), int(p.y));
+      EXPECT_TRUE(px.r == 255 && px.g == 200 && px.b == 0) << p.x << "," << p.y;
+    }
+  }
+}
+
+// Tab goes down the tools, onto the page, then down the pencils.
+TEST_F(Keys, TabOnTheColouringPageVisitsTheToolsThenThePencils) {
+  start(10, Play::Keyboard);
+  auto* s = open<Drawing_View>();
+  h->advance(0.5);
+  auto all = focusables();
+  auto index = [&](Node* n) { return std::find(all.begin(), all.end(), n) - all.begin(); };
+  long lastTool = -1, firstPencil = long(all.size());
+  for (int n = 1; n <= 5; ++n) {
+    long i = index(h->findByPicture(numbered("Draw_Btn_%d.png", n)));
+    EXPECT_GT(i, lastTool) << n;
+    lastTool = i;
+  }
+  for (int k = 1; k <= 20; ++k)
+    if (long i = index(h->findByTag(100 + k)); i < long(all.size())) firstPencil = std::min(firstPencil, i);
+  long page = index(s->canvas());
+  EXPECT_LT(lastTool, page);
+  EXPECT_LT(page, firstPencil);
+  // The arrow below the list turns it a page, by keys too.
+  auto* list = static_cast<ScrollView*>(h->findByTag(1001));
+  Node* down = nullptr;
+  for (Sprite* a : h->spritesWithPicture("Draw_More.png"))
+    if (a->scaleY() > 0) down = a;
+  ASSERT_TRUE(tapByKeys(down));
+  EXPECT_GT(list->scrolled(), 400);
+}
+
+// One switch: the scan passes the logo by, the switch held 1.5 s is back
+// (from a lesson to the hub, selecting nothing), a short press still selects.
+TEST_F(Keys, OneSwitchHeldIsBackAndTheScanPassesWhatDoesNothing) {
+  start(0, Play::OneSwitch);
+  h->advance(1.5);
+  Node* logo = h->findByPicture("Learning_Title.png");
+  std::set<Node*> stops;
+  for (int i = 0; i < 10 * 30; ++i) {
+    h->frame();
+    stops.insert(focused());
+  }
+  EXPECT_EQ(stops.count(logo), 0u);
+  EXPECT_EQ(stops.count(h->findByPicture("Button_Play.png")), 1u);
+
+  openActivity(*this, kRows[0], Play::OneSwitch);  // the letters
+  h->advance(1);
+  ASSERT_TRUE(reach(screen<LessonScreen>()->button(5)));
+  h->keyDown(kKeySpace);
+  h->advance(1.4);
+  EXPECT_EQ(h->sceneName(), "Abc") << "not yet";
+  EXPECT_EQ(played("Alpha_sound_5.mp3"), 0) << "nor selected while held";
+  h->advance(0.2);
+  h->keyUp(kKeySpace);
+  h->frames(2);
+  EXPECT_EQ(h->sceneName(), "Main_Level");
+  EXPECT_EQ(played("Alpha_sound_5.mp3"), 0);
+  EXPECT_EQ(played("btn_tap.mp3"), 1) << "the back key's tap";
+}
+
+// After a match the highlight goes on to a piece, not to the mode button,
+// even when the match was made next to the button and the pieces lie far off.
+TEST_F(Keys, AfterAMatchTheHighlightGoesToTheNextPiece) {
+  for (Play how : {Play::Keyboard, Play::OneSwitch}) {
+    SCOPED_TRACE(how == Play::Keyboard ? "keys" : "one switch");
+    openActivity(*this, kRows[10], how);
+    auto* s = screen<ABC_Shadow>();
+    h->advance(1.5);
+    Vec2 mode = h->windowCentre(s->modeButton());
+    int k = 0;
+    for (int i = 1; i <= ABC_Shadow::kPairs; ++i)
+      if (mark::isLive(s->object(i)) && s->silhouette(i)->scaleX() >= 0.7f &&
+          (k == 0 || h->windowCentre(s->silhouette(i)).distance(mode) < h->windowCentre(s->silhouette(k)).distance(mode)))
+        k = i;
+    ASSERT_NE(k, 0);
+    for (int i = 1; i <= ABC_Shadow::kPairs; ++i)
+      if (i != k && mark::isLive(s->object(i))) {
+        s->object(i)->stopAllActions();
+        s->object(i)->setPosition(160, 190);
+      }
+    ASSERT_TRUE(carryByKeys(s->object(k), s->silhouette(k)));
+    ASSERT_EQ(s->placed(), 1);
+    h->frames(30);  // the next pair grows in
+    Node* f = focused();
+    bool onPiece = false;
+    for (int i = 1; i <= ABC_Shadow::kPairs; ++i) onPiece = onPiece || f == s->object(i);
+    EXPECT_TRUE(onPiece);
+  }
+}
+
+// The frame of the highlight stays inside the window: round the gear in the
+// top left corner, its bright line shows between the gear and the edge.
+TEST_F(Keys, TheHighlightIsDrawnInsideTheWindowAtItsEdges) {
+  drawing = true;
+  start(14, Play::Keyboard, {1280, 800});
+  open<body_part>();
+  h->advance(1.5);
+  Node* gear = h->findByTag(5001);
+  ASSERT_TRUE(reach(gear));
+  h->frame();
+  Rect b = worldBox(gear);
+  Size win = h->engine().winSize();
+  ASSERT_LT(win.height - b.maxY(), 16) << "the gear is near the top edge";
+  int bright = 0;
+  for (int y = int(b.maxY()) - 16; y < int(win.height); ++y) {
+    Color4 px = h->engine().renderer().readPixel(int(b.minX() + b.size.width / 2), y);
+    bright += px.r == 255 && px.g == 200 && px.b == 0;
+  }
+  EXPECT_GE(bright, 6) << "the frame's top side is on the window";
+}
