@@ -1,0 +1,86 @@
+#!/usr/bin/env node
+// Finishes the site folder scripts/web has filled: writes the service
+// worker (its version and file list) from its template, then puts a
+// precompressed copy beside each file (FILE.gz, FILE.br) where that
+// saves anything worth having, for servers that send those in its place.
+//   finish.js SITE_DIR SW_TEMPLATE
+// The version is a hash of the site's own contents (names relative to the
+// site and their bytes, the worker's template too), so the same build in
+// another folder or on another machine keeps returning visitors' caches.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const crypto = require("crypto");
+const zlib = require("zlib");
+const { promisify } = require("util");
+
+const gzip = promisify(zlib.gzip), brotli = promisify(zlib.brotliCompress);
+// A copy is kept only if it is at most this share of the original: an
+// already compressed picture gains a percent or two, not worth a variant.
+const WORTH = 0.95;
+
+// Every regular file under DIR, as sorted names relative to it with "/".
+function files(dir) {
+  const out = [];
+  (function walk(abs, rel) {
+    for (const e of fs.readdirSync(abs, { withFileTypes: true })) {
+      const r = rel ? rel + "/" + e.name : e.name;
+      if (e.isDirectory()) walk(path.join(abs, e.name), r);
+      else if (e.isFile()) out.push(r);
+    }
+  })(dir, "");
+  return out.sort();
+}
+
+// The site's version: its names and bytes, nothing of where it lies.
+function version(site, names, template) {
+  const h = crypto.createHash("sha256");
+  const add = (name, bytes) => {
+    h.update(`${name}\0${bytes.length}\0`);
+    h.update(bytes);
+  };
+  for (const n of names) add(n, fs.readFileSync(path.join(site, n)));
+  add("sw.js", template);
+  return "playdesk-" + h.digest("hex").slice(0, 12);
+}
+
+async function compress(file) {
+  const data = await fs.promises.readFile(file);
+  const made = { plain: data.length };
+  const [gz, br] = await Promise.all([
+    gzip(data, { level: 9, memLevel: 9 }),
+    brotli(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+                             [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length } }),
+  ]);
+  for (const [ext, bytes] of [[".gz", gz], [".br", br]]) {
+    if (bytes.length <= data.length * WORTH) {
+      await fs.promises.writeFile(file + ext, bytes);
+      made[ext] = bytes.length;
+    }
+  }
+  return made;
+}
+
+async function finish(site, templateFile) {
+  const template = fs.readFileSync(templateFile);
+  const names = files(site).filter((n) => n !== "sw.js" && !/\.(gz|br)$/.test(n));
+  const v = version(site, names, template);
+  const list = JSON.stringify(["./"].concat(names));
+  fs.writeFileSync(path.join(site, "sw.js"), template.toString("utf8").replace("@VERSION@", v).replace("@FILES@", list));
+  const made = await Promise.all(names.concat("sw.js").map((n) => compress(path.join(site, n))));
+  return { version: v, names, made };
+}
+
+if (require.main === module) {
+  const [site, template] = process.argv.slice(2);
+  finish(site, template).then(({ version: v, made }) => {
+    const sum = (k) => made.reduce((s, m) => s + (m[k] || 0), 0);
+    const mb = (n) => (n / 1e6).toFixed(2);
+    console.log(`web: site version ${v}; ${made.filter((m) => m[".gz"]).length} files precompressed ` +
+                `(${mb(sum("plain"))} MB in all; gzip ${mb(sum(".gz"))} MB, brotli ${mb(sum(".br"))} MB where worth it)`);
+  }, (e) => {
+    console.error(`finish.js: ${e.message}`);
+    process.exit(1);
+  });
+}
+module.exports = { finish, version, files };
