@@ -56,7 +56,9 @@ async function finishedSites() {
   const a = path.join(tmp, "a", "site"), b = path.join(tmp, "somewhere", "else", "site");
   makeSite(a);
   makeSite(b);
-  const [ra, rb] = [await finish(a, template), await finish(b, template)];
+  // The second from the first's cache.
+  const cache = path.join(tmp, "cache");
+  const [ra, rb] = [await finish(a, template, cache), await finish(b, template, cache)];
   check("the same site in two folders has one version", ra.version === rb.version && /^playdesk-[0-9a-f]{12}$/.test(ra.version),
         `${ra.version} / ${rb.version}`);
   const fa = files(a), fb = files(b);
