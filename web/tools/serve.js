@@ -125,9 +125,10 @@ async function answer(root, req, res) {
                     "Content-Length": st.size, "Cache-Control": "no-cache", Vary: "Accept-Encoding" };
   if (encoding) headers["Content-Encoding"] = encoding;
   res.writeHead(200, headers);
-  if (req.method === "HEAD") { await fh.close().catch(() => {}); res.end(); return; }
-  // A reader that stops early or a read that fails ends this answer alone.
-  pipeline(fh.createReadStream({ end: Math.max(0, st.size - 1), autoClose: true }), res, () => {});
+  if (req.method === "HEAD" || st.size === 0) { await fh.close().catch(() => {}); res.end(); return; }
+  // No more than the size announced, should the file grow meanwhile; a
+  // reader that stops early or a read that fails ends this answer alone.
+  pipeline(fh.createReadStream({ end: st.size - 1 }), res, () => {});
 }
 
 function serve(dir, port) {
