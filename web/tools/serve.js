@@ -156,4 +156,4 @@ if (require.main === module) {
     process.exit(1);
   });
 }
-module.exports = { serve, accepted };
+module.exports = { serve };
