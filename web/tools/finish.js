@@ -99,8 +99,10 @@ async function finish(site, templateFile, cache) {
   const used = new Set();
   const made = await Promise.all(names.concat("sw.js").map((n) => compress(path.join(site, n), cache, used)));
   if (cache) {
-    for (const f of fs.readdirSync(cache))
-      if (!used.has(f.replace(/\.(gz|br)(\.part)?$/, ""))) fs.rmSync(path.join(cache, f), { force: true });
+    for (const f of fs.readdirSync(cache)) {
+      const m = /^([0-9a-f]{64})\.(gz|br)(\.part)?$/.exec(f);  // ours, and only ours
+      if (m && !used.has(m[1])) fs.rmSync(path.join(cache, f), { force: true });
+    }
   }
   return { version: v, names, made };
 }
