@@ -3,6 +3,7 @@
 // plain files, and the strays a killed writer leaves.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,9 +66,12 @@ struct Signal {
     ::close(fd[1]);
   }
   void send() { EXPECT_EQ(::write(fd[1], "!", 1), 1); }
+  // A generous bound, so that a writer that never gets there fails the
+  // test rather than hanging it.
   void wait() {
+    pollfd p{fd[0], POLLIN, 0};
     char c;
-    EXPECT_EQ(::read(fd[0], &c, 1), 1);
+    EXPECT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(fd[0], &c, 1) == 1) << "the other writer never came";
   }
 };
 
