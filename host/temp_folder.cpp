@@ -51,10 +51,10 @@ bool carriesMark(const fs::path& folder) {
 // Whether `folder` is `inUse` or holds it.
 bool holds(const fs::path& folder, const std::string& inUse) {
   if (inUse.empty()) return false;
-  std::error_code ec;
-  fs::path used = fs::weakly_canonical(inUse, ec);
-  fs::path mine = fs::weakly_canonical(folder, ec);
-  if (ec) return true;  // cannot tell: leave it
+  std::error_code usedError, mineError;
+  fs::path used = fs::weakly_canonical(inUse, usedError);
+  fs::path mine = fs::weakly_canonical(folder, mineError);
+  if (usedError || mineError) return true;  // cannot tell: leave it
   auto u = used.begin(), m = mine.begin();
   for (; m != mine.end(); ++m, ++u)
     if (u == used.end() || *u != *m) return false;
