@@ -16,6 +16,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "kit/notices.h"
+#include "host/stop_signal.h"
+#include "host/temp_folder.h"
 #include "host/web.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +95,11 @@ void shareOrSave(eng::Engine& engine, const char* what) {
   web::download(std::string("Playdesk-") + stamp + ".png", bytes);
   engine.postNotice({kit::kNoticeSaved, "Downloads", nullptr});
 #else
+  // A stop signal waits for the save; should the game end all the same,
+  // the marker tells the next start that this picture is owed.
+  SaveInProgress saving;
+  const std::string owed = engine.files().writablePath(kOwedSaveMarker);
+  eng::writeFileAtomically(owed, std::string(what) + "\n", nullptr);
   const std::string dir = picturesDir();
   const std::string copy = engine.files().writablePath(name);
   std::string bytes, error;
@@ -115,6 +122,8 @@ void shareOrSave(eng::Engine& engine, const char* what) {
   } else {
     engine.postNotice({kit::kNoticeNotSaved, dir, nullptr});
   }
+  // Saved, or the player was told why not: nothing is owed any more.
+  if (!owed.empty()) ::unlink(owed.c_str());
   std::fflush(stdout);
 #endif
 }
@@ -168,6 +177,46 @@ std::optional<std::string> savePictureBytes(const std::string& bytes, const std:
   auto saved = trySavePictureBytes(bytes, dir, when, &error);
   if (!saved) eng::warn(error);
   return saved;
+}
+
+void completeOwedSave(eng::Engine& engine) {
+#if !defined(__EMSCRIPTEN__)
+  const std::string owed = engine.files().writablePath(kOwedSaveMarker);
+  struct stat marker {};
+  if (owed.empty() || ::lstat(owed.c_str(), &marker) != 0 || !S_ISREG(marker.st_mode)) return;
+  const std::string copy = engine.files().writablePath("Image_Save.png");
+  struct stat st {};
+  std::string bytes, error;
+  // Once saved, the copy is a second name of the saved picture: the save
+  // had ended, only the marker was left.
+  if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+    ::unlink(owed.c_str());
+    return;
+  }
+  if (!eng::readRegularFile(copy, kMaxSavedPictureBytes, bytes, &error) || !isCompletePng(bytes)) {
+    eng::warn("the last run ended while saving a picture, and its copy \"" + copy +
+              "\" is missing or damaged; it cannot be saved");
+    ::unlink(owed.c_str());
+    return;
+  }
+  SaveInProgress saving;
+  const std::string dir = picturesDir();
+  // Named for when it was drawn, as it would have been.
+  auto saved = trySavePictureBytes(bytes, dir, st.st_mtime, &error);
+  if (!saved) {
+    // Kept owed: the next start tries again.
+    eng::warn("the last run ended while saving a picture; " + error);
+    engine.postNotice({kit::kNoticeNotSaved, dir, nullptr});
+    return;
+  }
+  if (sameDisk(copy, *saved)) eng::linkFileAtomically(*saved, copy, nullptr);
+  ::unlink(owed.c_str());
+  std::printf("playdesk: the last run ended while saving a picture; it is in %s\n", saved->c_str());
+  std::fflush(stdout);
+  engine.postNotice({kit::kNoticeRecovered, fs::path(*saved).parent_path().string(), nullptr});
+#else
+  (void)engine;
+#endif
 }
 
 void defineHostServices(eng::Engine& engine, std::function<void()> exitDialog) {

@@ -17,6 +17,13 @@ namespace host {
 // `leave` runs when the player answers yes in the game's exit box.
 void defineHostServices(eng::Engine& engine, std::function<void()> leave);
 
+// Written into the data folder while a picture is being saved, removed when
+// the save is over: found at a start, it says the last run ended mid-save.
+inline constexpr const char* kOwedSaveMarker = "playdesk.save-owed";
+// Finishes the save the last run could not (from the data folder's copy
+// of the picture) and tells the player through a notice.
+void completeOwedSave(eng::Engine& engine);
+
 // The user's pictures folder: XDG_PICTURES_DIR from the environment or from
 // user-dirs.dirs, else ~/Pictures; "" without a home.
 std::string picturesDir();

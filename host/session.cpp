@@ -66,6 +66,7 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
     engine_->events().setSink([t](const eng::Event& e) { t->write(e); });
   }
   defineHostServices(*engine_, std::move(exitDialog));
+  completeOwedSave(*engine_);
   resetGlobals();
   app_ = &initApplication();
 }
@@ -103,7 +104,7 @@ std::string Session::claimDataFolder(const std::string& asked) {
     return "/nonexistent/playdesk-data";  // a folder that takes nothing: the first one's stays untouched
   }
   eng::warn(problem + "; this one keeps its data in \"" + ownData_->path() + "\" until it closes");
-  removeDeadTemporaryFolders("", lockedAt - 60);
+  removeDeadTemporaryFolders("", lockedAt - 60, dir);
   return ownData_->path();
 }
 

@@ -1,22 +1,29 @@
 #include "host/temp_folder.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <regex>
 #include <vector>
 
 #include "engine/platform/file_write.h"
+#include "engine/platform/files.h"
 #include "host/services.h"
 
 namespace fs = std::filesystem;
 
 namespace host {
 namespace {
+
+constexpr size_t kMaxPictureBytes = size_t(256) << 20;
 
 std::string tempRoot() {
   std::error_code ec;
@@ -25,26 +32,100 @@ std::string tempRoot() {
 }
 
 bool isOurFolderName(const std::string& name) {
-  for (const char* prefix : {"playdesk-data-", "playdesk-monkey-"}) {
-    size_t n = std::strlen(prefix);
-    if (name.size() == n + 6 && name.compare(0, n, prefix) == 0) return true;
-  }
+  for (const char* kind : {"playdesk-data", "playdesk-monkey"})
+    if (eng::isTemporaryOf(name, [kind](std::string_view t) { return t == kind; })) return true;
   return false;
+}
+
+// The mark file says the game made this very folder: a plain file holding
+// the folder's own name (a copy under another name is not ours to remove).
+bool carriesMark(const fs::path& folder) {
+  std::string text;
+  std::string mark = (folder / TemporaryFolder::kMarkFile).string();
+  struct stat st {};
+  if (::lstat(mark.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return eng::readRegularFile(mark, 4096, text, nullptr) &&
+         text == TemporaryFolder::markText(folder.filename().string());
+}
+
+// Whether `folder` is `inUse` or holds it.
+bool holds(const fs::path& folder, const std::string& inUse) {
+  if (inUse.empty()) return false;
+  std::error_code usedError, mineError;
+  fs::path used = fs::weakly_canonical(inUse, usedError);
+  fs::path mine = fs::weakly_canonical(folder, mineError);
+  if (usedError || mineError) return true;  // cannot tell: leave it
+  auto u = used.begin(), m = mine.begin();
+  for (; m != mine.end(); ++m, ++u)
+    if (u == used.end() || *u != *m) return false;
+  return true;
+}
+
+uint32_t crc32(const unsigned char* p, size_t n, uint32_t crc = 0) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
+  return ~crc;
+}
+
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// The temporary of a saved picture holding the whole picture gets a free
+// name beside the one it was meant for; anything else is left to the sweep.
+bool rescuePicture(const std::string& dir, const std::string& path, std::string_view target) {
+  std::string bytes;
+  if (!eng::readRegularFile(path, kMaxPictureBytes, bytes, nullptr) || !isCompletePng(bytes)) return false;
+  static const std::regex kName(R"((Playdesk-\d{8}-\d{6})(-\d+)?\.png)");
+  std::string name(target);
+  std::smatch m;
+  if (!std::regex_match(name, m, kName)) return false;
+  std::string stem = m[1].str();
+  auto nameFor = [&](int n) { return n == 1 ? name : stem + "-" + std::to_string(n) + ".png"; };
+  std::string error;
+  auto saved = eng::moveToNewFile(path, dir, nameFor, &error);
+  if (!saved) return false;
+  std::printf("playdesk: a picture a stopped game was saving is now %s\n", saved->c_str());
+  std::fflush(stdout);
+  return true;
 }
 
 }  // namespace
 
+std::string TemporaryFolder::markText(const std::string& folderName) {
+  return "Playdesk made this folder for one run and removes it: " + folderName + "\n";
+}
+
 TemporaryFolder::TemporaryFolder(const std::string& kind) {
-  std::string pattern = tempRoot() + "/playdesk-" + kind + "-XXXXXX";
+  std::string pattern = tempRoot() + "/playdesk-" + kind + std::string(eng::kTemporaryMark) + "XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data())) {
     error_ = std::strerror(errno);
     return;
   }
-  path_ = buf.data();
-  // The lock tells a later game that this folder is in use.
-  eng::FolderLock::tryLock(path_, lock_);
+  std::string made = buf.data();
+  // The lock tells a later game that this folder is in use: a folder that
+  // cannot be locked could be swept from under this one, so it is not used.
+  std::string why;
+  if (eng::FolderLock::tryLock(made, lock_, &why) != eng::FolderLock::Result::Held) {
+    error_ = "cannot lock \"" + made + "\"" + (why.empty() ? "" : ": " + why);
+    // Just made: nothing but the lock file can be in it.
+    ::unlink((fs::path(made) / eng::FolderLock::kFileName).c_str());
+    ::rmdir(made.c_str());
+    return;
+  }
+  path_ = made;
+  // Written once locked: a sweep removes only a folder that carries it.
+  std::string name = fs::path(made).filename().string();
+  eng::writeFileAtomically((fs::path(made) / kMarkFile).string(), markText(name), nullptr);
 }
 
 TemporaryFolder::~TemporaryFolder() {
@@ -53,7 +134,7 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(path_, ec);
 }
 
-int removeDeadTemporaryFolders(const std::string& root, std::time_t before) {
+int removeDeadTemporaryFolders(const std::string& root, std::time_t before, const std::string& inUse) {
   std::string dir = root.empty() ? tempRoot() : root;
   std::error_code ec;
   int removed = 0;
@@ -65,6 +146,7 @@ int removeDeadTemporaryFolders(const std::string& root, std::time_t before) {
     if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
         st.st_mtime >= before)
       continue;
+    if (!carriesMark(it->path()) || holds(it->path(), inUse)) continue;
     std::unique_ptr<eng::FolderLock> lock;
     if (eng::FolderLock::tryLock(it->path().string(), lock) != eng::FolderLock::Result::Held) continue;
     std::error_code rm;
@@ -74,14 +156,34 @@ int removeDeadTemporaryFolders(const std::string& root, std::time_t before) {
   return removed;
 }
 
+bool isCompletePng(std::string_view bytes) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t n = bytes.size(), at = 8;
+  if (n < 8 || std::memcmp(p, kSignature, 8) != 0) return false;
+  for (bool first = true; n - at >= 12; first = false) {
+    uint32_t length = be32(p + at);
+    if (length > n - at - 12) return false;
+    const unsigned char* type = p + at + 4;
+    if (be32(type + 4 + length) != crc32(type, 4 + length)) return false;
+    if (first != (std::memcmp(type, "IHDR", 4) == 0)) return false;
+    at += 12 + length;
+    if (std::memcmp(type, "IEND", 4) == 0) return at == n;
+  }
+  return false;
+}
+
 void removeLeftovers(const std::string& dataDir, std::time_t lockedAt) {
   eng::removeStaleTemporaries(
       dataDir, [](std::string_view t) { return t == "playdesk.store" || t == "Image_Save.png"; }, lockedAt);
   static const std::regex kSaved(R"(Playdesk-\d{8}-\d{6}(-\d+)?\.png)");
   if (std::string pictures = picturesDir(); !pictures.empty())
     eng::removeStaleTemporaries(
-        pictures, [](std::string_view t) { return std::regex_match(t.begin(), t.end(), kSaved); }, lockedAt - 60);
-  removeDeadTemporaryFolders("", lockedAt - 60);
+        pictures, [](std::string_view t) { return std::regex_match(t.begin(), t.end(), kSaved); }, lockedAt - 60,
+        [&pictures](const std::string& path, std::string_view target) {
+          return rescuePicture(pictures, path, target);
+        });
+  removeDeadTemporaryFolders("", lockedAt - 60, dataDir);
 }
 
 }  // namespace host

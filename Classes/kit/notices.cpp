@@ -32,6 +32,16 @@ void saved(const eng::Notice& n) {
   DialogBox::show(std::move(c));
 }
 
+// The save the last run could not finish, finished at this start.
+void recovered(const eng::Notice& n) {
+  BoxContent c;
+  c.title = word("box.recovered.title", "Your last picture is saved!");
+  c.lines = {word("box.recovered.where", "Playdesk closed while saving it. It is in the folder"), n.text};
+  c.buttons = {{word("box.ok", "OK"), kGreen, nullptr}};
+  c.closeAfter = 10;
+  DialogBox::show(std::move(c));
+}
+
 void notSaved(const eng::Notice& n) {
   BoxContent c;
   c.title = word("box.notsaved.title", "The picture was not saved");
@@ -79,6 +89,7 @@ void showNotice(const eng::Notice& n) {
   if (n.kind == kNoticeLeave) leave(n);
   else if (n.kind == kNoticeSaved) saved(n);
   else if (n.kind == kNoticeNotSaved) notSaved(n);
+  else if (n.kind == kNoticeRecovered) recovered(n);
   else if (n.kind == kNoticeAbout) about();
   else if (n.kind == kNoticeDamaged) damaged(n);
 }

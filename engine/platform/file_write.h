@@ -4,7 +4,11 @@
 // kill leaves nothing behind), are synced to the disk, and the file is moved
 // into place (then the folder is synced). A reader sees the old file or the
 // new one, never a mix, also when two programs write at once; a name only
-// ever holds a whole file.
+// ever holds a whole file, never an empty or cut-off one.
+//
+// A temporary that has a name is TARGET.playdesk-tmp-XXXXXX: a mark no
+// person types, so a sweep for strays never takes a user's file. Its writer
+// holds a lock on it until it is moved, so a sweep never takes a live one.
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -20,7 +24,13 @@ struct WriteSteps {
   bool unnamedTemporary = true;  // O_TMPFILE, then linked under a name
   bool hardLink = true;          // link(): taking a name fails when it exists
   bool renameNoReplace = true;   // renameat2 with RENAME_NOREPLACE
+  // For tests: hears the moments of a write ("turn": about to wait for the
+  // folder's turn on the last road; "move": a named temporary is about to
+  // get its real name), so a test can stop the writer there.
+  std::function<void(std::string_view moment)> at;
 };
+
+inline constexpr std::string_view kTemporaryMark = ".playdesk-tmp-";
 
 // Replaces (or creates) path with bytes. On failure returns false with the
 // reason in error, and the old file is untouched. Only a regular file is
@@ -44,12 +54,23 @@ int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* 
 // False when the folder cannot link (another disk, FAT) or on any failure.
 bool linkFileAtomically(const std::string& existing, const std::string& path, std::string* error);
 
-// The name a temporary file beside `target` gets: target + ".XXXXXX".
+// Moves the file `from` to the first free name nameFor(1), nameFor(2) ...
+// in dir, replacing nothing. Returns the new path; `from` stays where it was
+// on failure.
+std::optional<std::string> moveToNewFile(const std::string& from, const std::string& dir,
+                                         const std::function<std::string(int)>& nameFor, std::string* error,
+                                         const WriteSteps& steps = {});
+
+// A temporary's name: TARGET + kTemporaryMark + six letters or digits, for a
+// TARGET that isTarget accepts.
 bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget);
-// Removes the temporaries that a killed writer left in dir: regular files of
-// ours named TARGET.XXXXXX, for a TARGET that isTarget accepts, last changed
-// before `before`. Returns how many went.
+// Sweeps the temporaries that a killed writer left in dir: regular files of
+// ours (never a link) named as isTemporaryOf says, last changed before
+// `before`, that no writer holds. Each is offered to `rescue` first (with
+// its path and its target's name), which may move it away and say so with
+// true; the others are removed. Returns how many were removed.
+using RescueTemporary = std::function<bool(const std::string& path, std::string_view target)>;
 int removeStaleTemporaries(const std::string& dir, const std::function<bool(std::string_view)>& isTarget,
-                           std::time_t before);
+                           std::time_t before, const RescueTemporary& rescue = {});
 
 }  // namespace eng

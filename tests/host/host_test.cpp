@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,8 @@
 #include "host/options.h"
 #include "host/services.h"
 #include "host/session.h"
+#include "host/stop_signal.h"
+#include "host/temp_folder.h"
 #include "host_support.h"
 
 using namespace hosttest;
@@ -170,48 +173,144 @@ TEST(DataFolder, AFolderThatCannotBeLockedOrMadeGivesAFolderOfOurOwnAndSaysWhy) 
   }
 }
 
+namespace {
+// A small picture as the game writes it.
+std::string pngBytes(uint32_t colour) {
+  eng::Texture t;
+  t.width = t.height = 4;
+  t.pixels.assign(16, colour);
+  std::string bytes;
+  EXPECT_TRUE(eng::encodePng(t, bytes, nullptr));
+  return bytes;
+}
+
+void makeOld(const std::string& path) {
+  timespec t[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
+  ::utimensat(AT_FDCWD, path.c_str(), t, AT_SYMLINK_NOFOLLOW);
+}
+
+// A folder as a game makes it for itself: its mark names it.
+void markAsOurs(const fs::path& folder, const std::string& name = "") {
+  fs::create_directories(folder);
+  writeFile((folder / host::TemporaryFolder::kMarkFile).string(),
+            host::TemporaryFolder::markText(name.empty() ? folder.filename().string() : name));
+}
+}  // namespace
+
+// Only what carries our marks goes, and none of the look-alikes a user may
+// have: copies named like temporaries, folders named like ours, links, the
+// data folder given with --data, a folder another game holds.
 TEST(DataFolder, WhatKilledGamesLeftIsSweptAndNothingElse) {
   TempDir tmp;
-  for (const char* d : {"data", "pictures", "temp"}) fs::create_directories(tmp.path / d);
-  auto old = [&](const std::string& path) {
-    auto t = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    fs::last_write_time(path, t);
-  };
+  const fs::path temp = tmp.path / "temp", pictures = tmp.path / "pictures";
+  // The data folder itself sits inside a folder of ours that is not locked.
+  const fs::path given = temp / "playdesk-data.playdesk-tmp-Given1", data = given / "data";
+  for (const fs::path& d : {data, pictures}) fs::create_directories(d);
+  markAsOurs(given);
+  const std::string whole = pngBytes(0xff2040ffu);
+  enum Kind { Cut, Whole, Marked, Unmarked, CopiedMark, Held, LinkToOurs };
   struct Row {
-    std::string path;
-    bool folder, goes;
+    fs::path path;
+    Kind kind;
+    bool goes;
   };
   const Row rows[] = {
-      {tmp / "data/playdesk.store.aB3dE5", false, true},
-      {tmp / "data/Image_Save.png.Zx81Qq", false, true},
-      {tmp / "data/notes.txt.aB3dE5", false, false},
-      {tmp / "data/Holiday.png.aB3dE5", false, false},  // --data may name any folder
-      {tmp / "pictures/Playdesk-20260101-101010.png.Kk42Lm", false, true},
-      {tmp / "pictures/Playdesk-20260101-101010-2.png.Kk42Ln", false, true},
-      {tmp / "pictures/Playdesk-20260101-101010.png", false, false},
-      {tmp / "pictures/Holiday.png.Kk42Lm", false, false},
-      {tmp / "temp/playdesk-data-q1W2e3", true, true},
-      {tmp / "temp/playdesk-monkey-r4T5y6", true, true},
-      {tmp / "temp/playdesk-data-busy00", true, false},  // its game still runs
-      {tmp / "temp/playdesk-other-u7I8o9", true, false},
+      {data / "playdesk.store.playdesk-tmp-aB3dE5", Cut, true},
+      {data / "Image_Save.png.playdesk-tmp-Zx81Qq", Cut, true},
+      {data / "playdesk.store.backup", Cut, false},
+      {data / "playdesk.store.aB3dE5", Cut, false},
+      {data / "Image_Save.png.Copy01", Cut, false},
+      {data / "notes.txt.playdesk-tmp-aB3dE5", Cut, false},
+      {data / "Holiday.png.aB3dE5", Cut, false},  // --data may name any folder
+      {pictures / "Playdesk-20260101-101010.png.playdesk-tmp-Kk42Lm", Cut, true},
+      {pictures / "Playdesk-20260101-101010-3.png.playdesk-tmp-Kk42Ln", Cut, true},
+      {pictures / "Playdesk-20260101-101010.png", Whole, false},
+      {pictures / "Playdesk-20240101-120000.png.backup", Whole, false},
+      {pictures / "Playdesk-20240101-120000.png.Copy01", Whole, false},
+      {pictures / "Playdesk-20240101-120000.png.aB3dE5", Whole, false},
+      {pictures / "Holiday.png.playdesk-tmp-Kk42Lm", Whole, false},
+      {temp / "playdesk-data.playdesk-tmp-q1W2e3", Marked, true},
+      {temp / "playdesk-monkey.playdesk-tmp-r4T5y6", Marked, true},
+      {temp / "playdesk-data.playdesk-tmp-busy00", Held, false},  // its game still runs
+      {temp / "playdesk-data.playdesk-tmp-nomark", Unmarked, false},
+      {temp / "playdesk-data.playdesk-tmp-copy01", CopiedMark, false},  // a copy of ours under another name
+      {temp / "playdesk-data.playdesk-tmp-link01", LinkToOurs, false},
+      {temp / "playdesk-data-backup", Unmarked, false},
+      {temp / "playdesk-data-mydata", Unmarked, false},
+      {temp / "playdesk-data-q1W2e3", Unmarked, false},
+      {temp / "playdesk-monkey-r4T5y6", Unmarked, false},
+      {temp / "playdesk-other-u7I8o9", Marked, false},
   };
+  fs::create_directories(tmp.path / "elsewhere");
+  markAsOurs(tmp.path / "elsewhere/playdesk-data.playdesk-tmp-link01");
   for (const Row& row : rows) {
-    if (row.folder) {
-      fs::create_directories(row.path + "/data");
-      writeFile(row.path + "/data/playdesk.store", "playdesk-store 1\n");
-      old(row.path + "/data");
-    } else {
-      writeFile(row.path, "x");
+    std::string p = row.path.string();
+    switch (row.kind) {
+      case Cut: writeFile(p, whole.substr(0, whole.size() - 5)); break;
+      case Whole: writeFile(p, whole); break;
+      case Marked: case Held: markAsOurs(row.path); break;
+      case CopiedMark: markAsOurs(row.path, "playdesk-data.playdesk-tmp-q1W2e3"); break;
+      case Unmarked:
+        fs::create_directories(row.path);
+        writeFile(p + "/notes.txt", "the user's own");
+        break;
+      case LinkToOurs: fs::create_symlink(tmp.path / "elsewhere/playdesk-data.playdesk-tmp-link01", row.path); break;
     }
-    old(row.path);
+    makeOld(p);
   }
+  // A whole picture in a temporary: its game was killed as it saved it.
+  // Its name is taken since, so it takes the next free one.
+  writeFile((pictures / "Playdesk-20260101-101010.png.playdesk-tmp-Whole1").string(), whole);
+  makeOld((pictures / "Playdesk-20260101-101010.png.playdesk-tmp-Whole1").string());
   std::unique_ptr<eng::FolderLock> busy;
-  ASSERT_EQ(eng::FolderLock::tryLock(tmp / "temp/playdesk-data-busy00", busy), eng::FolderLock::Result::Held);
-  old(tmp / "temp/playdesk-data-busy00");
-  EnvVar temp("TMPDIR", tmp / "temp"), pictures("XDG_PICTURES_DIR", tmp / "pictures");
-  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--frames", "1"});
+  ASSERT_EQ(eng::FolderLock::tryLock(temp / "playdesk-data.playdesk-tmp-busy00", busy),
+            eng::FolderLock::Result::Held);
+  for (const fs::path& d : {temp / "playdesk-data.playdesk-tmp-busy00", given}) makeOld(d.string());
+
+  EnvVar tempVar("TMPDIR", temp), picturesVar("XDG_PICTURES_DIR", pictures);
+  Outcome r = runProgram({"--headless", "--data", data, "--frames", "3"});
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const Row& row : rows) EXPECT_EQ(fs::exists(row.path), !row.goes) << row.path;
+  for (const Row& row : rows) {
+    EXPECT_EQ(fs::symlink_status(row.path).type() != fs::file_type::not_found, !row.goes) << row.path;
+  }
+  EXPECT_TRUE(fs::exists(given)) << "the folder holding the data folder in use stays";
+  EXPECT_TRUE(fs::exists(tmp.path / "elsewhere/playdesk-data.playdesk-tmp-link01/.playdesk-tmp"));
+  for (const char* user : {"playdesk-data-backup", "playdesk-data-mydata"})
+    EXPECT_EQ(readFile((temp / user / "notes.txt").string()), "the user's own") << user;
+  EXPECT_EQ(readFile((pictures / "Playdesk-20260101-101010-2.png").string()), whole) << "the whole one is saved";
+  EXPECT_FALSE(fs::exists(pictures / "Playdesk-20260101-101010.png.playdesk-tmp-Whole1"));
+  EXPECT_NE(r.out.find("Playdesk-20260101-101010-2.png"), std::string::npos) << r.out;
+}
+
+// A folder of our own is used only once its lock is held: one that nobody
+// holds may be swept by the next game.
+TEST(DataFolder, AFolderOfOurOwnThatCannotBeLockedIsNotUsed) {
+  TempDir tmp;
+  EnvVar temp("TMPDIR", tmp.path.string());
+  pid_t pid = fork();
+  if (pid == 0) {
+    // Every descriptor taken: the folder can be made, its lock file cannot.
+    rlimit lim{};
+    getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &lim);
+    while (dup(0) >= 0) {
+    }
+    host::TemporaryFolder folder("data");
+    bool refused = folder.path().empty() && folder.error().find("cannot lock") != std::string::npos;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the folder was used unlocked";
+  EXPECT_TRUE(fs::is_empty(tmp.path)) << "and it is not left behind";
+
+  host::TemporaryFolder folder("data");
+  ASSERT_FALSE(folder.path().empty()) << folder.error();
+  EXPECT_EQ(readFile(folder.path() + "/" + host::TemporaryFolder::kMarkFile),
+            host::TemporaryFolder::markText(fs::path(folder.path()).filename().string()));
+  std::unique_ptr<eng::FolderLock> other;
+  EXPECT_EQ(eng::FolderLock::tryLock(folder.path(), other), eng::FolderLock::Result::Busy);
 }
 
 TEST(Options, AResourceFolderThatIsNoFolderIsNamedForWhatItIs) {
@@ -305,6 +404,52 @@ TEST(Signals, ASecondSignalEndsAGameStuckInACall) {
   kill(pid, SIGTERM);
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "ended by the second, at once";
+}
+
+// A picture being saved when the stop signal comes is saved first: the
+// watchdog (raised here at once rather than waited for) and a second
+// signal wait for it; a third signal, or the watchdog without a save, end
+// the game at once.
+TEST(Signals, ASaveInProgressFinishesBeforeTheGameEnds) {
+  struct Row {
+    const char* what;
+    bool saving;
+    std::vector<int> signals;
+    int exitCode, killedBy;  // one of them
+  };
+  const Row rows[] = {
+      {"the watchdog and a second signal wait", true, {SIGTERM, SIGALRM, SIGALRM, SIGTERM}, 0, 0},
+      {"a third signal ends at once", true, {SIGTERM, SIGTERM, SIGTERM}, -1, SIGTERM},
+      {"the watchdog without a save ends at once", false, {SIGTERM, SIGALRM}, 1, 0},
+  };
+  TempDir tmp;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string saved = tmp / "saved";
+    fs::remove(saved);
+    pid_t pid = fork();
+    if (pid == 0) {
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      host::installStopSignals();
+      {
+        std::optional<host::SaveInProgress> saving;
+        if (row.saving) saving.emplace();
+        for (int sig : row.signals) raise(sig);
+        writeFile(saved, "the picture");
+      }
+      _exit(host::stopRequested() ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (row.killedBy) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.killedBy);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), row.exitCode);
+      EXPECT_EQ(fs::exists(saved), row.exitCode == 0) << "the save finished";
+    }
+  }
 }
 
 TEST(Window, RunsAFewFramesWithTheDummyDriverAndExits) {
@@ -408,6 +553,7 @@ TEST(Services, SaveAndShareFromTheGameLandInThePicturesFolder) {
   ASSERT_EQ(::stat((tmp / "data/Image_Save.png").c_str(), &data), 0);
   EXPECT_EQ(data.st_nlink, 2u);
   EXPECT_EQ(readFile(tmp / "data/Image_Save.png"), "png");
+  EXPECT_FALSE(fs::exists(tmp / "data/playdesk.save-owed")) << "a save that ended owes nothing";
   for (const char* m : {"showFullAd", "showBanner", "moreApps", "showExitDialog"})
     EXPECT_TRUE(engine.hostMethods().call(m, "()V")) << m;
 }
@@ -455,6 +601,53 @@ TEST(HostServices, TellTheGameThroughNotices) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].kind, "picture-not-saved");
   EXPECT_EQ(seen[0].text, (tmp.path / "blocked/Pictures").string());
+}
+
+// The last run ended while it saved a picture: this one saves it from the
+// data folder's copy and says so on screen.
+TEST(Services, ASaveTheLastRunCouldNotFinishIsFinishedAtTheNextStart) {
+  const std::string picture = pngBytes(0xff30c050u);
+  struct Row {
+    const char* what;
+    std::string copy;  // "": none
+    bool linked;       // the copy is already a second name of a saved picture
+    size_t savedPictures;
+    const char* says;
+  };
+  const Row rows[] = {
+      {"a whole copy is saved", picture, false, 1, "Your last picture is saved!"},
+      {"a save that had ended is not saved twice", picture, true, 1, nullptr},
+      {"a damaged copy cannot be", picture.substr(0, 40), false, 0, nullptr},
+      {"a missing one neither", "", false, 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempDir tmp;
+    fs::create_directories(tmp.path / "data");
+    fs::create_directories(tmp.path / "Pictures");
+    const std::string copy = tmp / "data/Image_Save.png", marker = tmp / "data/playdesk.save-owed";
+    writeFile(marker, "save\n");
+    if (!row.copy.empty()) writeFile(copy, row.copy);
+    if (row.linked) fs::create_hard_link(copy, tmp / "Pictures/Playdesk-20260101-101010.png");
+    writeFile(tmp / "s.txt", "wait 1\ndump " + tmp / "tree.json\n");
+    EnvVar pictures("XDG_PICTURES_DIR", tmp / "Pictures");
+    Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    size_t saved = 0;
+    for (auto& e : fs::directory_iterator(tmp.path / "Pictures")) saved += readFile(e.path().string()) == picture;
+    EXPECT_EQ(saved, row.savedPictures);
+    EXPECT_FALSE(fs::exists(marker)) << "nothing is owed any more";
+    std::string tree = readFile(tmp / "tree.json");
+    if (row.says) {
+      EXPECT_NE(tree.find(row.says), std::string::npos) << "the game says so";
+      EXPECT_NE(tree.find((tmp.path / "Pictures").string()), std::string::npos) << "and where";
+    } else {
+      EXPECT_EQ(tree.find("Your last picture"), std::string::npos);
+    }
+    if (!row.linked && row.savedPictures == 0) {
+      EXPECT_NE(r.err.find("cannot be saved"), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST(Host, InitialisingAgainReplacesTheApplication) {

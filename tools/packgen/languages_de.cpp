@@ -51,6 +51,8 @@ Language german() {
   l.row("box.ok", "OK");
   l.row("box.saved.title", "Dein Bild ist gespeichert!");
   l.row("box.saved.where", "Du findest es im Ordner");
+  l.row("box.recovered.title", "Dein letztes Bild ist gespeichert!");
+  l.row("box.recovered.where", "Playdesk wurde beim Speichern beendet. Es ist im Ordner");
   l.row("box.notsaved.title", "Das Bild wurde nicht gespeichert");
   l.row("box.notsaved.nofolder", "Es gibt keinen Ordner für Bilder.");
   l.row("box.notsaved.folder", "Der Ordner konnte es nicht aufnehmen:");

@@ -38,6 +38,8 @@ Language english_words() {
   l.row("box.ok", "OK");
   l.row("box.saved.title", "Your picture is saved!");
   l.row("box.saved.where", "You can find it in the folder");
+  l.row("box.recovered.title", "Your last picture is saved!");
+  l.row("box.recovered.where", "Playdesk closed while saving it. It is in the folder");
   l.row("box.notsaved.title", "The picture was not saved");
   l.row("box.notsaved.nofolder", "There is no folder to keep pictures in.");
   l.row("box.notsaved.folder", "The folder could not take it:");

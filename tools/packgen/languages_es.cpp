@@ -51,6 +51,8 @@ Language spanish() {
   l.row("box.ok", "Vale");
   l.row("box.saved.title", "¡Tu dibujo está guardado!");
   l.row("box.saved.where", "Lo encontrarás en la carpeta");
+  l.row("box.recovered.title", "¡Tu último dibujo está guardado!");
+  l.row("box.recovered.where", "Playdesk se cerró mientras lo guardaba. Está en la carpeta");
   l.row("box.notsaved.title", "El dibujo no se ha guardado");
   l.row("box.notsaved.nofolder", "No hay ninguna carpeta para guardar dibujos.");
   l.row("box.notsaved.folder", "La carpeta no ha podido guardarlo:");

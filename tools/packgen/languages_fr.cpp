@@ -51,6 +51,8 @@ Language french() {
   l.row("box.ok", "OK");
   l.row("box.saved.title", "Ton dessin est enregistré !");
   l.row("box.saved.where", "Tu le trouveras dans le dossier");
+  l.row("box.recovered.title", "Ton dernier dessin est enregistré !");
+  l.row("box.recovered.where", "Playdesk s'est fermé pendant l'enregistrement. Il est dans le dossier");
   l.row("box.notsaved.title", "Le dessin n'a pas été enregistré");
   l.row("box.notsaved.nofolder", "Il n'y a pas de dossier pour ranger les dessins.");
   l.row("box.notsaved.folder", "Le dossier n'a pas pu le prendre :");

@@ -57,6 +57,8 @@ Language italian() {
   l.row("box.ok", "OK");
   l.row("box.saved.title", "Il tuo disegno è salvato!");
   l.row("box.saved.where", "Lo trovi nella cartella");
+  l.row("box.recovered.title", "Il tuo ultimo disegno è salvato!");
+  l.row("box.recovered.where", "Playdesk si è chiuso mentre lo salvava. È nella cartella");
   l.row("box.notsaved.title", "Il disegno non è stato salvato");
   l.row("box.notsaved.nofolder", "Non c'è una cartella per i disegni.");
   l.row("box.notsaved.folder", "La cartella non ha potuto prenderlo:");

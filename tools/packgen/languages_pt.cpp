@@ -51,6 +51,8 @@ Language portuguese() {
   l.row("box.ok", "OK");
   l.row("box.saved.title", "Seu desenho foi salvo!");
   l.row("box.saved.where", "Você o encontra na pasta");
+  l.row("box.recovered.title", "Seu último desenho foi salvo!");
+  l.row("box.recovered.where", "O Playdesk fechou enquanto o salvava. Ele está na pasta");
   l.row("box.notsaved.title", "O desenho não foi salvo");
   l.row("box.notsaved.nofolder", "Não há uma pasta para guardar desenhos.");
   l.row("box.notsaved.folder", "A pasta não pôde recebê-lo:");
