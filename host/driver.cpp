@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stretch.h"
@@ -69,7 +70,7 @@ int runScript(Session& session, const std::string& path) {
   std::error_code ec;
   std::ifstream in(path);
   if (!in || std::filesystem::is_directory(path, ec)) {
-    std::fprintf(stderr, "playdesk: cannot read the script \"%s\"\n", path.c_str());
+    std::fprintf(stderr, "playdesk: cannot read the script %s\n", eng::quote(path).c_str());
     return 2;
   }
   Driver driver(session);
@@ -78,13 +79,13 @@ int runScript(Session& session, const std::string& path) {
     ++number;
     ParsedLine parsed = parseLine(line);
     if (!parsed.error.empty()) {
-      std::fprintf(stderr, "playdesk: %s:%d: %s\n", path.c_str(), number, parsed.error.c_str());
+      std::fprintf(stderr, "playdesk: %s:%d: %s\n", eng::shown(path).c_str(), number, parsed.error.c_str());
       return 2;
     }
     if (parsed.command && !driver.run(*parsed.command)) break;
   }
   if (in.bad()) {
-    std::fprintf(stderr, "playdesk: cannot read the script \"%s\" to its end\n", path.c_str());
+    std::fprintf(stderr, "playdesk: cannot read the script %s to its end\n", eng::quote(path).c_str());
     return 2;
   }
   return 0;

@@ -1,8 +1,7 @@
 #include "host/dump.h"
 
-#include <fstream>
-
 #include "engine/base/log.h"
+#include "engine/platform/file_write.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "host/json.h"
@@ -52,13 +51,14 @@ std::string dumpNode(const eng::Node& node) {
 
 bool writeDump(const eng::Node* node, const std::string& path) {
   if (!node) {
-    eng::warn("nothing to dump into \"" + path + "\": no scene is running");
+    eng::warn("nothing to dump into " + eng::quote(path) + ": no scene is running");
     return false;
   }
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (f) f << dumpNode(*node);
-  if (!f) {
-    eng::warn("cannot write the dump \"" + path + "\"");
+  // As a shot is written: whole or not at all, never into a pipe or a
+  // device (which could hold the game up), a link's target replaced.
+  std::string error;
+  if (!eng::writeFileAtomically(path, dumpNode(*node), &error)) {
+    eng::warn("cannot write the dump " + eng::quote(path) + ": " + error);
     return false;
   }
   return true;

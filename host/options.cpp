@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "kit/language.h"
 #include "playdesk_version.h"
 
@@ -15,20 +17,6 @@ template <class T>
 bool parseInt(const std::string& s, T& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
-}
-
-// Plain decimals only, as from_chars reads them (no sign, hex, inf or nan).
-// The browser build's C++ library has no from_chars for floating point.
-bool parseDecimal(const std::string& s, double& out) {
-#if defined(__EMSCRIPTEN__)
-  if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size();
-#else
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-#endif
 }
 
 bool parseFrame(const std::string& s, eng::Size& out) {
@@ -42,6 +30,12 @@ bool parseFrame(const std::string& s, eng::Size& out) {
 }
 
 }  // namespace
+
+bool isSwitchStep(double seconds) {
+  // "-0" is a negative number as written, refused like "-1".
+  return std::isfinite(seconds) && !std::signbit(seconds) &&
+         (seconds == 0 || (seconds >= kMinSwitchStep && seconds <= kMaxSwitchStep));
+}
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
@@ -71,7 +65,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!parseFrame(v, o.frame)) {
         error = "--frame expects WIDTHxHEIGHT in pixels (such as 1024x768), each from 1 to " +
-                std::to_string(kMaxFrameSide) + ", got \"" + v + "\"";
+                std::to_string(kMaxFrameSide) + ", got " + eng::quote(v);
         return std::nullopt;
       }
       o.frameGiven = true;
@@ -90,14 +84,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!findLanguage(o.lang)) {
         std::string codes;
         for (const Language& l : languages()) codes += std::string(codes.empty() ? "" : ", ") + l.code;
-        error = "--lang expects one of " + codes + ", got \"" + o.lang + "\"";
+        error = "--lang expects one of " + codes + ", got " + eng::quote(o.lang);
         return std::nullopt;
       }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       uint32_t seed = 0;
       if (!parseInt(v, seed)) {
-        error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
+        error = "--seed expects a whole number from 0 to 4294967295, got " + eng::quote(v);
         return std::nullopt;
       }
       o.seed = seed;
@@ -105,35 +99,32 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       long n = 0;
       if (!parseInt(v, n) || n < 0) {
-        error = "--frames expects a whole number of frames, got \"" + v + "\"";
+        error = "--frames expects a whole number of frames, got " + eng::quote(v);
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--monkey") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
-      if (!parseDecimal(v, seconds) || !std::isfinite(seconds) || seconds <= 0 ||
-          seconds > 24 * 3600) {
-        error = "--monkey expects seconds of play, more than 0 and at most a day, got \"" + v + "\"";
+      if (!eng::readDecimal(v, seconds) || seconds <= 0 || seconds > 24 * 3600) {
+        error = "--monkey expects seconds of play, more than 0 and at most a day, got " + eng::quote(v);
         return std::nullopt;
       }
       o.monkey = seconds;
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
-      bool number = parseDecimal(v, seconds);
       if (v == "off") {
         o.switchStep = kSwitchOff;
-      } else if (!number || !std::isfinite(seconds) || seconds < 0 ||
-                 seconds > kMaxSwitchStep || (seconds > 0 && seconds < 0.5)) {
-        error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got \"" +
-                v + "\"";
+      } else if (!eng::readDecimal(v, seconds) || !isSwitchStep(seconds)) {
+        error = "--switch expects the seconds between steps (0.5 to 60, or 0 for two switches) or \"off\", got " +
+                eng::quote(v);
         return std::nullopt;
       } else {
         o.switchStep = seconds;
       }
     } else {
-      error = "unknown option \"" + a + "\" (see --help)";
+      error = "unknown option " + eng::quote(a) + " (see --help)";
       return std::nullopt;
     }
   }

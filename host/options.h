@@ -13,7 +13,12 @@ namespace host {
 constexpr int kMaxFrameSide = 8192;
 // Switch access: off, or the seconds between steps, at most kMaxSwitchStep.
 constexpr double kSwitchOff = -1;
+constexpr double kMinSwitchStep = 0.5;
 constexpr double kMaxSwitchStep = 60;
+// The steps --switch and the kept setting may hold: 0 (two switches) or
+// kMinSwitchStep to kMaxSwitchStep seconds; never a negative number, "-0"
+// among them.
+bool isSwitchStep(double seconds);
 
 struct Options {
   eng::Size frame{1024, 768};

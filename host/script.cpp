@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/log.h"
 #include "engine/core/input.h"
 
 namespace host {
@@ -52,26 +53,6 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// A line as the error message shows it: one screen line at most, with
-// control characters (a NUL among them) shown as \xNN so nothing cuts or
-// garbles the message.
-std::string shown(const std::string& text) {
-  constexpr size_t kMost = 80;
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < kMost; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (text.size() > kMost) out += "... (" + std::to_string(text.size()) + " characters)";
-  return out;
-}
-
 }  // namespace
 
 int keyNamed(const std::string& name) {
@@ -102,7 +83,7 @@ ParsedLine parseLine(const std::string& raw) {
   if (!shape) {
     std::string names;
     for (auto& s : kShapes) names += std::string(names.empty() ? "" : ", ") + s.name;
-    return {std::nullopt, "expected a command (" + names + "), got \"" + shown(word) + "\""};
+    return {std::nullopt, "expected a command (" + names + "), got " + eng::quote(word)};
   }
 
   Command c;
@@ -111,7 +92,7 @@ ParsedLine parseLine(const std::string& raw) {
   std::getline(in, rest);
   rest = trim(rest);
   auto bad = [&] {
-    return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got \"" + shown(line) + "\""};
+    return ParsedLine{std::nullopt, std::string("expected \"") + shape->usage + "\", got " + eng::quote(line)};
   };
 
   if (shape->numbers == -1) {  // the file name is the rest of the line, spaces and all

@@ -45,7 +45,7 @@ std::string picturesFromUserDirs(const std::string& home) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return "";
   if (!eng::readRegularFile(path, kMaxUserDirsBytes, text, &error)) {
-    eng::warnOnce("user-dirs", "ignoring \"" + path + "\": " + error);
+    eng::warnOnce("user-dirs", "ignoring " + eng::quote(path) + ": " + error);
     return "";
   }
   std::istringstream f(text);

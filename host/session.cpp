@@ -24,14 +24,14 @@ bool resourcesReady(const Options& options) {
   bool present = std::filesystem::is_directory(pack, ec) && !std::filesystem::is_empty(pack, ec) && !ec;
   if (present) return true;
   if (!options.resources.empty() && std::filesystem::is_directory(options.resources, ec)) {
-    eng::warn("the built-in resource pack is missing from \"" + pack + "\"; using \"" + options.resources +
-              "\" alone");
+    eng::warn("the built-in resource pack is missing from " + eng::quote(pack) + "; using " +
+              eng::quote(options.resources) + " alone");
     return true;
   }
   std::fprintf(stderr,
-               "playdesk: the built-in resource pack is missing from \"%s\"; build it with scripts/run or "
+               "playdesk: the built-in resource pack is missing from %s; build it with scripts/run or "
                "cmake --build (the build generates it)\n",
-               pack.c_str());
+               eng::quote(pack).c_str());
   return false;
 }
 
@@ -50,7 +50,7 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
       std::string what = !std::filesystem::exists(status) ? "does not exist"
                          : std::filesystem::is_regular_file(status) ? "is a file, not a folder"
                                                                     : "is not a folder";
-      eng::warn("the resource folder \"" + options.resources + "\" " + what + "; using the pack alone");
+      eng::warn("the resource folder " + eng::quote(options.resources) + " " + what + "; using the pack alone");
     } else {
       config.resourceDirs.push_back(options.resources);
     }
@@ -95,8 +95,8 @@ std::string Session::claimDataFolder(const std::string& asked) {
   // other's settings), or it cannot be locked, so this one cannot know:
   // either way this one keeps its own until it closes.
   std::string problem = result == eng::FolderLock::Result::Busy
-                            ? "another Playdesk is using the data folder \"" + dir + "\""
-                            : "cannot use the data folder \"" + dir + "\": " + (made ? made.message() : why);
+                            ? "another Playdesk is using the data folder " + eng::quote(dir)
+                            : "cannot use the data folder " + eng::quote(dir) + ": " + (made ? made.message() : why);
   ownData_ = std::make_unique<TemporaryFolder>("data");
   if (ownData_->path().empty()) {
     eng::warn(problem + ", and no folder of its own could be made (" + ownData_->error() + "); nothing will be saved");
@@ -117,9 +117,10 @@ void Session::startSwitchAccess() {
     store.setDouble(kSwitchSetting, step);
   } else {
     step = store.getDouble(kSwitchSetting, kSwitchOff);
-    bool valid = step == kSwitchOff || step == 0 || (step >= 0.5 && step <= kMaxSwitchStep);
-    if (!valid) {
-      eng::warn("ignored the switch access setting " + std::to_string(step) + " (not 0, 0.5 to 60 or off)");
+    if (step != kSwitchOff && !isSwitchStep(step)) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.17g", step);
+      eng::warn("ignored the switch access setting " + eng::shown(text) + " (not 0, 0.5 to 60 or off)");
       step = kSwitchOff;
     }
   }

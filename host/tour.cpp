@@ -1,14 +1,18 @@
 #include "host/tour.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/platform/file_write.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
@@ -119,7 +123,7 @@ class Tour {
   bool tapPicture(const std::string& picture) {
     auto* s = find(picture);
     if (!s) {
-      eng::warn("tour: no \"" + picture + "\" on " + d_.sceneName());
+      eng::warn("tour: no " + eng::quote(picture) + " on " + d_.sceneName());
       return false;
     }
     d_.tap(centreOf(s));
@@ -333,7 +337,7 @@ class Tour {
   }
 
   bool writeIndex() {
-    std::ofstream f(dir_ / "index.html", std::ios::trunc);
+    std::ostringstream f;
     f << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Playdesk tour</title>\n"
          "<style>body{font-family:sans-serif;background:#f4f1ea;margin:24px}"
          "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(340px,1fr));gap:20px}"
@@ -346,9 +350,11 @@ class Tour {
         << escape(p.caption) << "\"></a><figcaption>" << escape(p.file.substr(0, 2)) << " " << escape(p.caption)
         << "</figcaption></figure>\n";
     f << "</main></body></html>\n";
-    f.close();
-    if (f) return true;
-    eng::warn("cannot write \"" + (dir_ / "index.html").string() + "\"");
+    // Written as the pictures are: whole, and never into a pipe or a device
+    // of that name, which would hold the tour up for good.
+    std::string path = (dir_ / "index.html").string(), error;
+    if (eng::writeFileAtomically(path, f.str(), &error)) return true;
+    eng::warn("cannot write " + eng::quote(path) + ": " + error);
     return false;
   }
 
@@ -362,11 +368,17 @@ class Tour {
 };
 
 // Whether a file can be made in dir (the folder may exist and still refuse).
+// The probe is a fresh file of a name nobody has (mkstemp), so nothing of
+// the folder's is opened, followed or removed.
 bool writable(const fs::path& dir) {
-  fs::path probe = dir / ".playdesk-tour-probe";
-  bool ok = static_cast<bool>(std::ofstream(probe, std::ios::trunc) << "probe\n");
-  std::error_code ec;
-  fs::remove(probe, ec);
+  std::string pattern = (dir / ".playdesk-tour-probe-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  bool ok = ::write(fd, "probe\n", 6) == 6;
+  ::close(fd);
+  ::unlink(name.data());
   return ok;
 }
 
@@ -376,7 +388,7 @@ int runTour(Session& session, const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (!fs::is_directory(dir, ec) || !writable(dir)) {
-    std::fprintf(stderr, "playdesk: cannot write the tour into \"%s\"\n", dir.c_str());
+    std::fprintf(stderr, "playdesk: cannot write the tour into %s\n", eng::quote(dir).c_str());
     return 1;
   }
   fs::path abs = fs::absolute(dir, ec);
@@ -388,7 +400,7 @@ int runTour(Session& session, const std::string& dir) {
   }
   if (tour.failed() > 0 || !tour.indexWritten() || tour.count() == 0) {
     std::fprintf(stderr, "playdesk: the tour in %s is incomplete: %d pictures could not be saved%s\n",
-                 abs.string().c_str(), tour.failed(), tour.indexWritten() ? "" : ", nor the index");
+                 eng::quote(abs.string()).c_str(), tour.failed(), tour.indexWritten() ? "" : ", nor the index");
     return 1;
   }
   std::printf("playdesk: tour of %zu screens in %s (open %s)\n", tour.count(), abs.string().c_str(),
@@ -398,8 +410,9 @@ int runTour(Session& session, const std::string& dir) {
   Missing missing = missingIn(session.engine(), lang.code);
   if (!missing.files.empty() || !missing.words.empty()) {
     std::string list;
-    for (const std::string& f : missing.files) list += " " + f;
-    for (const std::string& w : missing.words) list += " " + w;
+    // Names read from the resource folders' lists: shown, never raw.
+    for (const std::string& f : missing.files) list += " " + eng::shown(f);
+    for (const std::string& w : missing.words) list += " " + eng::shown(w);
     std::printf("playdesk: %s lacks %zu files and %zu words, shown in English:%s\n", lang.code,
                 missing.files.size(), missing.words.size(), list.c_str());
   }

@@ -10,7 +10,8 @@ namespace host {
 
 Trace::Trace(const std::string& path) {
   file_ = std::fopen(path.c_str(), "w");
-  if (!file_) eng::warn("cannot write the trace \"" + path + "\": " + std::strerror(errno) + "; running without it");
+  if (!file_)
+    eng::warn("cannot write the trace " + eng::quote(path) + ": " + std::strerror(errno) + "; running without it");
 }
 
 Trace::~Trace() {

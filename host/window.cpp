@@ -15,6 +15,7 @@
 #include "engine/base/quiet_stderr.h"
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
+#include "host/controller_mappings.h"
 #include "host/letterbox.h"
 #include "host/frame_meter.h"
 #include "host/present.h"
@@ -77,6 +78,7 @@ struct SdlVideo {
     if (controllersStarted || !ok) return;
     controllersStarted = true;
     bool pads = false;
+    refuseUnusableControllerMappings();
     {
       eng::QuietStderr quiet;
       pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;

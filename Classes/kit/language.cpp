@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
@@ -14,6 +15,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The pack's list is some 27 KB; a megabyte holds every language many times.
+constexpr size_t kMaxLanguageListBytes = size_t(1) << 20;
 
 // The pack's top folder is English, so English has no folder of its own.
 std::string folderOf(const Language& l) { return std::string(l.code) == "en" ? "" : l.code; }
@@ -87,7 +91,7 @@ void startLanguage(eng::Engine& engine, const std::string& forced) {
   std::string code = forced;
   if (code.empty()) code = engine.store().getString(kLanguageKey);
   if (!code.empty() && !findLanguage(code)) {
-    eng::warn("unknown language \"" + code + "\"; using the environment's");
+    eng::warn("unknown language " + eng::quote(code) + "; using the environment's");
     code.clear();
   }
   if (code.empty()) code = languageFromEnvironment();
@@ -114,7 +118,10 @@ Missing missingIn(eng::Engine& engine, const std::string& code) {
   std::set<std::string> listed;
   eng::WordTable english, words;
   for (const std::string& dir : engine.files().searchDirs()) {
-    std::ifstream list(fs::path(dir) / "languages.txt");
+    // Read like every resource: a pipe or a device of that name is passed over.
+    std::string text;
+    eng::readRegularFile((fs::path(dir) / "languages.txt").string(), kMaxLanguageListBytes, text, nullptr);
+    std::istringstream list(text);
     for (std::string line; std::getline(list, line);)
       if (line.rfind(prefix, 0) == 0) listed.insert(line.substr(prefix.size()));
     if (auto t = eng::Words::readFile((fs::path(dir) / "strings.xml").string(), nullptr)) english.merge(*t);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ Audio::~Audio() = default;
 std::string Audio::resolve(const std::string& file) {
   std::vector<std::string> paths = files_.fullPaths(file);
   if (paths.empty()) {
-    warnOnce("sound:" + file, "missing sound \"" + file + "\"");
+    warnOnce("sound:" + file, "missing sound " + quote(file));
     files_.noteDamaged(file);
     return "";
   }
@@ -29,7 +30,7 @@ std::string Audio::resolve(const std::string& file) {
     if (measure(paths[i]) <= 0) continue;
     if (i > 0) {
       auto why = refused_.find(paths[0]);
-      warnOnce("sound:" + file, "unreadable sound \"" + paths[0] + "\"" +
+      warnOnce("sound:" + file, "unreadable sound " + quote(paths[0]) +
                                     (why == refused_.end() ? "" : ": " + why->second) +
                                     "; using the one in the next resource folder");
     }
@@ -46,7 +47,9 @@ double Audio::measure(const std::string& path) {
   double seconds = 0;
   int err = 0;
   std::string refused;
-  if (!isReadableRegularFile(path, kMaxSoundFileBytes, &refused)) {
+  // The decoder reads the descriptor that was checked, not the name again.
+  int fd = openRegularFile(path, kMaxSoundFileBytes, &refused);
+  if (fd < 0) {
     refused_[path] = refused;
     return lengths_[path] = 0;
   }
@@ -57,7 +60,7 @@ double Audio::measure(const std::string& path) {
     mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     long rate = 0;
     int channels = 0, enc = 0;
-    if (mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_getformat(h, &rate, &channels, &enc) == MPG123_OK &&
+    if (mpg123_open_fd(h, fd) == MPG123_OK && mpg123_getformat(h, &rate, &channels, &enc) == MPG123_OK &&
         mpg123_scan(h) == MPG123_OK) {
       off_t samples = mpg123_length(h);
       if (samples > 0 && rate > 0) seconds = static_cast<double>(samples) / static_cast<double>(rate);
@@ -65,6 +68,7 @@ double Audio::measure(const std::string& path) {
     mpg123_close(h);
     mpg123_delete(h);
   }
+  ::close(fd);
   lengths_[path] = seconds;
   return seconds;
 }
@@ -74,7 +78,7 @@ double Audio::duration(const std::string& path) {
   if (!path.empty() && seconds <= 0) {
     auto why = refused_.find(path);
     warnOnce("sound-broken:" + path,
-             "unreadable sound \"" + path + "\"" + (why == refused_.end() ? "" : ": " + why->second));
+             "unreadable sound " + quote(path) + (why == refused_.end() ? "" : ": " + why->second));
   }
   return seconds;
 }

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/base/quiet_stderr.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 namespace {
@@ -23,6 +26,26 @@ constexpr int kMixerFrames = 512;
 // Decoded effects kept for later plays: a screen's set (the piano's eight
 // notes are about 6 MB) several times over.
 constexpr size_t kChunkBudget = size_t(32) << 20;
+
+// The sound file as the mixer reads it, opened once and checked (a regular
+// file of a sound's size): the mixer reads the very file that was checked,
+// never a pipe put in its place. Null with error set otherwise.
+SDL_RWops* openSound(const std::string& path, std::string& error) {
+  int fd = openRegularFile(path, kMaxSoundFileBytes, &error);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    error = std::strerror(errno);
+    ::close(fd);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+  if (!rw) {
+    error = SDL_GetError();
+    std::fclose(f);
+  }
+  return rw;
+}
 
 }  // namespace
 
@@ -73,12 +96,16 @@ void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
   if (!ready_) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  {
+  std::string error;
+  if (SDL_RWops* rw = openSound(path, error)) {
     QuietStderr quiet;  // the decoder's own remarks on an odd file
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = Mix_LoadMUSType_RW(rw, path.ends_with(".mp3") ? MUS_MP3 : MUS_NONE, 1);
+    if (!music_) error = Mix_GetError();
+  } else {
+    music_ = nullptr;
   }
   if (!music_) {
-    warnOnce("mixer-music:" + path, "cannot play the music \"" + path + "\": " + Mix_GetError());
+    warnOnce("mixer-music:" + path, "cannot play the music " + quote(path) + ": " + error);
     return;
   }
   Mix_VolumeMusic(mixVolume(musicVolume_));
@@ -110,11 +137,13 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     return it->second;
   }
   Mix_Chunk* c = nullptr;
-  {
+  std::string error;
+  if (SDL_RWops* rw = openSound(path, error)) {
     QuietStderr quiet;  // the decoder's own remarks on an odd file
-    c = Mix_LoadWAV(path.c_str());
+    c = Mix_LoadWAV_RW(rw, 1);
+    if (!c) error = Mix_GetError();
   }
-  if (!c) warn("cannot play the sound \"" + path + "\": " + Mix_GetError());
+  if (!c) warn("cannot play the sound " + quote(path) + ": " + error);
   chunks_[path] = c;  // a broken file is not retried on every play
   if (c) {
     recentChunks_.push_front(path);

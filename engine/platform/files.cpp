@@ -25,9 +25,9 @@ std::string sizeText(size_t bytes) {
   return bytes >= (size_t(1) << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
 }
 
-// Opens path for reading without waiting on a pipe or a device; -1 with
-// error set unless it is a regular file of at most maxBytes.
-int openRegular(const std::string& path, size_t maxBytes, std::string* error) {
+}  // namespace
+
+int openRegularFile(const std::string& path, size_t maxBytes, std::string* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (error) *error = std::strerror(errno);
@@ -44,11 +44,9 @@ int openRegular(const std::string& path, size_t maxBytes, std::string* error) {
   return -1;
 }
 
-}  // namespace
-
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string* error) {
   out.clear();
-  int fd = openRegular(path, maxBytes, error);
+  int fd = openRegularFile(path, maxBytes, error);
   if (fd < 0) return false;
   char buf[1 << 16];
   for (;;) {
@@ -75,7 +73,7 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out,
 }
 
 bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error) {
-  int fd = openRegular(path, maxBytes, error);
+  int fd = openRegularFile(path, maxBytes, error);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -91,7 +89,7 @@ Files::Files(std::vector<std::string> searchDirs, std::string writableDir, Event
   std::error_code ec;
   fs::create_directories(writable_, ec);
   if (ec || !fs::is_directory(writable_))
-    warn("cannot use the data folder \"" + writable_ + "\": " + ec.message() + "; nothing will be saved");
+    warn("cannot use the data folder " + quote(writable_) + ": " + ec.message() + "; nothing will be saved");
 }
 
 void Files::addSearchDir(const std::string& dir, bool first) {
@@ -101,7 +99,7 @@ void Files::addSearchDir(const std::string& dir, bool first) {
 
 void Files::setLanguage(const std::string& folder) {
   if (folder.find_first_of("/\\.") != std::string::npos) {
-    warn("ignored the language folder \"" + folder + "\"");
+    warn("ignored the language folder " + quote(folder));
     return;
   }
   language_ = folder;
@@ -153,7 +151,7 @@ bool Files::writeFile(const std::string& name, std::string bytes) {
   kept = std::move(bytes);
   std::string error;
   if (!writeFileAtomically(writablePath(name), kept, &error)) {
-    warnOnce("write:" + name, "cannot write \"" + writablePath(name) + "\": " + error);
+    warnOnce("write:" + name, "cannot write " + quote(writablePath(name)) + ": " + error);
     return false;
   }
   reportWritten(name);

@@ -14,7 +14,13 @@ class EventLog;
 // Anything else (a pipe, a device, a folder, a huge or sparse file) is
 // refused unread and without blocking; error says why.
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string* error);
-// The same check for a loader that opens the file itself.
+// The one way a file named from outside is opened for reading: a
+// descriptor (the caller closes it) when path is a regular file of at most
+// maxBytes, else -1 with error saying why, unblocked by a pipe or a device.
+// A loader that reads by itself takes this descriptor, so what it reads is
+// what was checked.
+int openRegularFile(const std::string& path, size_t maxBytes, std::string* error);
+// The same check alone, for a caller that only needs to know.
 bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error);
 
 class Files {

@@ -1,12 +1,15 @@
 #include "engine/platform/store.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/base/events.h"
+#include "engine/base/numbers.h"
 #include "engine/platform/file_write.h"
 #include "engine/platform/files.h"
 
@@ -71,23 +74,35 @@ bool Store::readLine(const std::string& line) {
   if (line.size() < 3 || t1 != 1 || t2 == std::string::npos) return false;
   std::string key, text;
   if (!unescape(line.substr(2, t2 - 2), key) || !unescape(line.substr(t2 + 1), text)) return false;
-  try {
-    size_t used = 0;
-    Value v;
-    switch (line[0]) {
-      case 'b': if (text != "0" && text != "1") return false; v = text == "1"; used = text.size(); break;
-      case 'i': v = std::stoi(text, &used); break;
-      case 'f': v = std::stof(text, &used); break;
-      case 'd': v = std::stod(text, &used); break;
-      case 's': v = text; used = text.size(); break;
-      default: return false;
-    }
-    if (used != text.size()) return false;
-    values_[key] = std::move(v);
-    return true;
-  } catch (...) {
-    return false;
+  // Numbers in the forms the command line takes (no hex, no "inf"): a
+  // hand-edited "0x10" is an unreadable line, not 16.
+  Value v;
+  long long whole = 0;
+  double decimal = 0;
+  switch (line[0]) {
+    case 'b':
+      if (text != "0" && text != "1") return false;
+      v = text == "1";
+      break;
+    case 'i':
+      if (!readWhole(text, whole) || whole < std::numeric_limits<int>::min() ||
+          whole > std::numeric_limits<int>::max())
+        return false;
+      v = static_cast<int>(whole);
+      break;
+    case 'f':
+      if (!readDecimal(text, decimal) || std::fabs(decimal) > std::numeric_limits<float>::max()) return false;
+      v = static_cast<float>(decimal);
+      break;
+    case 'd':
+      if (!readDecimal(text, decimal)) return false;
+      v = decimal;
+      break;
+    case 's': v = text; break;
+    default: return false;
   }
+  values_[key] = std::move(v);
+  return true;
 }
 
 // The file as it was is kept beside (".bad") for a look later; the next
@@ -96,7 +111,7 @@ void Store::setAside(const std::string& why) {
   std::string bad = path_ + ".bad";
   std::error_code ec;
   fs::rename(path_, bad, ec);
-  warn("the saved settings \"" + path_ + "\" " + why + (ec ? "" : "; the file is kept as \"" + bad + "\"") +
+  warn("the saved settings " + quote(path_) + " " + why + (ec ? "" : "; the file is kept as " + quote(bad)) +
        "; the readable settings are kept");
 }
 
@@ -158,7 +173,7 @@ bool Store::flush() {
   std::lock_guard lock(mutex_);  // one writer at a time
   std::string error;
   if (!writeFileAtomically(path_, out.str(), &error)) {
-    warnOnce("store-write:" + path_, "cannot save settings to \"" + path_ + "\": " + error);
+    warnOnce("store-write:" + path_, "cannot save settings to " + quote(path_) + ": " + error);
     return false;
   }
   return true;

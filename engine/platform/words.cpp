@@ -7,19 +7,50 @@
 
 namespace eng {
 
+namespace {
+
+// Cuts text to at most kMaxWordCharacters characters, at a character's
+// boundary; true when it was longer.
+bool cutWord(std::string& text) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) continue;  // inside a character
+    if (++characters > kMaxWordCharacters) {
+      text.resize(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<WordTable> Words::readFile(const std::string& path, std::string* error) {
+  // Read like every resource: a regular file of a stated size, never a pipe.
+  std::string bytes;
+  if (!readRegularFile(path, kMaxWordsFileBytes, bytes, error)) return std::nullopt;
   pugi::xml_document doc;
-  pugi::xml_parse_result r = doc.load_file(path.c_str());
+  pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size());
   pugi::xml_node root = doc.child("strings");
   if (!r || !root) {
     if (error) *error = r ? "no <strings> element" : r.description();
     return std::nullopt;
   }
   WordTable t;
+  std::string firstCut;
+  int cut = 0;
   for (pugi::xml_node s : root.children("string")) {
     std::string key = s.attribute("key").as_string();
-    if (!key.empty()) t[key] = s.text().as_string();
+    if (key.empty()) continue;
+    std::string text = s.text().as_string();
+    if (cutWord(text) && cut++ == 0) firstCut = key;
+    t[key] = std::move(text);
   }
+  // One line for the file, however many words it has that long.
+  if (cut > 0)
+    warnOnce("long-words:" + path, quote(path) + " has " + std::to_string(cut) + (cut > 1 ? " words" : " word") +
+                                       " longer than " + std::to_string(kMaxWordCharacters) + " characters (" +
+                                       quote(firstCut) + (cut > 1 ? " first" : "") + "), cut there");
   return t;
 }
 
@@ -32,7 +63,7 @@ void Words::reload() {
     std::string error;
     auto t = readFile(*it, &error);
     if (!t) {
-      warnOnce("words:" + *it, "unreadable word list \"" + *it + "\": " + error);
+      warnOnce("words:" + *it, "unreadable word list " + quote(*it) + ": " + error);
       continue;
     }
     for (auto& [k, v] : *t) table_.insert_or_assign(k, v);

@@ -15,6 +15,13 @@ namespace eng {
 
 class Files;
 
+// The pack's word lists are some 6 KB and its longest word 64 characters:
+// a list past a megabyte is no list of words, and a word past 500 characters
+// (several screens of text in the smallest label) is cut there, so a damaged
+// or hostile file costs no more than a normal one to lay out.
+constexpr size_t kMaxWordsFileBytes = size_t(1) << 20;
+constexpr size_t kMaxWordCharacters = 500;
+
 using WordTable = std::map<std::string, std::string, std::less<>>;
 
 class Words {
@@ -29,7 +36,9 @@ class Words {
   bool has(std::string_view key) const { return table_.count(key) > 0; }
   const WordTable& table() const { return table_; }
 
-  // One file's table; nullopt (and the reason) when it does not parse.
+  // One file's table; nullopt (and the reason) when it is no regular file
+  // of at most kMaxWordsFileBytes or does not parse. A longer word than
+  // kMaxWordCharacters is cut, with a warning.
   static std::optional<WordTable> readFile(const std::string& path, std::string* error);
 
  private:

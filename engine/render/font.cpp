@@ -1,9 +1,14 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <unistd.h>
 #if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
 #endif
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -48,8 +53,18 @@ std::string FontCache::systemFontPath() {
 }
 
 TTF_Font* FontCache::open(const std::string& path, int size, std::string* error) const {
-  if (!isReadableRegularFile(path, kMaxFontFileBytes, error)) return nullptr;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  // The face is read from the descriptor that was checked, not the name again.
+  int fd = openRegularFile(path, kMaxFontFileBytes, error);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "rb");
+  SDL_RWops* rw = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+  if (!rw) {
+    if (error) *error = file ? SDL_GetError() : std::strerror(errno);
+    if (file) std::fclose(file);
+    else ::close(fd);
+    return nullptr;
+  }
+  TTF_Font* font = TTF_OpenFontRW(rw, 1, size);
   if (!font) {
     if (error) *error = TTF_GetError();
     return nullptr;
@@ -72,20 +87,20 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = nullptr;
   std::vector<std::string> paths = files_.fullPaths(file);
-  std::string broken = paths.empty() ? "missing font \"" + file + "\"" : "";
+  std::string broken = paths.empty() ? "missing font " + quote(file) : "";
   // A broken file in the override folder gives way to the pack's.
   for (auto& path : paths) {
     std::string error;
     font = open(path, size, &error);
     if (font) break;
-    if (broken.empty()) broken = "broken font \"" + path + "\": " + error;
+    if (broken.empty()) broken = "broken font " + quote(path) + ": " + error;
   }
-  if (!font && !paths.empty() && broken.empty()) broken = "broken font \"" + file + "\"";
+  if (!font && !paths.empty() && broken.empty()) broken = "broken font " + quote(file);
   if (!font) {
     files_.noteDamaged(file);
     if (!system_) system_ = systemFontPath();
     if (!system_->empty()) font = open(*system_, size, nullptr);
-    if (font) broken += "; using the system font \"" + *system_ + "\" instead";
+    if (font) broken += "; using the system font " + quote(*system_) + " instead";
     else broken += "; and no system font could stand in for it";
   } else if (!broken.empty()) {
     broken += "; using the one in the next resource folder";
@@ -104,7 +119,7 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
 
 void FontCache::setShaping(const std::string& script, bool rightToLeft) {
   if (script.size() != 4) {
-    warn("ignored the script name \"" + script + "\"");
+    warn("ignored the script name " + quote(script));
     return;
   }
   if (script == script_ && rightToLeft == rightToLeft_) return;

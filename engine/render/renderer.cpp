@@ -115,7 +115,7 @@ bool Renderer::saveFrame(const std::string& path, int w, int h) {
   bool ok = w == frame_->width && h == frame_->height ? writePngFile(path, *frame_, &error)
                                                       : writePngFile(path, stretched(*frame_, w, h), &error);
   if (!ok) {
-    warn("could not save the frame to \"" + path + "\": " + error);
+    warn("could not save the frame to " + quote(path) + ": " + error);
     return false;
   }
   return true;

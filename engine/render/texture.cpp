@@ -67,14 +67,9 @@ TexturePtr finishRead(png_image& image, std::string* error) {
 }  // namespace
 
 TexturePtr decodePngFile(const std::string& path, std::string* error) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    if (error) *error = image.message;
-    return nullptr;
-  }
-  return finishRead(image, error);
+  std::string bytes;
+  if (!readRegularFile(path, kMaxPictureFileBytes, bytes, error)) return nullptr;
+  return decodePng(bytes, error);
 }
 
 TexturePtr decodePng(const std::string& bytes, std::string* error) {
@@ -107,7 +102,7 @@ bool readPngSize(const std::string& bytes, int* width, int* height, std::string*
 void Texture::arrive() {
   DecodedPixels got = pending.get();  // leaves `pending` empty
   if (!got.error.empty()) {
-    warnOnce("picture:" + name, "broken picture \"" + name + "\": " + got.error);
+    warnOnce("picture:" + name, "broken picture " + quote(name) + ": " + got.error);
     failed = true;
     pixels.clear();
     deviceImage.reset();
@@ -259,7 +254,7 @@ TexturePtr TextureCache::get(const std::string& name) {
   }
   TexturePtr tex;
   std::vector<std::string> paths = files_.fullPaths(name);
-  if (paths.empty()) warnOnce("picture:" + name, "missing picture \"" + name + "\"");
+  if (paths.empty()) warnOnce("picture:" + name, "missing picture " + quote(name));
   // A file in the override folder that fails in any way (too large, a
   // broken header, broken data) gives way to the pack's. The file and its
   // header are read here, so the picture's size is known at once. Only the
@@ -273,7 +268,7 @@ TexturePtr TextureCache::get(const std::string& name) {
     std::string error, bytes;
     int w = 0, h = 0;
     if (!readRegularFile(path, kMaxPictureFileBytes, bytes, &error) || !readPngSize(bytes, &w, &h, &error)) {
-      if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
+      if (broken.empty()) broken = "broken picture " + quote(path) + ": " + error;
       continue;
     }
     if (pool_ && i + 1 == paths.size()) {
@@ -286,7 +281,7 @@ TexturePtr TextureCache::get(const std::string& name) {
     }
     tex = decodePng(bytes, &error);
     if (tex) break;
-    if (broken.empty()) broken = "broken picture \"" + path + "\": " + error;
+    if (broken.empty()) broken = "broken picture " + quote(path) + ": " + error;
   }
   if (!broken.empty())
     warnOnce("picture:" + name, broken + (tex ? "; using the one in the next resource folder" : ""));

@@ -105,7 +105,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
   SceneServices* e = SceneServices::current();
   std::vector<std::string> paths = e ? e->files().fullPaths(plistName) : std::vector<std::string>{};
   if (paths.empty()) {
-    warnOnce("particles:" + plistName, "missing particle description \"" + plistName + "\"");
+    warnOnce("particles:" + plistName, "missing particle description " + quote(plistName));
     if (e) e->files().noteDamaged(plistName);
     d.maxParticles = 0;
     d.duration = 0;
@@ -121,7 +121,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
       read = true;
       break;
     }
-    if (broken.empty()) broken = "broken particle description \"" + path + "\": " + error;
+    if (broken.empty()) broken = "broken particle description " + quote(path) + ": " + error;
   }
   if (!broken.empty())
     warnOnce("particles:" + plistName, broken + (read ? "; using the one in the next resource folder" : ""));

@@ -91,7 +91,7 @@ bool RenderTarget::saveToFile(const std::string& name) {
     if (!engine) return;
     std::string error, bytes;
     if (!encodePng(*tex, bytes, &error)) {
-      warn("could not save \"" + name + "\": " + error);
+      warn("could not save " + quote(name) + ": " + error);
       return;
     }
     engine->files().writeFile(name, std::move(bytes));

@@ -163,6 +163,62 @@ TEST(HostileInput, ASettingsFileWithBadLinesKeepsTheGoodOnesAndIsSetAside) {
   }
 }
 
+// Numbers in the settings are read as the command line reads them: a
+// hand-edited "0x10" or " 5" is an unreadable line, not a value.
+TEST(HostileInput, SettingsNumbersAreReadInTheCommandLinesFormsOnly) {
+  harness::PictureFolder folder;
+  std::string path = folder.path() + "/playdesk.store";
+  struct Row { const char* line; bool kept; double value; };
+  const Row rows[] = {
+      {"i\tk\t-7", true, -7},           {"i\tk\t0x10", false, 0},     {"i\tk\t 5", false, 0},
+      {"i\tk\t+5", false, 0},           {"i\tk\t99999999999", false, 0},
+      {"d\tk\t0.25", true, 0.25},       {"d\tk\t1e-5", true, 1e-5},   {"d\tk\t5.", true, 5},
+      {"d\tk\t0x10", false, 0},         {"d\tk\t0x1p4", false, 0},    {"d\tk\tinf", false, 0},
+      {"d\tk\tnan", false, 0},          {"d\tk\t+2", false, 0},       {"d\tk\t2 ", false, 0},
+      {"d\tk\t1e400", false, 0},        {"f\tk\t0.5", true, 0.5},     {"f\tk\t1e39", false, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << "playdesk-store 1\n" << row.line << "\n";
+    EventLog log;
+    testing::internal::CaptureStderr();
+    Store st(path, log);
+    std::string err = testing::internal::GetCapturedStderr();
+    double got = row.line[0] == 'i' ? st.getInt("k", 1234) : row.line[0] == 'f' ? st.getFloat("k", 1234)
+                                                                                : st.getDouble("k", 1234);
+    EXPECT_EQ(got, row.kept ? row.value : 1234);
+    EXPECT_EQ(err.find("unreadable line") == std::string::npos, row.kept) << err;
+  }
+}
+
+// What a warning shows of outside input: control characters escaped, bytes
+// that are no UTF-8 escaped, letters kept, and at most 80 characters of it,
+// its start and its end.
+TEST(HostileInput, WarningsShowOutsideTextEscapedAndShort) {
+  const std::string eighty(80, 'x'), accents = [] {
+    std::string s;
+    for (int i = 0; i < 100; ++i) s += "\xc3\xa9";
+    return s;
+  }();
+  struct Row { const char* what; std::string text; std::string shows; };
+  const Row rows[] = {
+      {"plain letters", "caf\xc3\xa9 \xe6\x97\xa5", "\"caf\xc3\xa9 \xe6\x97\xa5\""},
+      {"an escape sequence", "f\033[2Jr", "\"f\\x1b[2Jr\""},
+      {"a NUL, a tab, a newline, DEL", std::string("a\0b\tc\nd\x7f", 8), "\"a\\x00b\\x09c\\x0ad\\x7f\""},
+      {"a C1 control (CSI)", "a\xc2\x9b" "2J", "\"a\\xc2\\x9b2J\""},
+      {"bytes that are no UTF-8", "a\xff\xc3(", "\"a\\xff\\xc3(\""},
+      {"80 characters: whole", eighty, "\"" + eighty + "\""},
+      {"900 KB", std::string(900 << 10, 'L') + "end", "\"" + std::string(50, 'L') + "..." + std::string(24, 'L') +
+                                                         "end\" (921603 characters)"},
+      {"cut between letters", accents,
+       "\"" + accents.substr(0, 100) + "..." + accents.substr(accents.size() - 54) + "\" (100 characters)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(quote(row.text), row.shows);
+  }
+}
+
 TEST(HostileInput, FilesAreWrittenWholeUnderTheirNameAndNewNamesAreNeverShared) {
   harness::PictureFolder folder;
   std::string path = folder.path() + "/a.txt";

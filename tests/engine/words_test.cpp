@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -92,6 +93,55 @@ TEST_F(Folders, AWordComesFromTheLanguageThenTheDefaultThenTheCaller) {
   EXPECT_EQ(eng::warningCount(), before + 1);
   EXPECT_EQ(words.text("hello", "?"), "Hello");
   EXPECT_EQ(words.text("bye", "?"), "Salut");
+}
+
+// A list past its size is refused unread (a sparse file costs nothing to
+// make and would be read whole), and a word past its length is cut, at a
+// character's boundary, with one warning for the file.
+TEST_F(Folders, AWordListPastItsSizeIsRefusedAndALongWordIsCut) {
+  write("pack/strings.xml", list({{"hello", "Hello"}, {"bye", "Bye"}}));
+  eng::Files files({(root / "override").string(), (root / "pack").string()}, (root / "data").string(), events);
+  eng::Words words(files);
+  struct Row {
+    const char* what;
+    std::function<void()> make;
+    std::string hello;   // the word the game shows
+    const char* warns;   // in the one warning
+  };
+  const std::string longWord = std::string(99999, 'a') + "\xc3\xa9";  // a two-byte letter at the end
+  std::string accented;
+  for (size_t i = 0; i <= eng::kMaxWordCharacters; ++i) accented += "\xc3\xa9";
+  const Row rows[] = {
+      {"a sparse file of 5 GB",
+       [&] {
+         write("override/strings.xml", list({{"hello", "Huge"}}));
+         fs::resize_file(root / "override/strings.xml", uint64_t(5) << 30);
+       },
+       "Hello", "larger than 1 MB"},
+      {"just past the limit",
+       [&] {
+         write("override/strings.xml", list({{"hello", "Big"}}) + std::string(eng::kMaxWordsFileBytes, ' '));
+       },
+       "Hello", "larger than 1 MB"},
+      {"a word of 100,000 characters", [&] { write("override/strings.xml", list({{"hello", longWord.c_str()}})); },
+       std::string(eng::kMaxWordCharacters, 'a'), "longer than 500 characters"},
+      {"two-byte letters cut between letters",
+       [&] { write("override/strings.xml", list({{"hello", accented.c_str()}, {"bye", accented.c_str()}})); },
+       accented.substr(0, 2 * eng::kMaxWordCharacters), "2 words longer than 500"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng::forgetWarnedKeys();
+    fs::remove(root / "override/strings.xml");
+    row.make();
+    int before = eng::warningCount();
+    testing::internal::CaptureStderr();
+    words.reload();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(eng::warningCount(), before + 1) << err;
+    EXPECT_NE(err.find(row.warns), std::string::npos) << err;
+    EXPECT_EQ(words.text("hello", "?"), row.hello);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,7 +39,29 @@ Outcome runInProcess(const std::vector<std::string>& args) {
   return r;
 }
 
-Outcome runProgram(const std::vector<std::string>& args) {
+namespace {
+// Waits for the child at most boundSeconds (0: for as long as it takes);
+// false when it was still running and has been killed.
+bool waitBounded(pid_t pid, int boundSeconds, int& status) {
+  int fd = boundSeconds > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)) : -1;
+  if (fd >= 0) {
+    pollfd p{fd, POLLIN, 0};
+    int ready = 0;
+    do ready = ::poll(&p, 1, boundSeconds * 1000);
+    while (ready < 0 && errno == EINTR);
+    ::close(fd);
+    if (ready == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return false;
+    }
+  }
+  ::waitpid(pid, &status, 0);
+  return true;
+}
+}  // namespace
+
+Outcome runProgram(const std::vector<std::string>& args, int boundSeconds) {
   std::string bin = binaryPath();
   if (bin.empty()) return runInProcess(args);
   TempDir io;
@@ -54,8 +80,8 @@ Outcome runProgram(const std::vector<std::string>& args) {
   }
   Outcome r;
   int status = 0;
-  waitpid(pid, &status, 0);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  bool ended = waitBounded(pid, boundSeconds, status);
+  r.code = !ended ? kTimedOut : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = readFile(outPath);
   r.err = readFile(errPath);
   return r;

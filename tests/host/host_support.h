@@ -19,8 +19,10 @@ struct Outcome {
 // The playdesk binary next to the test folder, or "" when it is not built.
 std::string binaryPath();
 // Runs the real binary (skipping nothing: falls back to in-process when the
-// binary is missing).
-Outcome runProgram(const std::vector<std::string>& args);
+// binary is missing). With a bound, a run still going after that many seconds
+// (one stuck on a pipe, say) is killed and its code is kTimedOut.
+constexpr int kTimedOut = -2;
+Outcome runProgram(const std::vector<std::string>& args, int boundSeconds = 0);
 // Runs the entry point in this process.
 Outcome runInProcess(const std::vector<std::string>& args);
 

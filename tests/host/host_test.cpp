@@ -93,6 +93,31 @@ TEST(Tour, WritesOnePictureForEveryScreenAndAnIndex) {
   }
 }
 
+// Pipes where the tour reads its lists (the language's files and words)
+// and where it writes its index: nothing waits on them.
+TEST(Tour, PipesAmongItsFilesHoldNothingUp) {
+  TempDir tmp;
+  fs::create_directories(tmp.path / "art/fr");
+  for (const char* name : {"art/languages.txt", "art/strings.xml", "art/fr/strings.xml"})
+    ASSERT_EQ(mkfifo((tmp / name).c_str(), 0644), 0) << name;
+  Outcome r = runProgram(
+      {"--headless", "--lang", "fr", "--resources", tmp / "art", "--data", tmp / "data", "--tour", tmp / "tour"}, 600);
+  ASSERT_NE(r.code, kTimedOut) << "stuck on a pipe: " << r.err;
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::is_regular_file(tmp.path / "tour/index.html"));
+  for (const char* name : {"art/languages.txt", "art/strings.xml", "art/fr/strings.xml"})
+    EXPECT_TRUE(fs::is_fifo(tmp.path / name)) << name;
+
+  // A pipe under the index's name is left alone, and the tour says it is incomplete.
+  fs::create_directories(tmp.path / "tour2");
+  ASSERT_EQ(mkfifo((tmp / "tour2/index.html").c_str(), 0644), 0);
+  Outcome again = runProgram({"--headless", "--data", tmp / "data", "--tour", tmp / "tour2"}, 600);
+  ASSERT_NE(again.code, kTimedOut) << "stuck on the index: " << again.err;
+  EXPECT_EQ(again.code, 1) << again.err;
+  EXPECT_NE(again.err.find("nor the index"), std::string::npos) << again.err;
+  EXPECT_TRUE(fs::is_fifo(tmp.path / "tour2/index.html"));
+}
+
 TEST(Tour, FailsWhenItsFolderRefusesFilesOrThePackIsMissing) {
   TempDir tmp;
   writeFile(tmp / "file", "not a folder");
@@ -712,6 +737,92 @@ TEST(Options, SwitchAccessIsAnOptionKeptInTheSettings) {
   EXPECT_EQ(startWith(std::nullopt), 2.0) << "kept";
   EXPECT_EQ(startWith(host::kSwitchOff), std::nullopt);
   EXPECT_EQ(startWith(std::nullopt), std::nullopt);
+}
+
+// The kept setting and --switch read a number the same way: what one
+// refuses (hex, "inf", a sign of "+", spaces, "-0") the other refuses too.
+TEST(Options, TheKeptSwitchStepAndTheCommandLineTakeTheSameNumbers) {
+  struct Row { std::string text; std::optional<double> step; };
+  const Row rows[] = {
+      {"2", 2.0},         {"2.5", 2.5},       {"0", 0.0},          {"5.", 5.0},           {".5", 0.5},
+      {"1e1", 10.0},      {"0x10", {}},       {"0X2", {}},         {"0x1p4", {}},         {"+2", {}},
+      {" 2", {}},         {"2 ", {}},         {"inf", {}},         {"nan", {}},           {"-0", {}},
+      {"-0.0", {}},       {"-2", {}},         {"1e400", {}},       {"1" + std::string(308, '0'), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("\"" + row.text.substr(0, 20) + "\"");
+    std::string error;
+    auto o = host::parseOptions({"--switch", row.text}, error);
+    EXPECT_EQ(o ? o->switchStep : std::nullopt, row.step) << error;
+
+    TempDir tmp;
+    fs::create_directories(tmp.path / "data");
+    writeFile(tmp / "data/playdesk.store", "playdesk-store 1\nd\tSwitchAccess\t" + row.text + "\n");
+    host::Options start;
+    start.data = tmp / "data";
+    testing::internal::CaptureStderr();
+    std::optional<double> kept;
+    {
+      host::Session s(start, {1024, 768}, nullptr, [] {});
+      s.launch();
+      kept = s.engine().focus().switchAccess();
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(kept, row.step) << err;
+    EXPECT_EQ(err.empty(), row.step.has_value()) << "a refused setting says so: " << err;
+  }
+}
+
+// Outside text in a message can neither steer the terminal nor fill the
+// screen: an escape on the command line, a huge stored language, a stored
+// step of 309 digits, a folder's name.
+TEST(Warnings, ShowOutsideTextEscapedAndShort) {
+  TempDir tmp;
+  struct Row {
+    const char* what;
+    std::string stored;  // the settings file's lines after its first
+    std::vector<std::string> args;
+    const char* shows;
+  };
+  const Row rows[] = {
+      {"--lang with an escape", "", {"--lang", "f\033]0;owned\007r"}, "\"f\\x1b]0;owned\\x07r\""},
+      {"a stored language of 900 KB", "s\tLanguage\t\033[2J" + std::string(900 << 10, 'x') + "\n", {},
+       "(921604 characters)"},
+      {"a stored step of 309 digits", "d\tSwitchAccess\t1" + std::string(308, '0') + "\n", {}, "e+308 (not 0"},
+      {"a resource folder's name", "", {"--resources", tmp / ("art\033[31m" + std::string(300, 'r'))},
+       " characters) does not exist"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string data = tmp / ("data-" + std::to_string(&row - rows));
+    fs::create_directories(data);
+    if (!row.stored.empty()) writeFile(data + "/playdesk.store", "playdesk-store 1\n" + row.stored);
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data", data};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    Outcome r = runProgram(args, 120);
+    EXPECT_NE(r.err.find(row.shows), std::string::npos) << r.err;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+      for (char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+    }
+  }
+}
+
+// A controller mappings file named in the environment is read by the
+// library when the controllers start; a pipe there would hold the window
+// up for good, so it is passed over with a warning.
+TEST(Window, AControllerMappingsFileThatIsNoPlainFileIsPassedOver) {
+  EnvVar video("SDL_VIDEODRIVER", "dummy");
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  TempDir tmp;
+  ASSERT_EQ(mkfifo((tmp / "mappings").c_str(), 0644), 0);
+  EnvVar mappings("SDL_GAMECONTROLLERCONFIG_FILE", tmp / "mappings");
+  Outcome r = runProgram({"--frames", "30", "--data", tmp / "data"}, 120);
+  ASSERT_NE(r.code, kTimedOut) << "stuck on the pipe: " << r.err;
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("ignoring the controller mappings"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 TEST(SoundDevice, BrokenOrCutMp3sLeaveOnlyOurWarningsOnStderr) {

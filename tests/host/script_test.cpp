@@ -137,6 +137,29 @@ TEST(Script, AShotReplacesOnlyAPlainFileAndWritesThroughALink) {
   EXPECT_GT(std::filesystem::file_size(tmp / "target.png"), 1000u) << "the frame went to the link's target";
 }
 
+// A dump is written as a shot is: never into a pipe (which would hold the
+// script up), a link's target replaced, and a file replaced whole, not cut
+// and rewritten in place (another name of the old file keeps the old text).
+TEST(Script, ADumpIsWrittenAsAShotIs) {
+  TempDir tmp;
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0644), 0);
+  writeFile(tmp / "target.json", "old");
+  std::filesystem::create_symlink(tmp / "target.json", tmp / "link.json");
+  writeFile(tmp / "plain.json", "old");
+  std::filesystem::create_hard_link(tmp / "plain.json", tmp / "other-name.json");
+  writeFile(tmp / "s.txt", "dump " + tmp / "fifo" + "\ndump " + tmp / "link.json" + "\ndump " + tmp / "plain.json" +
+                               "\n");
+  Outcome r = runProgram({"--headless", "--data", tmp / "data", "--script", tmp / "s.txt"}, 120);
+  ASSERT_NE(r.code, kTimedOut) << "stuck on the pipe: " << r.err;
+  EXPECT_EQ(r.code, 0) << "a refused dump is a warning: " << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(tmp / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.json"));
+  EXPECT_NE(readFile(tmp / "target.json").find("\"children\""), std::string::npos) << "the dump went to the link's target";
+  EXPECT_NE(readFile(tmp / "plain.json").find("\"children\""), std::string::npos);
+  EXPECT_EQ(readFile(tmp / "other-name.json"), "old");
+}
+
 TEST(Script, TapsInTheBackgroundAreDroppedNotReplayedOnReturn) {
   TempDir tmp;
   std::string script = "wait 1.5\nbackground\n";
