@@ -105,7 +105,7 @@ class Window {
 
   void leave() { running_ = false; }
   // Ends the game, as a close does, once `gone` says the window was destroyed.
-  void endWhenGone(WindowGone& gone) { gone_ = &gone; }
+  void endWhenGone(const WindowGone& gone) { gone_ = &gone; }
 
   int run() {
     interval_ = std::chrono::duration_cast<Clock::duration>(
@@ -126,8 +126,8 @@ class Window {
       int waitMs = input_.background() || still ? kLongWaitMs : frameWaitMs(next_ - Clock::now());
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, waitMs)) {
-        handle(e);
-        while (SDL_PollEvent(&e)) handle(e);
+        input_.handle(e);
+        while (SDL_PollEvent(&e)) input_.handle(e);
       }
       if (ending()) break;
       auto now = Clock::now();
@@ -146,11 +146,6 @@ class Window {
 
  private:
   bool ending() const { return !running_ || stopRequested() || (gone_ && gone_->gone()); }
-
-  void handle(const SDL_Event& e) {
-    if (gone_) gone_->see(e);
-    input_.handle(e);
-  }
 
   // A frame when one is due.
   void tick(Clock::time_point now) {
@@ -270,7 +265,7 @@ class Window {
   std::optional<eng::Size> windowed_;  // the window's size before it went full screen
   Session& s_;
   WindowInput input_;
-  WindowGone* gone_ = nullptr;
+  const WindowGone* gone_ = nullptr;
   bool running_ = true;
   Clock::duration interval_{};
   Clock::time_point last_, next_;

@@ -21,9 +21,6 @@ class WindowGone {
   WindowGone(const WindowGone&) = delete;
   WindowGone& operator=(const WindowGone&) = delete;
 
-  // Reads an event for the window's end (the window system's own, which
-  // SDL passes on as SDL_SYSWMEVENT).
-  void see(const SDL_Event& e);
   bool gone() const;
 };
 
