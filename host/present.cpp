@@ -100,7 +100,7 @@ class ChangeFinder {
 
 // Straight into the window's own pixels. Only what changed since the last
 // present is drawn and handed to the window; a new surface, a new frame size
-// or an exposure (the same frame presented again) redraws it all.
+// or lost contents redraw it all.
 class SurfacePresenter final : public Presenter {
  public:
   SurfacePresenter(SDL_Window* w, eng::Size launch) : win_(w), launch_(launch) {}
@@ -122,7 +122,7 @@ class SurfacePresenter final : public Presenter {
     return s != nullptr;
   }
 
-  void present(const eng::Texture& frame, uint64_t frameNumber) override {
+  void present(const eng::Texture& frame, uint64_t) override {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * frame.height) return;
     // Asked again every time: a resize replaces the surface.
     SDL_Surface* s = SDL_GetWindowSurface(win_);
@@ -137,7 +137,7 @@ class SurfacePresenter final : public Presenter {
       // and let SDL convert it.
       if (!staging_ || staging_->w != s->w || staging_->h != s->h) {
         staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888));
-        shown_.reset();
+        lost_ = true;
       }
       if (!staging_) {
         eng::warnOnce("window-surface", std::string("cannot show the frame: ") + SDL_GetError());
@@ -147,14 +147,16 @@ class SurfacePresenter final : public Presenter {
       format = PIXMAN_a8r8g8b8;
     }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-      shown_.reset();  // nothing drawn: the next present draws it all
+      lost_ = true;  // nothing drawn: the next present draws it all
       return;
     }
     const PixelRect fit = fitRect(launch_, target->w, target->h);
     const Seen seen{s, s->pixels, s->w, s->h, frame.width, frame.height, fit};
-    const bool whole = !shown_ || *shown_ == frameNumber || !(seen == seen_);
+    // What the window lost is said by contentsLost(): the frame number
+    // changes at every frame, changed or not, and cannot tell.
+    const bool whole = lost_ || !(seen == seen_);
     seen_ = seen;
-    shown_ = frameNumber;
+    lost_ = false;
 
     std::vector<SDL_Rect> rects;
     if (fit.w > 0 && fit.h > 0) scaler_.setSizes(frame.width, frame.height, fit.w, fit.h);
@@ -179,6 +181,8 @@ class SurfacePresenter final : public Presenter {
       }
     SDL_UpdateWindowSurfaceRects(win_, rects.data(), int(rects.size()));
   }
+
+  void contentsLost() override { lost_ = true; }
 
   PresentPath path() const override { return PresentPath::Surface; }
   std::string name() const override { return "surface"; }
@@ -250,7 +254,7 @@ class SurfacePresenter final : public Presenter {
   SdlPtr<SDL_Surface> staging_;
   eng::BilinearScaler scaler_;
   ChangeFinder changes_;
-  std::optional<uint64_t> shown_;
+  bool lost_ = true;  // nothing shown yet, or the window lost it
   Seen seen_;
 };
 
@@ -286,6 +290,13 @@ class RendererPresenter final : public Presenter {
     SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
     SDL_RenderCopy(ren_.get(), tex_.get(), nullptr, &dst);
     SDL_RenderPresent(ren_.get());
+  }
+
+  // The whole window is drawn at every present; after a device reset the
+  // texture is gone too, so it is made and filled again.
+  void contentsLost() override {
+    tex_.reset();
+    shown_.reset();
   }
 
   PresentPath path() const override { return PresentPath::Renderer; }

@@ -46,6 +46,10 @@ class Presenter {
   // aspect ratio of `launchFrame`; `frameNumber` tells a new picture from
   // the one already shown.
   virtual void present(const eng::Texture& frame, uint64_t frameNumber) = 0;
+  // The window lost what it showed (uncovered, restored, resized, moved to
+  // another display, the graphics device reset): the next present draws
+  // the whole frame, changed or not.
+  virtual void contentsLost() = 0;
   virtual PresentPath path() const = 0;
   // "surface", or "renderer" with the name of SDL's renderer.
   virtual std::string name() const = 0;

@@ -72,6 +72,9 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
 }
 
 Session::~Session() {
+  // Settings changed in play (--switch, say) are kept however the game
+  // ends: the exit box, the window closed or destroyed, a run that ends.
+  engine_->store().flushChanges();
   // The engine still calls into the application while it tears down its
   // scenes, so it goes first; the trace goes last and keeps every event.
   engine_.reset();

@@ -21,6 +21,7 @@
 #include "host/present.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
+#include "host/window_gone.h"
 #include "host/window_input.h"
 #include "shell/GameApplication.h"
 #include "shell/Globals.h"
@@ -105,6 +106,8 @@ class Window {
                    [this] { running_ = false; }}) {}
 
   void leave() { running_ = false; }
+  // Ends the game, as a close does, once `gone` says the window was destroyed.
+  void endWhenGone(const WindowGone& gone) { gone_ = &gone; }
 
   int run() {
     interval_ = std::chrono::duration_cast<Clock::duration>(
@@ -117,7 +120,7 @@ class Window {
     emscripten_set_main_loop_arg([](void* w) { static_cast<Window*>(w)->browserStep(); }, this, 0, 0);
     return 0;
 #else
-    while (running_ && !stopRequested()) {
+    while (!ending()) {
       // Sleep in the event wait until the next frame is due: no busy loop.
       // On a still screen no frame is owed until input comes (--frames
       // counts frames as a clock, so it keeps them coming).
@@ -128,7 +131,7 @@ class Window {
         input_.handle(e);
         while (SDL_PollEvent(&e)) input_.handle(e);
       }
-      if (!running_ || stopRequested()) break;
+      if (ending()) break;
       auto now = Clock::now();
       if (still) {
         // The time spent still was no game time: the frame that follows
@@ -144,12 +147,14 @@ class Window {
   }
 
  private:
+  bool ending() const { return !running_ || stopRequested() || (gone_ && gone_->gone()); }
+
   // A frame when one is due.
   void tick(Clock::time_point now) {
     if (input_.background()) {
       // No frames while in the background; only redraw what is shown.
       last_ = next_ = now;
-      if (input_.takeExposed()) present();
+      if (takeLost()) present();
       return;
     }
     if (now < next_) return;
@@ -158,12 +163,20 @@ class Window {
     last_ = now;
     s_.engine().frame(dt);
     // An unchanged frame is not presented again, unless the window lost it.
-    bool exposed = input_.takeExposed();
-    if (s_.engine().frameChanged() || exposed) present();
+    bool lost = takeLost();
+    if (s_.engine().frameChanged() || lost) present();
     video_.startControllers();  // once, after the first frame is shown
     next_ += interval_;
     if (next_ < now) next_ = now + interval_;
     if (options_.frames && ++frames_ >= *options_.frames) running_ = false;
+  }
+
+  // Whether the window lost what it showed; the presenter is told, so that
+  // the next present draws it whole.
+  bool takeLost() {
+    if (!input_.takeExposed()) return false;
+    presenter_->contentsLost();
+    return true;
   }
 
 #if defined(__EMSCRIPTEN__)
@@ -254,6 +267,7 @@ class Window {
   std::optional<eng::Size> windowed_;  // the window's size before it went full screen
   Session& s_;
   WindowInput input_;
+  const WindowGone* gone_ = nullptr;
   bool running_ = true;
   Clock::duration interval_{};
   Clock::time_point last_, next_;
@@ -374,6 +388,8 @@ int runWindow(const Options& options) {
   return self->run();
 #else
   Window* self = nullptr;
+  WindowGone gone(win.get());
+  int code = 0;
   {
     auto sound = std::make_unique<eng::SdlMixerBackend>();
     std::unique_ptr<eng::AudioBackend> audio;
@@ -382,12 +398,14 @@ int runWindow(const Options& options) {
       if (self) self->leave();  // the player said yes in the game's exit box
     });
     Window window(options, video, win.get(), std::move(presenter), frame, session);
+    window.endWhenGone(gone);
     self = &window;
     session.launch();
-    int code = window.run();
+    code = window.run();
     self = nullptr;
-    return code;
   }
+  win.reset();  // before the watch ends: a window destroyed from outside still answers with errors
+  return code;
 #endif
 }
 

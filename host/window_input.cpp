@@ -200,6 +200,8 @@ void WindowInput::handle(const SDL_Event& e) {
       if (hooks_.quit) hooks_.quit();
       break;
     case SDL_WINDOWEVENT: windowEvent(e.window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; updateForeground(); break;
     case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; updateForeground(); break;
     case SDL_KEYDOWN: keyDown(e.key); break;
@@ -258,11 +260,17 @@ void WindowInput::windowEvent(const SDL_WindowEvent& w) {
       // new window and touches map through the new fit.
       exposed_ = true;
       break;
-    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: exposed_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; updateForeground(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; updateForeground(); break;
+    case SDL_WINDOWEVENT_SHOWN:
+      // What a hidden window showed is gone, whether or not an exposure follows.
+      exposed_ = true;
+      minimised_ = false;
+      updateForeground();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; updateForeground(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; updateForeground(); break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -36,7 +36,9 @@ class WindowInput {
   // Ends a touch in progress (a dialog is about to take the input).
   void endTouch();
   bool background() const { return background_; }
-  // True once after the window needs drawing again.
+  // True once after the window lost what it showed (uncovered, shown
+  // again, restored, resized, moved to another display, the graphics device
+  // reset) and must be drawn whole again.
   bool takeExposed() {
     bool e = exposed_;
     exposed_ = false;

@@ -111,6 +111,7 @@ void Store::setAside(const std::string& why) {
   std::string bad = path_ + ".bad";
   std::error_code ec;
   fs::rename(path_, bad, ec);
+  changed_ = !ec;  // the good values go back under the old name
   warn("the saved settings " + quote(path_) + " " + why + (ec ? "" : "; the file is kept as " + quote(bad)) +
        "; the readable settings are kept");
 }
@@ -134,6 +135,7 @@ void Store::set(const std::string& key, Value v, const std::string& shown) {
   {
     std::lock_guard lock(mutex_);
     values_[key] = std::move(v);
+    changed_ = true;
   }
   events_.emit("store", {{"key", key}, {"value", shown}});
 }
@@ -157,6 +159,7 @@ bool Store::flush() {
   std::ostringstream out;
   {
     std::lock_guard lock(mutex_);
+    changed_ = false;
     out << "playdesk-store 1\n";
     for (auto& [key, v] : values_) {
       std::string text;
@@ -174,9 +177,18 @@ bool Store::flush() {
   std::string error;
   if (!writeFileAtomically(path_, out.str(), &error)) {
     warnOnce("store-write:" + path_, "cannot save settings to " + quote(path_) + ": " + error);
+    changed_ = true;
     return false;
   }
   return true;
+}
+
+bool Store::flushChanges() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!changed_) return true;
+  }
+  return flush();
 }
 
 }  // namespace eng

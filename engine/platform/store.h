@@ -32,6 +32,9 @@ class Store {
   static constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
   bool flush();
+  // Flushes only when a value was set since the file was read or last
+  // written (or the file was set aside): what a game does as it ends.
+  bool flushChanges();
   const std::string& path() const { return path_; }
 
  private:
@@ -47,6 +50,7 @@ class Store {
   EventLog& events_;
   mutable std::mutex mutex_;
   std::map<std::string, Value> values_;
+  bool changed_ = false;  // values not yet in the file
 };
 
 }  // namespace eng

@@ -384,6 +384,36 @@ TEST(Store, RoundTripAtomicFlushAndCorruptFile) {
   EXPECT_EQ(warningCount(), before + 1);
 }
 
+// What a game does as it ends: the file is written only when it owes something.
+TEST(Store, FlushChangesWritesOnlyWhatIsOwed) {
+  Harness h;
+  Store& st = h.engine().store();
+  auto flushes = [&] { return h.engine().events().recorded("store_flush").size(); };
+  h.engine().events().setRecording(true);
+  ASSERT_TRUE(st.flushChanges());
+  EXPECT_EQ(flushes(), 0u) << "nothing set";
+  EXPECT_FALSE(std::filesystem::exists(st.path()));
+  st.setDouble("SwitchAccess", 2);
+  ASSERT_TRUE(st.flushChanges());
+  EXPECT_EQ(flushes(), 1u);
+  ASSERT_TRUE(st.flushChanges());
+  EXPECT_EQ(flushes(), 1u) << "written already";
+  EventLog log;
+  {
+    Store again(st.path(), log);
+    EXPECT_DOUBLE_EQ(again.getDouble("SwitchAccess"), 2.0);
+  }
+  // A damaged file is set aside: the good lines it had go back under its name.
+  std::ofstream(st.path(), std::ios::app) << "garbage\x01\n";
+  {
+    Store damaged(st.path(), log);
+    EXPECT_FALSE(std::filesystem::exists(st.path()));
+    ASSERT_TRUE(damaged.flushChanges());
+  }
+  Store mended(st.path(), log);
+  EXPECT_DOUBLE_EQ(mended.getDouble("SwitchAccess"), 2.0);
+}
+
 TEST(Audio, IdsAreNeverReusedAndStopAfterTheEndDoesNothing) {
   Harness h;
   Audio& a = h.engine().audio();

@@ -729,8 +729,7 @@ TEST(Options, SwitchAccessIsAnOptionKeptInTheSettings) {
     o.switchStep = step;
     host::Session s(o, {1024, 768}, nullptr, [] {});
     s.launch();
-    s.engine().store().flush();
-    return s.engine().focus().switchAccess();
+    return s.engine().focus().switchAccess();  // kept as the session ends, unflushed by hand
   };
   EXPECT_EQ(startWith(std::nullopt), std::nullopt);
   EXPECT_EQ(startWith(2.0), 2.0);
@@ -823,6 +822,24 @@ TEST(Window, AControllerMappingsFileThatIsNoPlainFileIsPassedOver) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.err.find("ignoring the controller mappings"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+}
+
+// However a headless run ends, --switch is kept for the next start.
+TEST(Options, SwitchAccessIsKeptWhenAHeadlessRunEnds) {
+  TempDir tmp;
+  writeFile(tmp / "wait.txt", "wait 0.1\n");
+  writeFile(tmp / "quit.txt", "wait 0.1\nquit\nwait 5\n");
+  const std::vector<std::string> ends[] = {
+      {"--frames", "3"}, {"--script", tmp / "wait.txt"}, {"--script", tmp / "quit.txt"}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end[0] + " " + end[1]);
+    std::string data = tmp / ("data" + std::to_string(&end - ends));
+    std::vector<std::string> args{"--headless", "--switch", "2", "--data", data};
+    args.insert(args.end(), end.begin(), end.end());
+    Outcome run = runProgram(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(readFile(data + "/playdesk.store").find("SwitchAccess\t2\n"), std::string::npos);
+  }
 }
 
 TEST(SoundDevice, BrokenOrCutMp3sLeaveOnlyOurWarningsOnStderr) {

@@ -248,23 +248,27 @@ TEST_F(PresentTest, TheSurfaceRedrawsOnlyChangesYetShowsTheWholeFrame) {
   }
 }
 
-TEST_F(PresentTest, TheSameFrameAgainRepaintsTheLostPicture) {
+TEST_F(PresentTest, TheSurfaceDrawsItAllOnceTheWindowLostIt) {
   ASSERT_TRUE(window(200, 90));
   auto p = surfacePresenter(win_, {200, 90});
   ASSERT_TRUE(p);
   eng::Texture frame = pattern(64, 48);
-  p->present(frame, 1);
+  uint64_t n = 0;
+  p->present(frame, ++n);
   std::vector<uint32_t> whole = surfacePixels(win_);
-  // The window loses its picture; a frame with a small change draws only
-  // around the change...
+  // The window loses its picture (another window lay over it); the frames
+  // that follow, numbered on as the window numbers them, draw only what
+  // changed...
   SDL_Surface* s = SDL_GetWindowSurface(win_);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
   frame.pixels[size_t(10) * 64 + 10] = 0xff000000u;
-  p->present(frame, 2);
+  p->present(frame, ++n);
+  p->present(frame, ++n);
   EXPECT_EQ(shown(190, 80), 0xffffffu) << "drawn though unchanged";
   EXPECT_NE(shown(31, 19), 0xffffffu) << "the change is not shown";
-  // ...and presenting it again, as after an exposure, repaints it all.
-  p->present(frame, 2);
+  // ...until the window says it lost it: then it is all drawn again.
+  p->contentsLost();
+  p->present(frame, ++n);
   std::vector<uint32_t> repainted = surfacePixels(win_);
   ASSERT_EQ(repainted.size(), whole.size());
   size_t differ = 0;

@@ -335,3 +335,35 @@ TEST_F(WindowInputTest, TheClickThatActivatesTheWindowCounts) {
   }
   EXPECT_TRUE(keys_.empty());
 }
+
+TEST_F(WindowInputTest, WhatLosesTheWindowsPictureAsksForItWhole) {
+  struct Row {
+    const char* what;
+    SDL_Event e;
+    bool lost;
+  };
+  auto plain = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  const Row rows[] = {
+      {"uncovered", window(SDL_WINDOWEVENT_EXPOSED), true},
+      {"resized", window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), true},
+      {"restored", window(SDL_WINDOWEVENT_RESTORED), true},
+      {"maximised", window(SDL_WINDOWEVENT_MAXIMIZED), true},
+      {"shown", window(SDL_WINDOWEVENT_SHOWN), true},
+      {"on another display", window(SDL_WINDOWEVENT_DISPLAY_CHANGED, 1), true},
+      {"render targets reset", plain(SDL_RENDER_TARGETS_RESET), true},
+      {"graphics device reset", plain(SDL_RENDER_DEVICE_RESET), true},
+      {"moved", window(SDL_WINDOWEVENT_MOVED, 10, 10), false},
+      {"focus gained", window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+      {"the mouse moved", mouse(SDL_MOUSEMOTION, 300, 168), false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    input_.handle(r.e);
+    EXPECT_EQ(input_.takeExposed(), r.lost);
+    EXPECT_FALSE(input_.takeExposed()) << "once";
+  }
+}
