@@ -124,12 +124,13 @@ TEST_F(Lessons, EachScreenOpensFromTheHubWithItsTable) {
   }
 }
 
-// The odd spellings are the game's own; nobody "fixes" them by accident.
-TEST_F(Lessons, NamesAreShownLetterForLetter) {
+// Children learn to read from these: the names that once were misspelt are
+// shown as the voice says them.
+TEST_F(Lessons, NamesAreSpeltRight) {
   struct Row { std::function<std::shared_ptr<Scene>()> make; int item; const char* name; };
-  const Row rows[] = {{number_view::createScene, 19, "Ninetwen"},
-                      {Vehicle_view::createScene, 5, "Scoter"},
-                      {Fruit_view::createScene, 9, "Pipneaple"}};
+  const Row rows[] = {{number_view::createScene, 19, "Nineteen"},   {Vehicle_view::createScene, 5, "Scooter"},
+                      {Fruit_view::createScene, 2, "Banana"},       {Fruit_view::createScene, 4, "Strawberry"},
+                      {Fruit_view::createScene, 9, "Pineapple"}};
   for (const auto& r : rows) {
     LessonScreen* s = open(r.make());
     h->advance(0.6);
