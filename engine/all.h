@@ -4,7 +4,7 @@
 // The engine's folders, low to high; a file includes only its own folder and
 // the ones below it (tests/check_layers.cmake holds every include to this):
 // layers: base platform render audio scene action core
-//   base      geometry, colours, log, random source, event log
+//   base      geometry, colours, log, random source, event log, text runs
 //   platform  files, store, words, host methods (on base)
 //   render    textures, fonts, renderer, software device (reads files)
 //   audio     the audio front and its backends (reads files)
@@ -20,6 +20,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/text_runs.h"
 #include "engine/core/application.h"
 #include "engine/core/driver.h"
 #include "engine/core/engine.h"

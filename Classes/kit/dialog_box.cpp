@@ -120,12 +120,19 @@ void DialogBox::build() {
   float y = cardH / 2 - 60 - kTitleSize / 2;
   addText(card_, content_.title, kTitleSize, {93, 64, 55, 255}, {0, y}, cardW - 60);
   y -= kTitleSize / 2 + 30;
-  for (const std::string& line : content_.lines) {
-    addText(card_, line, kLineSize, {78, 52, 46, 255}, {0, y - kLineSize / 2}, cardW - 60);
+  for (size_t i = 0; i < content_.lines.size(); ++i) {
+    const std::string& line = content_.lines[i];
+    Label* l = addText(card_, line, kLineSize, {78, 52, 46, 255}, {0, y - kLineSize / 2}, cardW - 60);
+    if (static_cast<int>(i) == content_.pathLine) {
+      l->setRightToLeft(false);
+      float w = l->contentSize().width;
+      l->setScale(w > cardW - 60 ? (cardW - 60) / w : 1.0f);
+    }
     y -= kLineStep;
   }
 
   const float gap = perRow >= 3 ? kButtonGap / 2 : kButtonGap;  // three still fit the card
+  std::vector<Label*> words;
   for (int i = 0; i < count; ++i) {
     const BoxButton& b = content_.buttons[i];
     int row = i / perRow, inRow = std::min(perRow, count - row * perRow);
@@ -136,9 +143,18 @@ void DialogBox::build() {
     auto* s = card_->addChild(sprite);
     s->setPosition(-rowW / 2 + kButtonW / 2 + (i % perRow) * (kButtonW + gap), by);
     auto* l = addText(s, b.text, 46, {255, 255, 255, 255}, {kButtonW / 2, kButtonH / 2}, kButtonW - 30);
+    if (b.rightToLeft) l->setRightToLeft(b.rightToLeft);
     l->enableOutline({0, 0, 0, 90}, 2);
+    l->setScale(1);
+    words.push_back(l);
     buttons_.push_back(s);
   }
+  // The buttons' words at one size: a long one ("Português") shrinks the
+  // others with it rather than looking smaller than they do.
+  float fit = 1;
+  for (Label* l : words)
+    if (float w = l->contentSize().width; w > kButtonW - 30) fit = std::min(fit, (kButtonW - 30) / w);
+  for (Label* l : words) l->setScale(fit);
 
   card_->setScale(0.6f);
   card_->runAction(backOut(scaleTo(0.25, 1.0f)));

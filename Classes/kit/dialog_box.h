@@ -5,6 +5,7 @@
 // `back` button and Enter the `enter` button. One box at a time: a new one
 // replaces the open one. Pressing a button closes the box, then runs it.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct BoxButton {
   std::string text;
   eng::Color3 colour{67, 160, 71};
   std::function<void()> pressed;  // may be empty: the button only closes
+  std::optional<bool> rightToLeft = std::nullopt;  // its word's own direction; unset: the language's
 };
 
 struct BoxContent {
@@ -33,6 +35,7 @@ struct BoxContent {
   int back = -1;                   // the button the back key presses (-1: the last)
   double closeAfter = 0;           // seconds until it closes by itself; 0: never
   int perRow = 0;                  // buttons a row, rows top down; 0: one row
+  int pathLine = -1;               // the line that is a folder's path: left to right in every language
 };
 
 class DialogBox : public eng::Layer {

@@ -27,6 +27,7 @@ void saved(const eng::Notice& n) {
   BoxContent c;
   c.title = word("box.saved.title", "Your picture is saved!");
   c.lines = {word("box.saved.where", "You can find it in the folder"), n.text};
+  c.pathLine = 1;
   c.buttons = {{word("box.ok", "OK"), kGreen, nullptr}};
   c.closeAfter = 8;
   DialogBox::show(std::move(c));
@@ -49,6 +50,7 @@ void notSaved(const eng::Notice& n) {
     c.lines = {word("box.notsaved.nofolder", "There is no folder to keep pictures in.")};
   } else {
     c.lines = {word("box.notsaved.folder", "The folder could not take it:"), n.text};
+    c.pathLine = 1;
   }
   c.lines.push_back(word("box.notsaved.ask", "Ask a grown-up to have a look."));
   c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};

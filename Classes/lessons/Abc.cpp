@@ -14,6 +14,7 @@ const LessonTable& lesson() {
       .words = "lesson.abc",
       .monitorPos = {390.94f, 573.66f},
       .labelPos = {636.53f, 559.44f},
+      .besideDrawing = 491,  // the pack's letter pictures are 200 wide
       .grid = gridOf26(),
       .firstHitOnly = true,
       .monitorTap = true,

@@ -12,6 +12,7 @@ const LessonTable& lesson() {
       .words = "lesson.animal",
       .monitorPos = {425, 560},
       .labelPos = {626.81f, 562.37f},
+      .besideDrawing = 445,  // the animal fills x 245..445 of its 450-wide picture
       .grid = twoRows(5, 184, 161, 295, 180),
   };
   return table;

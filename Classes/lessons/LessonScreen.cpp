@@ -59,7 +59,7 @@ void LessonScreen::build() {
     mLabel->setTextColor({0, 0, 0, 255});
     mLabel->setPosition(mTable.labelPos);
     mLabel->setScale(0);
-    mLabel->runAction(scaleTo(0.2, labelScale()));
+    mLabel->runAction(scaleTo(0.2, fitLabel()));
   }
 
   for (int k = 1; k <= mTable.count; ++k) {
@@ -116,17 +116,25 @@ void LessonScreen::showItem(int k) {
 
 void LessonScreen::pop() {
   mMonitor->runAction(popIn());
-  mLabel->runAction(scaleTo(0.2, labelScale()));
+  mLabel->runAction(scaleTo(0.2, fitLabel()));
 }
 
 std::string LessonScreen::name(int k) const { return word(mTable.words, k, mTable.names.at(k - 1)); }
 
-// A long name in another language shrinks to stay on the monitor's screen
-// (x 176..848), centred where the table puts it.
-float LessonScreen::labelScale() const {
-  float room = 2 * std::min(mTable.labelPos.x - 186, 838 - mTable.labelPos.x);
-  float w = mLabel->contentSize().width;
-  return w > room && w > 0 ? room / w : 1.0f;
+// A name stays on the monitor's screen (x 176..848, less a margin) and clear
+// of the drawing beside it: a name too long for the table's place moves into
+// the middle of the room it has, and shrinks only when that room is too
+// small. Shrinking keeps a word whole, which reads better to a child learning
+// letters than a word cut onto two lines. Returns the scale.
+float LessonScreen::fitLabel() {
+  constexpr float kScreenLeft = 186, kScreenRight = 838, kGap = 16;
+  const float left = mTable.besideDrawing > 0 ? mTable.besideDrawing + kGap : kScreenLeft;
+  const float w = mLabel->contentSize().width, x = mTable.labelPos.x;
+  mLabel->setPosition(mTable.labelPos);
+  if (w <= 0 || w <= 2 * std::min(x - left, kScreenRight - x)) return 1.0f;
+  const float room = kScreenRight - left;
+  mLabel->setPosition({left + room / 2, mTable.labelPos.y});
+  return w > room ? room / w : 1.0f;
 }
 
 // The done mark stands for the wiggle; its last step makes the monitor live again.

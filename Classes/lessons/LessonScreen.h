@@ -19,6 +19,7 @@ struct LessonTable {
   const char* words = "";          // their keys in the word lists: words.1 ...
   eng::Vec2 monitorPos;
   eng::Vec2 labelPos;
+  float besideDrawing = 0;         // where the drawing ends on the right, when the name stands beside it
   std::vector<eng::Vec2> grid;     // button k sits at grid[k - 1]
 
   // Variants.
@@ -54,7 +55,7 @@ class LessonScreen : public ScreenLayer {
   void sayLetterPhrase(eng::Vec2 p);
   void pop();
   std::string name(int k) const;
-  float labelScale() const;
+  float fitLabel();
 
   const LessonTable& mTable;
   int mCurrent = 1;  // 0: no press pending

@@ -8,7 +8,7 @@ const LessonTable& lesson() {
       .pressedPicture = "Vehicle_Press_Btn_%d.png",
       .itemSound = "Vehicle%d.mp3",
       .count = 10,
-      .names = {"Helicopter", "Airplane", "Train", "Auto Rickshaw", "Scoter", "Ship", "Bus", "Car",
+      .names = {"Helicopter", "Airplane", "Train", "Auto Rickshaw", "Scooter", "Ship", "Bus", "Car",
                 "Truck", "Ambulance"},
       .words = "lesson.vehicle",
       .monitorPos = {495, 600},

@@ -10,7 +10,7 @@ const LessonTable& lesson() {
       .count = 26,
       .names = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
                 "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
-                "Seventeen", "Eighteen", "Ninetwen", "Twenty", "Twenty-one", "Twenty-two",
+                "Seventeen", "Eighteen", "Nineteen", "Twenty", "Twenty-one", "Twenty-two",
                 "Twenty-three", "Twenty-four", "Twenty-five", "Twenty-six"},
       .words = "lesson.number",
       .monitorPos = {495, 610},

@@ -116,7 +116,8 @@ void Main_Screen::chooseLanguage() {
                            Engine& e = *Engine::current();
                            setLanguage(e, code, true);
                            e.replaceScene(Main_Screen::createScene());
-                         }});
+                         },
+                         l.rightToLeft});
     if (code == now) c.enter = static_cast<int>(c.buttons.size()) - 1;
   }
   c.perRow = 3;

@@ -52,6 +52,53 @@ std::string FontCache::systemFontPath() {
 #endif
 }
 
+std::string FontCache::systemFontPathFor(char32_t c) {
+#if defined(__EMSCRIPTEN__)
+  (void)c;
+  return "";
+#else
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return "";
+  std::string path;
+  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
+  FcCharSet* chars = FcCharSetCreate();
+  if (want && chars && FcCharSetAddChar(chars, c)) {
+    FcPatternAddCharSet(want, FC_CHARSET, chars);
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* got = FcFontMatch(config, want, &result)) {
+      // The best match may still lack it: then there is none.
+      FcChar8* file = nullptr;
+      FcCharSet* has = nullptr;
+      if (FcPatternGetCharSet(got, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c) &&
+          FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(got);
+    }
+  }
+  if (chars) FcCharSetDestroy(chars);
+  if (want) FcPatternDestroy(want);
+  FcConfigDestroy(config);
+  return path;
+#endif
+}
+
+TTF_Font* FontCache::fallbackFor(char32_t c, int size, int outline) {
+  if (!ready_) return nullptr;
+  auto known = fallbackPaths_.find(c);
+  if (known == fallbackPaths_.end()) known = fallbackPaths_.emplace(c, systemFontPathFor(c)).first;
+  const std::string& path = known->second;
+  if (path.empty()) return nullptr;
+  std::string key = "system:" + path + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = open(path, size, nullptr);
+  if (font && outline > 0) TTF_SetFontOutline(font, outline);
+  fonts_[key] = font;
+  return font;
+}
+
 TTF_Font* FontCache::open(const std::string& path, int size, std::string* error) const {
   // The face is read from the descriptor that was checked, not the name again.
   int fd = openRegularFile(path, kMaxFontFileBytes, error);

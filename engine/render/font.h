@@ -4,6 +4,8 @@
 // is missing, too large, or opens but cannot draw letters (a cut-off file)
 // gives way to the next search folder's, then to the system's own sans-serif
 // font (through fontconfig), so labels and boxes always have their words.
+// A letter the font lacks (another script's) is drawn in a system font that
+// has it, found by fontconfig for that letter; a page has no system fonts.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,8 +31,15 @@ class FontCache {
   // How labels are shaped: the script's ISO 15924 code ("Latn", "Arab",
   // "Deva") and the direction. The fonts open again with it.
   void setShaping(const std::string& script, bool rightToLeft);
+  const std::string& script() const { return script_; }
+  bool rightToLeft() const { return rightToLeft_; }
+  // A system font that has the letter c, at that size and outline; null
+  // when none has it.
+  TTF_Font* fallbackFor(char32_t c, int size, int outline = 0);
   // The system's sans-serif font file, "" when there is none.
   static std::string systemFontPath();
+  // The file of a system font that has the letter c, "" when there is none.
+  static std::string systemFontPathFor(char32_t c);
 
  private:
   TTF_Font* open(const std::string& path, int size, std::string* error) const;
@@ -41,6 +50,7 @@ class FontCache {
   bool rightToLeft_ = false;
   std::optional<std::string> system_;  // looked up once, when first needed
   std::unordered_map<std::string, TTF_Font*> fonts_;
+  std::unordered_map<char32_t, std::string> fallbackPaths_;  // "" when none has the letter
 };
 
 }  // namespace eng

@@ -2,9 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/base/text_runs.h"
 #include "engine/scene/services.h"
 #include "engine/platform/files.h"
 #include "engine/render/font.h"
@@ -37,6 +39,46 @@ void blitOver(Texture& dst, SDL_Surface* src, int ox, int oy) {
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
 }
+// Marks and joiners stay in the font of the letter they belong to; spaces
+// too, so a fallback run is not cut at every word.
+bool followsItsLetter(char32_t c) {
+  std::string s = scriptOf(c);
+  return s == "Zinh" || c == 0x200c || c == 0x200d || c == ' ';
+}
+
+struct FontPiece {
+  std::u32string text;
+  TTF_Font* font = nullptr;  // null: the label's own
+  char32_t first = 0;        // the letter the fallback was found for
+};
+
+// A run cut where the font that has its letters changes.
+std::vector<FontPiece> byFont(FontCache& fonts, TTF_Font* own, const std::u32string& run, int px) {
+  std::vector<FontPiece> out;
+  std::u32string leading;  // spaces before the first letter go with it
+  for (char32_t c : run) {
+    if (out.empty() && followsItsLetter(c)) {
+      leading += c;
+      continue;
+    }
+    TTF_Font* f = nullptr;
+    if (!out.empty() && followsItsLetter(c)) f = out.back().font;
+    else if (!TTF_GlyphIsProvided32(own, c) && c > 0x7f) f = fonts.fallbackFor(c, px);
+    if (out.empty() || out.back().font != f) out.push_back({std::move(leading), f, c});
+    leading.clear();
+    out.back().text += c;
+  }
+  if (out.empty() && !leading.empty()) out.push_back({leading, nullptr, 0});
+  return out;
+}
+
+void shapeAs(TTF_Font* f, bool rightToLeft, const std::string& script) {
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+  TTF_SetFontDirection(f, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(f, script.c_str());
+#endif
+}
+
 }  // namespace
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float size) {
@@ -65,33 +107,84 @@ void Label::enableOutline(Color4 color, int width) {
   render();
 }
 
+void Label::setRightToLeft(std::optional<bool> rightToLeft) {
+  rightToLeft_ = rightToLeft;
+  render();
+}
+
 void Label::render() {
   noteChange();
   texture_.reset();
+  pieces_.clear();
   setContentSize({});
   SceneServices* e = SceneServices::current();
   if (!e || text_.empty()) return;
+  FontCache& fonts = e->fonts();
   int px = std::max(1, static_cast<int>(std::lround(size_)));
-  TTF_Font* font = e->fonts().get(font_, px);
-  if (!font) return;
-  SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
-  SDL_Surface* body = TTF_RenderUTF8_Blended(font, text_.c_str(), fg);
-  if (!body) return;
-  SDL_Surface* edge = nullptr;
-  if (outline_ > 0) {
-    if (TTF_Font* of = e->fonts().get(font_, px, outline_)) {
-      SDL_Color oc{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
-      edge = TTF_RenderUTF8_Blended(of, text_.c_str(), oc);
+  TTF_Font* own = fonts.get(font_, px);
+  if (!own) return;
+  TTF_Font* ownEdge = outline_ > 0 ? fonts.get(font_, px, outline_) : nullptr;
+  const SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
+  const SDL_Color oc{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
+
+  struct Drawn {
+    SDL_Surface* body;
+    SDL_Surface* edge;
+    int ascent;
+  };
+  std::vector<Drawn> drawn;
+  int x = 0;
+  laidOutRightToLeft_ = rightToLeft_.value_or(fonts.rightToLeft());
+  for (const TextRun& run : visualRuns(text_, laidOutRightToLeft_)) {
+    std::vector<FontPiece> parts = byFont(fonts, own, decodeUtf8(run.text), px);
+    // A right-to-left run's pieces stand right to left.
+    if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
+    for (const FontPiece& part : parts) {
+      TTF_Font* f = part.font ? part.font : own;
+      TTF_Font* fe = !ownEdge ? nullptr : part.font ? fonts.fallbackFor(part.first, px, outline_) : ownEdge;
+      std::string text = encodeUtf8(part.text);
+      shapeAs(f, run.rightToLeft, run.script);
+      SDL_Surface* body = TTF_RenderUTF8_Blended(f, text.c_str(), fg);
+      if (!body) continue;
+      SDL_Surface* edge = nullptr;
+      if (fe) {
+        shapeAs(fe, run.rightToLeft, run.script);
+        edge = TTF_RenderUTF8_Blended(fe, text.c_str(), oc);
+      }
+      drawn.push_back({body, edge, TTF_FontAscent(f)});
+      pieces_.push_back({text, run.rightToLeft, run.script, part.font != nullptr, x, body->w});
+      x += body->w;
+    }
+  }
+  if (drawn.empty()) return;
+  // One baseline for every piece, whatever its font; an outline around each.
+  int ascent = 0;
+  for (const Drawn& d : drawn) ascent = std::max(ascent, d.ascent);
+  const int in = outline_ > 0 && drawn.front().edge ? outline_ : 0;  // the body sits inside its outline
+  int width = 0, height = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& d = drawn[i];
+    int top = ascent - d.ascent;
+    width = std::max(width, pieces_[i].x + in + d.body->w);
+    height = std::max(height, top + in + d.body->h);
+    if (d.edge) {
+      width = std::max(width, pieces_[i].x + d.edge->w);
+      height = std::max(height, top + d.edge->h);
     }
   }
   auto tex = std::make_shared<Texture>();
-  tex->width = edge ? edge->w : body->w;
-  tex->height = edge ? edge->h : body->h;
+  tex->width = width;
+  tex->height = height;
   tex->pixels.assign(static_cast<size_t>(tex->width) * tex->height, 0);
-  if (edge) blitOver(*tex, edge, 0, 0);
-  blitOver(*tex, body, edge ? outline_ : 0, edge ? outline_ : 0);
-  if (edge) SDL_FreeSurface(edge);
-  SDL_FreeSurface(body);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    int top = ascent - drawn[i].ascent;
+    if (drawn[i].edge) blitOver(*tex, drawn[i].edge, pieces_[i].x, top);
+    blitOver(*tex, drawn[i].body, pieces_[i].x + in, top + in);
+  }
+  for (Drawn& d : drawn) {
+    if (d.edge) SDL_FreeSurface(d.edge);
+    SDL_FreeSurface(d.body);
+  }
   texture_ = std::move(tex);
   setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
 }

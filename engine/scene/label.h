@@ -1,8 +1,14 @@
 #pragma once
 // Text in a TrueType font by file name and size. The content size is the
-// size of the rendered text.
+// size of the rendered text. A line of mixed directions is cut into runs
+// (engine/base/text_runs.h), each shaped in its own direction and script and
+// drawn in the font that has its letters (the system's for another script),
+// all on one baseline. The paragraph's direction is the language's unless
+// the label is told its own (a language's name in the chooser).
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/render/texture.h"
@@ -21,6 +27,20 @@ class Label : public Node {
   Color4 textColor() const { return textColor_; }
   void setTextColor(Color4 c);
   void enableOutline(Color4 color, int width);
+  // The paragraph's direction; unset: the running language's.
+  void setRightToLeft(std::optional<bool> rightToLeft);
+  // The paragraph's direction it was laid out in.
+  bool rightToLeft() const { return laidOutRightToLeft_; }
+  // How the text was laid out: its runs, leftmost first, and where each
+  // starts in the texture (tests read the order).
+  struct Piece {
+    std::string text;
+    bool rightToLeft = false;
+    std::string script;
+    bool systemFont = false;  // a fallback font drew it
+    int x = 0, width = 0;
+  };
+  const std::vector<Piece>& pieces() const { return pieces_; }
   // The rendered text (null for empty text or a missing font).
   const TexturePtr& texture() const { return texture_; }
 
@@ -36,6 +56,9 @@ class Label : public Node {
   Color4 textColor_{255, 255, 255, 255};
   Color4 outlineColor_{0, 0, 0, 255};
   int outline_ = 0;
+  std::optional<bool> rightToLeft_;
+  bool laidOutRightToLeft_ = false;
+  std::vector<Piece> pieces_;
   TexturePtr texture_;
 };
 

@@ -148,25 +148,25 @@ TEST_F(Folders, AWordListPastItsSizeIsRefusedAndALongWordIsCut) {
 
 namespace {
 
-// The language's direction reaches the labels: "AV" set right to left puts
-// the V first, so the picture is not the one set left to right.
+// The language's direction reaches the labels as their paragraph's, and a
+// Latin word keeps its own order inside it: "AV" reads "AV" in both.
 TEST_F(Folders, LabelsAreShapedInTheLanguagesDirection) {
   eng::EngineConfig config;
   config.resourceDirs = {PLAYDESK_PACK_DIR};
   config.writableDir = (root / "data").string();
   eng::Engine engine(std::move(config));
-  auto rendered = [] {
+  auto rendered = [](bool rightToLeft) {
     auto label = eng::Label::create("AV", "ARLRDBD.TTF", 60);
+    EXPECT_EQ(label->rightToLeft(), rightToLeft);
     return label->texture();
   };
-  auto ltr = rendered();
-  engine.setLanguage("", "Latn", true);
-  auto rtl = rendered();
+  auto ltr = rendered(false);
+  engine.setLanguage("", "Hebr", true);
+  auto rtl = rendered(true);
   engine.setLanguage("", "Latn", false);
-  auto again = rendered();
+  auto again = rendered(false);
   ASSERT_TRUE(ltr && rtl && again);
-  EXPECT_EQ(ltr->width, rtl->width);
-  EXPECT_NE(ltr->pixels, rtl->pixels);
+  EXPECT_EQ(ltr->pixels, rtl->pixels) << "not set backwards";
   EXPECT_EQ(ltr->pixels, again->pixels);
 }
 

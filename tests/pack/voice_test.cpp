@@ -103,7 +103,7 @@ TEST(Voice, EverySpokenFileIsClearTrimmedAndAtThePacksLevel) {
 
 // What the voice says, phone by phone (festival's US phones), for the words a
 // child learns from: the letters by their names, the numbers, the signs, the
-// body parts, and the names the screens spell otherwise ("Ninetwen").
+// body parts, and a few longer names.
 TEST(Voice, LettersNumbersAndSignsAreTheWordsAChildShouldHear) {
   std::map<std::string, std::string> said;
   pg::Coprocess packgen({PLAYDESK_PACKGEN, "--phones"});
@@ -137,9 +137,9 @@ TEST(Voice, LettersNumbersAndSignsAreTheWordsAChildShouldHear) {
       {"BodyParts_4.mp3", "t ah m iy"},    {"BodyParts_5.mp3", "aa r m"},  {"BodyParts_6.mp3", "t iy th"},
       {"BodyParts_7.mp3", "n ow z"},       {"BodyParts_8.mp3", "m aw th"}, {"BodyParts_9.mp3", "hh ae n d"},
       {"BodyParts_10.mp3", "n iy"},        {"BodyParts_11.mp3", "l eh g"}, {"BodyParts_12.mp3", "f uh t"},
-      {"Vehicle5.mp3", "s k uw t er"},     // shown "Scoter"
-      {"Fruit_4.mp3", "s t r ao b eh r iy"},  // shown "Strobbery"
-      {"Fruit_9.mp3", "p ay n ae p ax l"},    // shown "Pipneaple"
+      {"Vehicle5.mp3", "s k uw t er"},
+      {"Fruit_4.mp3", "s t r ao b eh r iy"},
+      {"Fruit_9.mp3", "p ay n ae p ax l"},
       {"Fruit_10.mp3", "p aa m ax g r ae n ax t"},
   };
   for (const auto& [file, phones] : words) EXPECT_EQ(said[file], phones) << file;

@@ -62,17 +62,17 @@ inline constexpr std::array<Colour, 12> kColours = {{
 inline constexpr std::array<Item, 10> kVehicles = {{
     {"Helicopter", "helicopter", "Helicopter"}, {"Airplane", "airplane", "Airplane"},
     {"Train", "train", "Train"},                {"Auto Rickshaw", "auto rickshaw", "Auto rickshaw"},
-    {"Scoter", "scooter", "Scooter"},           {"Ship", "ship", "Ship"},
+    {"Scooter", "scooter", "Scooter"},           {"Ship", "ship", "Ship"},
     {"Bus", "bus", "Bus"},                      {"Car", "car", "Car"},
     {"Truck", "truck", "Truck"},                {"Ambulance", "ambulance", "Ambulance"},
 }};
 
 inline constexpr std::array<Item, 10> kFruits = {{
-    {"Apple", "apple", "Apple"},       {"banana", "banana", "Banana"},
-    {"Cherry", "cherry", "Cherry"},    {"Strobbery", "strawberry", "Strawberry"},
+    {"Apple", "apple", "Apple"},       {"Banana", "banana", "Banana"},
+    {"Cherry", "cherry", "Cherry"},    {"Strawberry", "strawberry", "Strawberry"},
     {"Grapes", "grapes", "Grapes"},    {"Guava", "guava", "Guava"},
     {"Mango", "mango", "Mango"},       {"Orange", "orange", "Orange"},
-    {"Pipneaple", "pineapple", "Pineapple"}, {"Pomegranate", "pomegranate", "Pomegranate"},
+    {"Pineapple", "pineapple", "Pineapple"}, {"Pomegranate", "pomegranate", "Pomegranate"},
 }};
 
 inline constexpr std::array<Item, 10> kAnimals = {{

@@ -5,6 +5,10 @@ namespace pg {
 
 Language german() {
   Language l{"de", {"German", "", 1, {"-v", "de+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
+  // The loanwords and "Rakete" as Germans say them; where a spelling cannot
+  // move the stress, the voice is given its phones (the space ends them).
+  l.voice.respell = {{"Clown", "Klaun"}, {"Joghurt", "Jogurt"}, {"Orange", "[[o:R'aNS@]] "},
+                     {"Rakete", "[[Ra'ke:t@]] "}};
   l.letters({{"Apfel", "apple"}, {"Banane", "banana"}, {"Clown", "clown"}, {"Delfin", "dolphin"},
              {"Elefant", "elephant"}, {"Fisch", "fish"}, {"Giraffe", "giraffe"}, {"Hut", "hat"},
              {"Iglu", "igloo"}, {"Joghurt", "yogurt"}, {"Katze", "cat"}, {"Löwe", "lion"},
@@ -38,7 +42,7 @@ Language german() {
   l.row("picture.tagline", "lernen und spielen");
   l.row("picture.code", "DE");
   l.list("picture.hub", {"ABC", "123", "Formen", "Farben", "Fahrzeuge", "Obst", "Tiere", "Ballons", "Klavier",
-                         "Malen", "Schatten", "Memo", "Puzzle", "Körper", "Obst schneiden", "Autorennen",
+                         "Malen", "Schatten", "Memory", "Puzzle", "Körper", "Obst schneiden", "Autorennen",
                          "Paare", "Rechnen", "Straßen", "Mehr"});
   l.row("picture.math.count", "Zählen");
   l.row("picture.math.build", "Bauen");
@@ -56,7 +60,7 @@ Language german() {
   l.row("box.notsaved.title", "Das Bild wurde nicht gespeichert");
   l.row("box.notsaved.nofolder", "Es gibt keinen Ordner für Bilder.");
   l.row("box.notsaved.folder", "Der Ordner konnte es nicht aufnehmen:");
-  l.row("box.notsaved.ask", "Bitte einen Erwachsenen, nachzusehen.");
+  l.row("box.notsaved.ask", "Frag einen Erwachsenen um Hilfe.");
   l.row("box.about.version", "Version");
   l.row("box.about.what", "Ein Spielzeugcomputer zum Lernen und Spielen.");
   l.row("box.about.font", "Buchstaben: die Schrift Comfortaa, von Johan Aakerlund,");

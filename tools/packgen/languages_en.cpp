@@ -23,7 +23,7 @@ Language english_words() {
   }
   l.list("lesson.number", {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
                            "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
-                           "Seventeen", "Eighteen", "Ninetwen", "Twenty", "Twenty-one", "Twenty-two",
+                           "Seventeen", "Eighteen", "Nineteen", "Twenty", "Twenty-one", "Twenty-two",
                            "Twenty-three", "Twenty-four", "Twenty-five", "Twenty-six"});
   items(l, "lesson.shape", kShapes);
   items(l, "lesson.vehicle", kVehicles);

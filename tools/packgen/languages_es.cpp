@@ -11,7 +11,7 @@ Language spanish() {
              {"Manzana", "apple"}, {"Nido", "nest"}, {"Oveja", "sheep"}, {"Pato", "duck"},
              {"Queso", "cheese"}, {"Reina", "queen"}, {"Sol", "sun"}, {"Tren", "train"},
              {"Uvas", "grapes"}, {"Vaca", "cow"}, {"Wafle", "waffle"}, {"Xilófono", "xylophone"},
-             {"Yate", "yacht"}, {"Zanahoria", "carrot"}});
+             {"Yoyó", "yoyo"}, {"Zanahoria", "carrot"}});
   l.list("lesson.number", {"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Diez",
                            "Once", "Doce", "Trece", "Catorce", "Quince", "Dieciséis", "Diecisiete", "Dieciocho",
                            "Diecinueve", "Veinte", "Veintiuno", "Veintidós", "Veintitrés", "Veinticuatro",
@@ -28,10 +28,10 @@ Language spanish() {
                            "Mono"});
   l.list("body", {"Pelo", "Ojo", "Oreja", "Barriga", "Brazo", "Dientes", "Nariz", "Boca", "Mano", "Rodilla",
                   "Pierna", "Pie"});
-  l.row("say.cheer", "¡Hurra! ¡Lo lograste!");
+  l.row("say.cheer", "¡Hurra! ¡Lo has conseguido!");
   l.row("say.yes", "¡Sí!");
   l.row("say.letter", "{L}, de {W}");
-  l.row("say.equals", "igual a");
+  l.row("say.equals", "es igual a");
   l.row("say.plus", "más");
   l.row("say.minus", "menos");
   l.row("picture.play", "Jugar");
@@ -42,7 +42,7 @@ Language spanish() {
                          "Parejas", "Mates", "Caminos", "Más"});
   l.row("picture.math.count", "Contar");
   l.row("picture.math.build", "Construir");
-  l.row("picture.math.quiz", "Prueba");
+  l.row("picture.math.quiz", "Adivina");
   l.row("picture.jigsaw", "Puzle");
   l.list("picture.note", {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si", "Do"});
   l.row("box.leave.title", "¿Salir de Playdesk?");

@@ -5,13 +5,17 @@ namespace pg {
 
 Language french() {
   Language l{"fr", {"French", "", 1, {"-v", "fr-fr+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
+  // Words the voice would say as English, or as "no more" ("plus" in a sum
+  // is [plys]).
+  l.voice.respell = {{"Igloo", "Iglou"}, {"Scooter", "Scouteur"}, {"Tuk", "Touk"}, {"tuk", "touk"}};
+  l.said["say.plus"] = "plusse";
   l.letters({{"Ananas", "pineapple"}, {"Banane", "banana"}, {"Chat", "cat"}, {"Dauphin", "dolphin"},
              {"Éléphant", "elephant"}, {"Fleur", "flower"}, {"Girafe", "giraffe"}, {"Hélicoptère", "helicopter"},
              {"Igloo", "igloo"}, {"Jambe", "leg"}, {"Kangourou", "kangaroo"}, {"Lion", "lion"},
              {"Maison", "house"}, {"Nid", "nest"}, {"Orange", "orange"}, {"Pomme", "apple"},
              {"Quille", "skittle"}, {"Reine", "queen"}, {"Soleil", "sun"}, {"Tigre", "tiger"},
              {"Usine", "factory"}, {"Vache", "cow"}, {"Wagon", "wagon"}, {"Xylophone", "xylophone"},
-             {"Yacht", "yacht"}, {"Zèbre", "zebra"}});
+             {"Yaourt", "yogurt"}, {"Zèbre", "zebra"}});
   l.list("lesson.number", {"Un", "Deux", "Trois", "Quatre", "Cinq", "Six", "Sept", "Huit", "Neuf", "Dix",
                            "Onze", "Douze", "Treize", "Quatorze", "Quinze", "Seize", "Dix-sept", "Dix-huit",
                            "Dix-neuf", "Vingt", "Vingt et un", "Vingt-deux", "Vingt-trois", "Vingt-quatre",
@@ -20,7 +24,7 @@ Language french() {
                           "Rectangle", "Cœur", "Croix", "Triangle"});
   l.list("colour", {"Rouge", "Orange", "Jaune", "Vert", "Bleu", "Violet", "Rose", "Marron", "Noir", "Blanc",
                     "Gris", "Bleu ciel"});
-  l.list("lesson.vehicle", {"Hélicoptère", "Avion", "Train", "Rickshaw", "Scooter", "Bateau", "Bus", "Voiture",
+  l.list("lesson.vehicle", {"Hélicoptère", "Avion", "Train", "Tuk-tuk", "Scooter", "Bateau", "Bus", "Voiture",
                             "Camion", "Ambulance"});
   l.list("lesson.fruit", {"Pomme", "Banane", "Cerise", "Fraise", "Raisin", "Goyave", "Mangue", "Orange",
                           "Ananas", "Grenade"});
@@ -55,7 +59,7 @@ Language french() {
   l.row("box.recovered.where", "Playdesk s'est fermé pendant l'enregistrement. Il est dans le dossier");
   l.row("box.notsaved.title", "Le dessin n'a pas été enregistré");
   l.row("box.notsaved.nofolder", "Il n'y a pas de dossier pour ranger les dessins.");
-  l.row("box.notsaved.folder", "Le dossier n'a pas pu le prendre :");
+  l.row("box.notsaved.folder", "Il n'a pas pu être enregistré dans le dossier :");
   l.row("box.notsaved.ask", "Demande à un grand de regarder.");
   l.row("box.about.version", "Version");
   l.row("box.about.what", "Un ordinateur jouet pour apprendre et jouer.");

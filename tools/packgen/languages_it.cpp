@@ -7,6 +7,8 @@ namespace pg {
 
 Language italian() {
   Language l{"it", {"Italian", "lp_diphone", 1, {"-v", "it+f3", "-s", "130", "-p", "60"}, {}, true}, {}, {}};
+  // J is "i lunga" in Italian schools; "Scooter" is said the Italian way.
+  l.voice.respell = {{"J", "i lunga"}, {"Scooter", "Scùter"}};
   l.letters({{"Albero", "tree"}, {"Balena", "whale"}, {"Cane", "dog"}, {"Delfino", "dolphin"},
              {"Elefante", "elephant"}, {"Fragola", "strawberry"}, {"Gatto", "cat"}, {"Hamburger", "hamburger"},
              {"Iglù", "igloo"}, {"Jet", "airplane"}, {"Kiwi", "kiwi"}, {"Leone", "lion"},
@@ -61,7 +63,7 @@ Language italian() {
   l.row("box.recovered.where", "Playdesk si è chiuso mentre lo salvava. È nella cartella");
   l.row("box.notsaved.title", "Il disegno non è stato salvato");
   l.row("box.notsaved.nofolder", "Non c'è una cartella per i disegni.");
-  l.row("box.notsaved.folder", "La cartella non ha potuto prenderlo:");
+  l.row("box.notsaved.folder", "Non è stato possibile salvarlo nella cartella:");
   l.row("box.notsaved.ask", "Chiedi a un grande di dare un'occhiata.");
   l.row("box.about.version", "Versione");
   l.row("box.about.what", "Un computer giocattolo per imparare e giocare.");

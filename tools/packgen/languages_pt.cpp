@@ -5,13 +5,15 @@ namespace pg {
 
 Language portuguese() {
   Language l{"pt", {"Portuguese", "", 1, {"-v", "pt-br+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
-  l.letters({{"Avião", "airplane"}, {"Banana", "banana"}, {"Casa", "house"}, {"Dente", "teeth"},
+  // "Olho" the eye has the closed o; the voice reads it as the verb's open one.
+  l.voice.respell = {{"Olho", "Ôlho"}};
+  l.letters({{"Avião", "airplane"}, {"Banana", "banana"}, {"Casa", "house"}, {"Dentes", "teeth"},
              {"Elefante", "elephant"}, {"Flor", "flower"}, {"Gato", "cat"}, {"Helicóptero", "helicopter"},
              {"Iglu", "igloo"}, {"Joaninha", "ladybug"}, {"Kiwi", "kiwi"}, {"Leão", "lion"},
              {"Maçã", "apple"}, {"Navio", "ship"}, {"Ovelha", "sheep"}, {"Pato", "duck"},
              {"Queijo", "cheese"}, {"Rainha", "queen"}, {"Sol", "sun"}, {"Tigre", "tiger"},
-             {"Uva", "grapes"}, {"Vaca", "cow"}, {"Waffle", "waffle"}, {"Xilofone", "xylophone"},
-             {"Yorkshire", "dog"}, {"Zebra", "zebra"}});
+             {"Uvas", "grapes"}, {"Vaca", "cow"}, {"Waffle", "waffle"}, {"Xilofone", "xylophone"},
+             {"Yorkshire", "yorkshire"}, {"Zebra", "zebra"}});
   l.list("lesson.number", {"Um", "Dois", "Três", "Quatro", "Cinco", "Seis", "Sete", "Oito", "Nove", "Dez",
                            "Onze", "Doze", "Treze", "Catorze", "Quinze", "Dezesseis", "Dezessete", "Dezoito",
                            "Dezenove", "Vinte", "Vinte e um", "Vinte e dois", "Vinte e três", "Vinte e quatro",
@@ -20,18 +22,18 @@ Language portuguese() {
                           "Retângulo", "Coração", "Cruz", "Triângulo"});
   l.list("colour", {"Vermelho", "Laranja", "Amarelo", "Verde", "Azul", "Roxo", "Rosa", "Marrom", "Preto",
                     "Branco", "Cinza", "Azul-claro"});
-  l.list("lesson.vehicle", {"Helicóptero", "Avião", "Trem", "Tuk-tuk", "Lambreta", "Navio", "Ônibus", "Carro",
+  l.list("lesson.vehicle", {"Helicóptero", "Avião", "Trem", "Tuk-tuk", "Moto", "Navio", "Ônibus", "Carro",
                             "Caminhão", "Ambulância"});
   l.list("lesson.fruit", {"Maçã", "Banana", "Cereja", "Morango", "Uvas", "Goiaba", "Manga", "Laranja",
                           "Abacaxi", "Romã"});
-  l.list("lesson.animal", {"Leão", "Gato", "Tigre", "Porco", "Veado", "Cachorro", "Ovelha", "Elefante", "Vaca",
+  l.list("lesson.animal", {"Leão", "Gato", "Tigre", "Porco", "Cervo", "Cachorro", "Ovelha", "Elefante", "Vaca",
                            "Macaco"});
   l.list("body", {"Cabelo", "Olho", "Orelha", "Barriga", "Braço", "Dentes", "Nariz", "Boca", "Mão", "Joelho",
                   "Perna", "Pé"});
   l.row("say.cheer", "Viva! Você conseguiu!");
   l.row("say.yes", "Isso!");
   l.row("say.letter", "{L}, de {W}");
-  l.row("say.equals", "igual a");
+  l.row("say.equals", "é igual a");
   l.row("say.plus", "mais");
   l.row("say.minus", "menos");
   l.row("picture.play", "Jogar");

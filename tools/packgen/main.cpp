@@ -90,6 +90,14 @@ bool copy(const char* from, const fs::path& to) {
   return !ec;
 }
 
+constexpr const char* kUsage =
+    "usage: packgen OUT_DIR [--pictures | --sounds] [--list]\n"
+    "       packgen --icons OUT_DIR\n"
+    "       packgen --phones\n"
+    "Writes the resource pack into OUT_DIR (only its pictures or its sounds when asked);\n"
+    "--list names every file instead, --icons writes the application icons and\n"
+    "--phones lists what each spoken sound says, phone by phone.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,12 +105,25 @@ int main(int argc, char** argv) {
   bool pictures = true, sounds = true, list = false, icons = false, phones_only = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a == "--pictures") sounds = false;
     else if (a == "--sounds") pictures = false;
     else if (a == "--list") list = true;
     else if (a == "--icons") icons = true;
     else if (a == "--phones") phones_only = true;
-    else out = a;
+    else if (a.size() > 1 && a[0] == '-') {
+      // Never a folder name: "--hlep" must not start writing a pack there.
+      std::fprintf(stderr, "packgen: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    } else if (!out.empty()) {
+      std::fprintf(stderr, "packgen: one output folder, not %s and %s\n%s", out.c_str(), a.c_str(), kUsage);
+      return 2;
+    } else {
+      out = a;
+    }
   }
   if (icons) {
     if (out.empty() || !write_icons(out)) return out.empty() ? 2 : 1;
@@ -140,7 +161,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: packgen OUT_DIR [--pictures | --sounds] [--list]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   fs::path dir = out, tmp = dir / ".tmp";

@@ -173,6 +173,37 @@ void sausage(Art& a) {
   a.svg("M-40,0 C-28,-8 -16,8 -4,0 C8,-8 20,8 32,0").stroke(kYellow, 3.5);
 }
 
+// A yo-yo on its string: two round halves seen from the side, the string
+// looped round the finger at the top.
+void yoyo(Art& a) {
+  a.line(0, -46, 0, -2, kInk, 2.5);
+  a.circle(0, -46, 5).fill(kSkin);
+  a.circle(0, 12, 36).fill(kRed);
+  a.circle(0, 12, 24).fill_flat(rgb(0xef5350));
+  a.circle(0, 12, 24);
+  outline(a);
+  a.circle(0, 12, 8).fill(kYellow);
+  a.ellipse(-14, -4, 8, 4, -40).shade(kWhite, 0.5);
+}
+
+// The little long-haired terrier: steel-blue back, tan face and paws, a bow
+// holding the top-knot up. Not the plain dog: Brazilian children know the breed.
+void yorkshire(Art& a) {
+  const Rgb tan = rgb(0xd9a566), steel = rgb(0x607d8b);
+  a.svg("M-34,40 C-40,10 -30,-8 0,-8 C30,-8 40,10 34,40 Z").fill(steel);
+  for (double x : {-22.0, -8.0, 8.0, 22.0}) a.ellipse(x, 40, 7, 5).fill(tan);
+  a.svg("M-26,-10 L-34,-38 L-14,-24 Z").fill(tan);
+  a.svg("M26,-10 L34,-38 L14,-24 Z").fill(tan);
+  a.svg("M-24,-20 C-26,4 -16,18 0,20 C16,18 26,4 24,-20 C14,-30 -14,-30 -24,-20 Z").fill(tan);
+  a.svg("M-20,8 C-16,24 -6,28 0,22 C6,28 16,24 20,8 C10,16 -10,16 -20,8 Z").fill_flat(rgb(0xc28a4c));
+  a.svg("M-10,-26 L-16,-38 L0,-32 L16,-38 L10,-26 L0,-30 Z").fill(kPink);
+  a.circle(0, -31, 3.5).fill(rgb(0xec407a));
+  a.ellipse(0, 4, 5, 4).ink();
+  dot_eye(a, -9, -10, 3.5);
+  dot_eye(a, 9, -10, 3.5);
+  smile(a, 0, 9, 4, 2);
+}
+
 }  // namespace
 
 const ObjectTable& word_objects() {
@@ -181,7 +212,7 @@ const ObjectTable& word_objects() {
       {"cheese", cheese},   {"waffle", waffle},       {"yogurt", yogurt},       {"volcano", volcano},
       {"skittle", skittle}, {"factory", factory},     {"wagon", wagon},         {"carrot", carrot},
       {"clown", clown},     {"jellyfish", jellyfish}, {"clock", clock},         {"hamburger", hamburger},
-      {"sausage", sausage},
+      {"sausage", sausage}, {"yoyo", yoyo},         {"yorkshire", yorkshire},
   };
   return t;
 }

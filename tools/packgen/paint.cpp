@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/text_runs.h"
 #include "font.h"
 
 namespace pg {
@@ -227,13 +228,22 @@ void soft_disc(cairo_t* cr, double size, double solid) {
 namespace {
 thread_local TextShaping tShaping;
 
-// The glyphs of s at `size`, shaped, from the origin along the baseline.
-std::vector<cairo_glyph_t> shaped(std::string_view s, double size) {
-  hb_font_t* font = game_shaper();
+// Glyphs of one font along the baseline.
+struct GlyphRun {
+  const Face* face;
+  std::vector<cairo_glyph_t> glyphs;
+  size_t run = 0;  // the bidirectional run it belongs to
+};
+
+// The glyphs of one run of one face, shaped in its direction and script,
+// from x along the baseline; returns the x after it.
+double shape_into(std::vector<GlyphRun>& out, const Face& face, const std::string& s, bool rtl,
+                  const std::string& script, double size, double x) {
+  hb_font_t* font = face.shaper;
   hb_buffer_t* buf = hb_buffer_create();
   hb_buffer_add_utf8(buf, s.data(), static_cast<int>(s.size()), 0, static_cast<int>(s.size()));
-  hb_buffer_set_direction(buf, tShaping.right_to_left ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  hb_buffer_set_script(buf, hb_script_from_string(tShaping.script.c_str(), -1));
+  hb_buffer_set_direction(buf, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_script(buf, hb_script_from_string(script.c_str(), -1));
   hb_buffer_set_language(buf, hb_language_from_string(tShaping.language.c_str(), -1));
   hb_shape(font, buf, nullptr, 0);
   unsigned n = 0;
@@ -242,20 +252,69 @@ std::vector<cairo_glyph_t> shaped(std::string_view s, double size) {
   int x_scale = 0, y_scale = 0;
   hb_font_get_scale(font, &x_scale, &y_scale);
   const double k = size / (x_scale > 0 ? x_scale : 1000);
-  std::vector<cairo_glyph_t> glyphs(n);
-  double x = 0, y = 0;
+  GlyphRun run{&face, std::vector<cairo_glyph_t>(n), 0};
+  double y = 0;
   for (unsigned i = 0; i < n; ++i) {
-    glyphs[i] = {info[i].codepoint, x + pos[i].x_offset * k, y - pos[i].y_offset * k};
+    run.glyphs[i] = {info[i].codepoint, x + pos[i].x_offset * k, y - pos[i].y_offset * k};
     x += pos[i].x_advance * k;
     y -= pos[i].y_advance * k;
   }
   hb_buffer_destroy(buf);
-  return glyphs;
+  out.push_back(std::move(run));
+  return x;
 }
 
-cairo_text_extents_t extents(cairo_t* cr, const std::vector<cairo_glyph_t>& glyphs) {
+// The line of s at `size` from the origin along the baseline: cut into runs
+// of one direction and script in the order they stand (the bidirectional
+// algorithm), each cut again where another font has its letters.
+std::vector<GlyphRun> shaped(std::string_view s, double size, bool left_to_right,
+                             std::vector<eng::TextRun>* runs_out = nullptr) {
+  std::vector<GlyphRun> out;
+  double x = 0;
+  std::vector<eng::TextRun> runs = eng::visualRuns(s, !left_to_right && tShaping.right_to_left);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const eng::TextRun& run = runs[i];
+    std::vector<std::pair<const Face*, std::u32string>> parts;
+    for (char32_t c : eng::decodeUtf8(run.text)) {
+      const Face* f = parts.empty() || (c != ' ' && std::string(eng::scriptOf(c)) != "Zinh") ? &face_for(c)
+                                                                                              : parts.back().first;
+      if (parts.empty() || parts.back().first != f) parts.push_back({f, {}});
+      parts.back().second += c;
+    }
+    if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
+    for (const auto& [face, text] : parts) {
+      x = shape_into(out, *face, eng::encodeUtf8(text), run.rightToLeft, run.script, size, x);
+      out.back().run = i;
+    }
+  }
+  if (runs_out) *runs_out = std::move(runs);
+  return out;
+}
+
+cairo_text_extents_t extents(cairo_t* cr, const std::vector<GlyphRun>& runs, double size) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const GlyphRun& r : runs) {
+    cairo_set_font_face(cr, r.face->cairo);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e{};
+    cairo_glyph_extents(cr, r.glyphs.data(), static_cast<int>(r.glyphs.size()), &e);
+    if (e.width <= 0 && e.height <= 0) continue;
+    // cairo measures from the first glyph's origin.
+    double ox = r.glyphs.empty() ? 0 : r.glyphs.front().x, oy = r.glyphs.empty() ? 0 : r.glyphs.front().y;
+    double a = ox + e.x_bearing, b = oy + e.y_bearing;
+    if (!any) {
+      x0 = a, y0 = b, x1 = a + e.width, y1 = b + e.height;
+      any = true;
+    } else {
+      x0 = std::min(x0, a), y0 = std::min(y0, b), x1 = std::max(x1, a + e.width), y1 = std::max(y1, b + e.height);
+    }
+  }
   cairo_text_extents_t e{};
-  cairo_glyph_extents(cr, glyphs.data(), static_cast<int>(glyphs.size()), &e);
+  e.x_bearing = x0;
+  e.y_bearing = y0;
+  e.width = x1 - x0;
+  e.height = y1 - y0;
   return e;
 }
 }  // namespace
@@ -265,33 +324,54 @@ const TextShaping& text_shaping() { return tShaping; }
 
 double text_width(cairo_t* cr, std::string_view s, double size) {
   cairo_save(cr);
-  cairo_set_font_face(cr, game_font());
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e = extents(cr, shaped(s, size));
+  cairo_text_extents_t e = extents(cr, shaped(s, size, false), size);
   cairo_restore(cr);
   return e.width;
+}
+
+std::vector<PlacedRun> text_runs(std::string_view s, double size, bool left_to_right) {
+  std::vector<eng::TextRun> runs;
+  std::vector<GlyphRun> glyphs = shaped(s, size, left_to_right, &runs);
+  std::vector<PlacedRun> out;
+  for (const eng::TextRun& r : runs) out.push_back({r.text, r.rightToLeft, r.script, -1});
+  // A run starts where its leftmost glyph does.
+  for (const GlyphRun& g : glyphs)
+    if (!g.glyphs.empty() && out[g.run].x < 0) out[g.run].x = g.glyphs.front().x;
+  return out;
 }
 
 void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st) {
   cairo_t* cr = a.cr;
   double size = st.size;
+  cairo_save(cr);
   if (st.max_w > 0) {
-    double w = text_width(cr, s, size);
+    double w = extents(cr, shaped(s, size, st.left_to_right), size).width;
     if (w > st.max_w) size *= st.max_w / w;
   }
-  cairo_save(cr);
+  std::vector<GlyphRun> runs = shaped(s, size, st.left_to_right);
+  cairo_text_extents_t e = extents(cr, runs, size);
+  // Centred across by the ink; up and down on the baseline, so that the
+  // capitals' middle is at cy: words with descenders or accents stand on
+  // the same line as their neighbours. A lone sign ("+", "-") has no line
+  // to stand on and is centred by its ink.
+  bool words = false;
+  for (char32_t c : eng::decodeUtf8(s)) words = words || (c >= '0' && c <= '9') || std::string(eng::scriptOf(c)) != "Zyyy";
   cairo_set_font_face(cr, game_font());
   cairo_set_font_size(cr, size);
-  std::vector<cairo_glyph_t> glyphs = shaped(s, size);
-  cairo_text_extents_t e = extents(cr, glyphs);
-  // Centred by the ink box, as the screens place them.
-  double dx = cx - (e.x_bearing + e.width / 2), dy = cy - (e.y_bearing + e.height / 2);
-  for (cairo_glyph_t& g : glyphs) {
-    g.x += dx;
-    g.y += dy;
-  }
+  cairo_text_extents_t capital{};
+  cairo_text_extents(cr, "H", &capital);
+  double dx = cx - (e.x_bearing + e.width / 2);
+  double dy = words ? cy - (capital.y_bearing + capital.height / 2) : cy - (e.y_bearing + e.height / 2);
   cairo_new_path(cr);
-  cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  for (GlyphRun& r : runs) {
+    for (cairo_glyph_t& g : r.glyphs) {
+      g.x += dx;
+      g.y += dy;
+    }
+    cairo_set_font_face(cr, r.face->cairo);
+    cairo_set_font_size(cr, size);
+    cairo_glyph_path(cr, r.glyphs.data(), static_cast<int>(r.glyphs.size()));
+  }
   if (a.line_art) {
     set(cr, kBlack);
     cairo_fill(cr);

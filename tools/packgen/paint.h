@@ -94,18 +94,31 @@ void gradient_rect(cairo_t* cr, Rect r, Rgb top, Rgb bottom);
 // the radius), then fading to clear at the edge (brush stamps, particles).
 void soft_disc(cairo_t* cr, double size, double solid);
 
-// Text in the game's font (Comfortaa Bold), centred at (cx, cy) by its ink
-// box; it shrinks to fit max_w when given.
+// Text in the game's font (Comfortaa Bold), centred across at cx by its ink
+// and on its baseline so that the capitals' middle is at cy; it shrinks to
+// fit max_w when given.
 struct TextStyle {
   double size = 40;
   Rgb fill = kWhite;
   Rgb outline = kInk;
   double outline_w = 0;  // 0: no outline
   double max_w = 0;
+  bool left_to_right = false;  // sums: numbers and signs read left to right in every language
 };
-// Text is shaped by HarfBuzz in the script and direction of the language the
-// calling thread draws for (set_text_shaping): Latin left to right unless told.
+// Text is cut into runs by the bidirectional algorithm in the paragraph
+// direction of the language the calling thread draws for (set_text_shaping),
+// each run shaped by HarfBuzz in its own direction and script and drawn in
+// the font that has its letters.
 void text(Art& a, std::string_view s, double cx, double cy, const TextStyle& st);
+// Where the runs of s stand, leftmost first (x of each run's first glyph
+// from the line's start), as text() lays them out.
+struct PlacedRun {
+  std::string text;
+  bool right_to_left;
+  std::string script;
+  double x;
+};
+std::vector<PlacedRun> text_runs(std::string_view s, double size, bool left_to_right = false);
 struct TextShaping {
   std::string language = "en";  // BCP 47
   std::string script = "Latn";  // ISO 15924

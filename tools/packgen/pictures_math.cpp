@@ -25,7 +25,7 @@ void sum_doodles(Art& a, double alpha, double lowest = 768) {
     if (at[i].x > 0 && at[i].y + 20 > lowest) continue;
     Art::Saved s(a);
     cairo_push_group(a.cr);
-    text(a, sums[i], at[i].x, at[i].y, {30, rainbow(i), kWhite, 0, 0});
+    text(a, sums[i], at[i].x, at[i].y, {30, rainbow(i), kWhite, 0, 0, true});
     cairo_pop_group_to_source(a.cr);
     cairo_paint_with_alpha(a.cr, alpha);
   }
@@ -38,7 +38,7 @@ void menu_bg(Art& a) {
   a.rrect(-kSide, 690, kWideW, 78, 0).fill_flat(rgb(0xd7a86e));  // the floor
   a.rrect(-kSide, 684, kWideW, 8, 0).fill_flat(rgb(0xa97a45));
   a.rrect(150, 14, 724, 78, 39).fill(rgb(0x26a69a));
-  text(a, "1 + 2 = 3", 512, 53, {48, kWhite, kInk, 3, 600});
+  text(a, "1 + 2 = 3", 512, 53, {48, kWhite, kInk, 3, 600, true});
   sum_doodles(a, 0.55);
 }
 
@@ -118,7 +118,7 @@ void thumb_art(Art& a, const Rect& r, const Thumb& t) {
   };
   std::string sum = t.minus ? "5 - 2 =" : "2 + 1 =";
   if (t.game == 1) {
-    text(a, sum + " ?", cx, top + 26, {30, kInk, kWhite, 0, r.w - 16});
+    text(a, sum + " ?", cx, top + 26, {30, kInk, kWhite, 0, r.w - 16, true});
     int n1 = t.minus ? 5 : 2, n2 = t.minus ? 2 : 1;
     for (int i = 0; i < n1; ++i) object_at(a, "apple", r.x + 26 + (i % 3) * 30, top + 68 + (i / 3) * 34, 32);
     for (int i = 0; i < n2; ++i) object_at(a, "cherry", r.x + 128 + i * 34, top + 74, 34);
@@ -140,7 +140,7 @@ void thumb_art(Art& a, const Rect& r, const Thumb& t) {
     for (int i = 2; i < 5; ++i)
       small_tile(r.x + 40 + (i - 2) * 60, top + 92 + (i % 2) * 10, parts[i], rainbow(i), 36);
   } else {
-    text(a, sum, cx - 26, top + 34, {32, kInk, kWhite, 0, r.w - 70});
+    text(a, sum, cx - 26, top + 34, {32, kInk, kWhite, 0, r.w - 70, true});
     a.rrect(r.x + r.w - 56, top + 12, 44, 46, 10).fill(rgb(0xfff59d));
     text(a, "?", r.x + r.w - 34, top + 35, {32, rgb(0xe53935), kWhite, 0, 0});
     for (int i = 0; i < 3; ++i)

@@ -76,7 +76,7 @@ void title(Art& a) {
   for (size_t i = 0; i < brand.size(); ++i) {
     std::string ch(1, brand[i]);
     double w = text_width(a.cr, ch, size);
-    text(a, ch, x + w / 2, i == 1 || i == 3 ? 100 : 96, {size, rainbow(static_cast<int>(i)), kInk, 5});
+    text(a, ch, x + w / 2, i == 1 || i == 3 ? 90 : 86, {size, rainbow(static_cast<int>(i)), kInk, 5});
     x += w + 6;
   }
   text(a, word("picture.tagline", "learn and play"), 320, 178, {34, rgb(0x1565c0), kInk, 0, 600});
@@ -372,7 +372,9 @@ Pictures menu_pictures() {
        [](Art& a) {
          Rect f = tile(a, 240, 110, rgb(0x43a047), false, 40);
          a.poly({{f.x + 36, f.y + 22}, {f.x + 36, f.y + f.h - 22}, {f.x + 76, f.cy()}}).fill(kWhite);
-         text(a, word("picture.play", "Play"), f.cx() + 26, f.cy(), {50, kWhite, kInk, 3, f.w - 100});
+         // The word keeps a clear gap from the triangle, its outline included.
+         const double left = f.x + 76 + 14, right = f.x + f.w - 14;
+         text(a, word("picture.play", "Play"), (left + right) / 2, f.cy(), {50, kWhite, kInk, 3, right - left - 6});
        },
        "centred at (W/2, H/2 - 150): spans y 179..289, clear of the title and both characters"},
                  {"picture.play"}),

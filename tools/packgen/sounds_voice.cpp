@@ -9,6 +9,7 @@
 #include <set>
 
 #include "process.h"
+#include "spelling.h"
 #include "sounds.h"
 #include "sounds_level.h"
 
@@ -125,23 +126,6 @@ Festival& festival_for(const Voice& v) {
   return *f;
 }
 
-// UTF-8 to ISO-8859-1 for the voices that read it; what it lacks is left out.
-std::string latin1(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if ((c & 0xe0) == 0xc0 && i + 1 < s.size()) {
-      unsigned code = (c & 0x1fu) << 6 | (static_cast<unsigned char>(s[++i]) & 0x3fu);
-      if (code <= 0xff) out += static_cast<char>(code);
-    } else {
-      while (i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xc0) == 0x80) ++i;
-    }
-  }
-  return out;
-}
-
 // Each warning once, however many threads and words meet it.
 void warn_once(const std::string& text) {
   static std::mutex m;
@@ -168,29 +152,9 @@ std::string phones(const std::string& text, const Voice& voice) {
   std::string out;
   if (voice.festival.empty()) return "";
   Festival& f = festival_for(voice);
-  std::string said = respelt(text, voice);
-  return f.ready() && f.phones(voice.latin1 ? latin1(said) : said, out) ? out : "";
-}
-
-std::string respelt(const std::string& text, const Voice& voice) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
-      out += text[i++];
-      continue;
-    }
-    size_t j = i;
-    while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
-    std::string word = text.substr(i, j - i);
-    for (const auto& [from, to] : voice.respell)
-      if (word == from) {
-        word = to;
-        break;
-      }
-    out += word;
-    i = j;
-  }
-  return out;
+  std::string read, lost;
+  if (!festival_text(respelt(text, voice), voice, read, lost)) return "";
+  return f.ready() && f.phones(read, out) ? out : "";
 }
 
 bool speak(const std::string& text, const Voice& voice, const std::string& mp3, const std::string& tmp_dir) {
@@ -198,11 +162,16 @@ bool speak(const std::string& text, const Voice& voice, const std::string& mp3, 
   std::string wav = tmp_dir + "/" + base + ".said.wav";
   std::vector<float> s;
   bool ok = false;
-  if (!voice.festival.empty()) {
+  std::string read, lost;
+  if (!voice.festival.empty() && !festival_text(said, voice, read, lost)) {
+    // Rather than leave letters out, the voice that reads every script speaks.
+    warn_once("the " + voice.name + " voice cannot say \"" + lost + "\" in \"" + text + "\" (" + base +
+              "); espeak-ng says it");
+  } else if (!voice.festival.empty()) {
     Festival& f = festival_for(voice);
     if (!f.ready())
       warn_once("festival cannot speak with the voice " + voice.festival + " (" + f.why() + "); espeak-ng speaks " + voice.name);
-    else if (!(ok = f.say(voice.latin1 ? latin1(said) : said, wav) && spoken_wav(wav, s)))
+    else if (!(ok = f.say(read, wav) && spoken_wav(wav, s)))
       warn_once("festival did not say \"" + text + "\" (" + base + "); espeak-ng says it");
   }
   if (!ok) {

@@ -16,7 +16,8 @@ struct Voice {
   double rate = 1;       // festival's speaking rate for its HTS voices; below 1 is slower
   std::vector<std::string> espeak;  // espeak-ng's options: the voice and its pace
   // Words an engine says wrongly, spelt the way it says them right; whole
-  // words only, letter case counts ("A" alone is the letter, not "a").
+  // words only, letter case counts ("A" alone is the letter, not "a")
+  // (spelling.h).
   std::vector<std::pair<std::string, std::string>> respell;
   bool latin1 = false;  // festival's voice reads ISO-8859-1, not UTF-8 (the Italian one)
 };
@@ -32,8 +33,5 @@ bool speak(const std::string& text, const Voice& voice, const std::string& mp3, 
 // The phones festival says for `text` in `voice` ("ey" for "A"), pauses left
 // out; empty when festival cannot speak it (espeak-ng would).
 std::string phones(const std::string& text, const Voice& voice);
-
-// The text as the voice's engines are given it (respellings applied).
-std::string respelt(const std::string& text, const Voice& voice);
 
 }  // namespace pg

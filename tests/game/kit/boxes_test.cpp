@@ -82,9 +82,21 @@ TEST_F(Boxes, OpenBoxKeepsTouchesFromTheScreenBelow) {
 }
 
 TEST_F(Boxes, PictureNoticesSayWhereAndAWordOfTrouble) {
+  // In a right-to-left language the path still reads left to right, its
+  // first slash at the left.
+  h->engine().setLanguage("", "Hebr", true);
   post(kit::kNoticeSaved, "/home/kid/Pictures");
   EXPECT_TRUE(shows("Your picture is saved!"));
   EXPECT_TRUE(shows("/home/kid/Pictures"));
+  for (auto* l : h->findType<Label>()) {
+    if (l->text() == "/home/kid/Pictures") {
+      EXPECT_FALSE(l->rightToLeft());
+      ASSERT_EQ(l->pieces().size(), 1u);
+    } else {
+      EXPECT_TRUE(l->rightToLeft()) << l->text();
+    }
+  }
+  h->engine().setLanguage("", "Latn", false);
   h->advance(9);  // it goes by itself
   EXPECT_EQ(kit::DialogBox::open(), nullptr);
 

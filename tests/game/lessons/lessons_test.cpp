@@ -13,6 +13,7 @@
 #include "lessons/Shape_view.h"
 #include "lessons/Vehicle_view.h"
 #include "lessons/color_view.h"
+#include "kit/language.h"
 #include "lessons/number_view.h"
 #include "screen_test.h"
 #include "shell/ActivityTable.h"
@@ -124,17 +125,40 @@ TEST_F(Lessons, EachScreenOpensFromTheHubWithItsTable) {
   }
 }
 
-// The odd spellings are the game's own; nobody "fixes" them by accident.
-TEST_F(Lessons, NamesAreShownLetterForLetter) {
+// Children learn to read from these: the names that once were misspelt are
+// shown as the voice says them.
+TEST_F(Lessons, NamesAreSpeltRight) {
   struct Row { std::function<std::shared_ptr<Scene>()> make; int item; const char* name; };
-  const Row rows[] = {{number_view::createScene, 19, "Ninetwen"},
-                      {Vehicle_view::createScene, 5, "Scoter"},
-                      {Fruit_view::createScene, 9, "Pipneaple"}};
+  const Row rows[] = {{number_view::createScene, 19, "Nineteen"},   {Vehicle_view::createScene, 5, "Scooter"},
+                      {Fruit_view::createScene, 2, "Banana"},       {Fruit_view::createScene, 4, "Strawberry"},
+                      {Fruit_view::createScene, 9, "Pineapple"}};
   for (const auto& r : rows) {
     LessonScreen* s = open(r.make());
     h->advance(0.6);
     h->tapNode(s->button(r.item));
     EXPECT_EQ(s->nameLabel()->text(), r.name);
+  }
+}
+
+// Every name of the two lessons that show it beside the drawing, in every
+// language, stays clear of the drawing and on the monitor's screen, and
+// shrinks only as far as it must.
+TEST_F(Lessons, NamesBesideTheDrawingStayClearOfIt) {
+  for (const Language& lang : languages()) {
+    setLanguage(h->engine(), lang.code, false);
+    for (auto make : {Abc::createScene, Animal_View::createScene}) {
+      LessonScreen* s = open(make());
+      h->advance(0.6);
+      for (int k = 1; k <= s->table().count; ++k) {
+        SCOPED_TRACE(std::string(lang.code) + " item " + std::to_string(k));
+        h->tapNode(s->button(k));
+        h->advance(0.3);
+        Rect box = s->nameLabel()->boundingBox();
+        EXPECT_GE(box.minX(), s->table().besideDrawing + 10) << s->nameLabel()->text();
+        EXPECT_LE(box.maxX(), 838.5f) << s->nameLabel()->text();
+        EXPECT_GT(s->nameLabel()->scaleX(), 0.6f) << "still big enough to read";
+      }
+    }
   }
 }
 

@@ -110,10 +110,18 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
   std::vector<std::string> names;
   for (const auto& b : box->content().buttons) names.push_back(b.text);
   EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Español", "Deutsch", "Português", "Italiano"}));
+  std::optional<float> size;
   for (Sprite* b : box->buttons()) {
     Rect r = b->boundingBox();
     Vec2 lo = b->parent()->toWorldSpace({r.minX(), r.minY()}), hi = b->parent()->toWorldSpace({r.maxX(), r.maxY()});
     EXPECT_TRUE(lo.x >= 0 && hi.x <= 1024 && lo.y >= 0 && hi.y <= 768) << "every button on the screen";
+    // Each name at the one size ("Português" no smaller), in its own direction.
+    auto* name = dynamic_cast<Label*>(b->children().front().get());
+    ASSERT_NE(name, nullptr);
+    if (!size) size = name->scaleX();
+    EXPECT_FLOAT_EQ(name->scaleX(), *size) << name->text();
+    EXPECT_LE(name->boundingBox().size.width, b->contentSize().width - 20) << name->text();
+    EXPECT_FALSE(name->rightToLeft()) << name->text();
   }
 
   h->back();
