@@ -118,6 +118,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.monkey = seconds;
+    } else if (a == "--entry") {
+      if (!value(v)) return std::nullopt;
+      long n = 0;
+      if (!parseInt(v, n) || n < 1 || n > 19) {
+        error = "--entry expects a hub entry from 1 to 19, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.entry = static_cast<int>(n);
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
@@ -139,6 +147,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (!o.script.empty() && !o.tour.empty()) {
     error = "--script and --tour cannot be combined";
+    return std::nullopt;
+  }
+  if (o.entry && !o.monkey) {
+    error = "--entry goes with --monkey";
     return std::nullopt;
   }
   if (o.monkey && (!o.script.empty() || !o.tour.empty())) {
@@ -182,6 +194,8 @@ const std::vector<DocSection>& commandLineDoc() {
         {"--monkey S",
          "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
          "--seed N to repeat a run); fails when a screen's tree keeps growing"},
+        {"--entry N",
+         "with --monkey: play hub entry N alone (1 to 19), going back into it whenever it is left"},
         {"--switch S",
          "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects; 0: "
          "two switches, Space steps and Enter selects; off: ends it. Kept in the settings for the next start"},
