@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene.h"
+#include "host/dump.h"
 
 // clang-format off
 EM_JS(void, playdesk_download, (const char* name, const char* bytes, int size), {
@@ -76,6 +79,13 @@ class PageArrivals : public eng::Arrivals {
 void watchArrivals(eng::Files& files) { files.setArrivals(std::make_unique<PageArrivals>()); }
 
 }  // namespace host::web
+
+// The running scene as the headless dump writes it, into a file of the
+// page's memory, for the page's checks.
+extern "C" EMSCRIPTEN_KEEPALIVE int playdesk_dump() {
+  eng::Engine* e = eng::Engine::current();
+  return e && host::writeDump(e->runningScene(), "/tmp/playdesk-dump.json") ? 1 : 0;
+}
 
 #else
 

@@ -76,8 +76,11 @@
     });
   }
 
+  // The bundles of a part in a language: "language fr" is French's title.
   function stems(part, language) {
-    var need = part.indexOf("language ") === 0 ? ["title"] : index.needs[part] || [];
+    var other = part.indexOf("language ") === 0;
+    if (other) language = part.slice(9);
+    var need = other ? ["title"] : index.needs[part] || [];
     var out = [];
     need.forEach(function (s) {
       [s, s + "." + (language || lang)].forEach(function (b) { if (index.bundles[b]) out.push(b); });
@@ -138,9 +141,11 @@
     var title = stems("title"), sum = 0, got = gameGot;
     title.forEach(function (s) { sum += index.bundles[s].bytes; got += bundles[s] ? bundles[s].got : 0; });
     var core = sum + (index.game["playdesk.js"] || 0) + (index.game["playdesk.wasm"] || 0);
-    var all = 0, gotAll = gameGot, complete = true;
+    var all = 0, gotAll = gameGot, complete = true, counted = {};
     index.order.forEach(function (p) {
       stems(p).forEach(function (s) {
+        if (counted[s]) return;
+        counted[s] = true;
         all += index.bundles[s].bytes;
         var b = bundles[s];
         gotAll += b ? b.got : 0;

@@ -11,8 +11,8 @@
 // and for each hub entry a monkey that plays that entry alone, going back
 // into it whenever it leaves, with the numbered and wide siblings of what
 // it opened. A file belongs to the first part that opens it; an entry needs
-// every part holding a file it opened. web/tests/loading.js checks the
-// lists against longer monkeys.
+// every part holding a file it opened, and the part of what no run opened.
+// web/tests/loading.js checks the lists against monkeys of another seed.
 //   pack.js GAME_NODE_JS PACK_DIR OUT_DIR [MONKEY_SECONDS]
 // OUT_DIR is the site's pack folder; the game's files sit beside it.
 "use strict";
@@ -83,6 +83,13 @@ function fail(text) {
   // What most activities open (the settings overlay, the celebrations)
   // comes with the title.
   claim("title", english.filter((n) => (users.get(n) || 0) >= SHARED));
+  // The shared pieces' own files (a celebration's chime and sparkles) may
+  // come with any entry, on a path its monkey need not reach.
+  const kit = path.join(__dirname, "..", "..", "Classes", "kit");
+  const kitNames = new Set();
+  for (const f of fs.readdirSync(kit))
+    for (const m of fs.readFileSync(path.join(kit, f), "utf8").matchAll(/"([\w .-]+\.(?:png|mp3|plist))"/g)) kitNames.add(m[1]);
+  claim("rest", english.filter((n) => kitNames.has(n)));
   for (let n = 1; n <= ENTRIES; ++n) claim(`activity ${n}`, opened[n]);
   claim("rest", english);
 
@@ -116,6 +123,10 @@ function fail(text) {
   for (let n = 1; n <= ENTRIES; ++n) {
     const stems = new Set([slug(`activity ${n}`)]);
     for (const name of opened[n]) if (owner.get(name) !== "title") stems.add(slug(owner.get(name)));
+    // The shared pieces' files, and what no run opened but may still be
+    // (a win no monkey reached): every entry needs them, so the first one
+    // opened brings them.
+    stems.add("rest");
     needs[`activity ${n}`] = Array.from(stems);
   }
   const site = path.dirname(path.resolve(outDir));
