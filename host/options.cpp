@@ -149,10 +149,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--script and --tour cannot be combined";
     return std::nullopt;
   }
-  if (o.entry && !o.monkey) {
-    error = "--entry goes with --monkey";
-    return std::nullopt;
-  }
   if (o.monkey && (!o.script.empty() || !o.tour.empty())) {
     error = "--monkey cannot be combined with --script or --tour";
     return std::nullopt;
