@@ -45,6 +45,8 @@ class Monkey {
         gesture();
         ++r_.gestures;
         look();
+        if (o_.stayIn && (d_.sceneName() == "Main_Level" || d_.sceneName() == "Main_Screen"))
+          open(entries[i]);
       }
     }
     // A finger left down would hold the next run's touches off.

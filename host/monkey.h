@@ -19,6 +19,7 @@ struct MonkeyOptions {
   uint32_t seed = 1;          // the monkey's own random source
   size_t maxNodes = 1000;     // the largest screen holds some 60
   std::vector<int> entries;   // hub entries to start from (empty: 1 to 19)
+  bool stayIn = false;        // back into the entry whenever the hub or the title shows
 };
 
 struct MonkeyResult {

@@ -111,6 +111,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.monkey = seconds;
+    } else if (a == "--entry") {
+      if (!value(v)) return std::nullopt;
+      long n = 0;
+      if (!parseInt(v, n) || n < 1 || n > 19) {
+        error = "--entry expects a hub entry from 1 to 19, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.entry = static_cast<int>(n);
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
@@ -173,6 +181,8 @@ const std::vector<DocSection>& commandLineDoc() {
         {"--monkey S",
          "play randomly for S seconds of game time headless, starting from every hub entry in turn (with "
          "--seed N to repeat a run); fails when a screen's tree keeps growing"},
+        {"--entry N",
+         "with --monkey: play hub entry N alone (1 to 19), going back into it whenever it is left"},
         {"--switch S",
          "switch access: the highlight steps by itself every S seconds (0.5 to 60) and any key selects when "
          "let go; held down 1.5 s it is the back key instead; 0: two switches, Space steps and Enter "

@@ -37,6 +37,7 @@ struct Options {
   std::optional<uint32_t> seed;  // none: from the system
   std::optional<long> frames;  // stop after this many frames
   std::optional<double> monkey;  // seconds of random play (headless)
+  std::optional<int> entry;  // --entry: the monkey plays this hub entry alone
   // --switch: seconds between the highlight's steps (0: two switches, one
   // steps and one selects), or kSwitchOff; kept in the settings for next time.
   std::optional<double> switchStep;

@@ -30,6 +30,10 @@ int runHeadless(const Options& o) {
     MonkeyOptions m;
     m.seconds = *o.monkey;
     m.seed = o.seed.value_or(0);
+    if (o.entry) {
+      m.entries = {*o.entry};
+      m.stayIn = true;
+    }
     code = runMonkeyMain(session, m);
   } else driver.frames(o.frames.value_or(0));
   if (!stopRequested()) return code;

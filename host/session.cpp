@@ -7,6 +7,7 @@
 #include "host/app_instance.h"
 #include "host/pack_dir.h"
 #include "host/services.h"
+#include "host/web.h"
 #include "kit/language.h"
 #include "shell/Globals.h"
 
@@ -134,6 +135,7 @@ void Session::launch() {
   // Muted as if the title screen's sound switch had been pressed: the
   // title screen reads the flag in its set-up, the music follows here.
   if (options_.mute) isSoundOnOff = 1;
+  web::watchArrivals(engine_->files());  // the browser's pack arrives in parts
   startLanguage(*engine_, options_.lang);
   startSwitchAccess();
   engine_->launch(*app_);

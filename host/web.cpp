@@ -4,7 +4,13 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scene.h"
+#include "host/dump.h"
 
 // clang-format off
 EM_JS(void, playdesk_download, (const char* name, const char* bytes, int size), {
@@ -26,9 +32,13 @@ EM_JS(void, playdesk_show, (const uint8_t* rgba, int width, int height), {
   var ctx = Module.playdeskContext || (Module.playdeskContext = canvas.getContext("2d"));
   ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height), 0, 0);
 });
-EM_JS(int, playdesk_pack_complete, (), {
+EM_JS(double, playdesk_arrived, (const char* part), {
   var hooks = Module["playdesk"];
-  return !hooks || !hooks.packComplete || hooks.packComplete() ? 1 : 0;
+  return hooks && hooks.arrived ? hooks.arrived(UTF8ToString(part)) : 1;
+});
+EM_JS(void, playdesk_want, (const char* part), {
+  var hooks = Module["playdesk"];
+  if (hooks && hooks.want) hooks.want(UTF8ToString(part));
 });
 // clang-format on
 
@@ -54,11 +64,28 @@ void download(const std::string& name, const std::string& bytes) {
 void dataChanged() { playdesk_hook("dataChanged"); }
 void started() { playdesk_hook("started"); }
 void leave() { playdesk_hook("leave"); }
-void heldTap() { playdesk_hook("heldTap"); }
 void sceneChanged(const std::string& name) { playdesk_scene(name.c_str()); }
-bool packComplete() { return playdesk_pack_complete() != 0; }
+
+namespace {
+class PageArrivals : public eng::Arrivals {
+ public:
+  float progress(const std::string& part) override {
+    return static_cast<float>(playdesk_arrived(part.c_str()));
+  }
+  void want(const std::string& part) override { playdesk_want(part.c_str()); }
+};
+}  // namespace
+
+void watchArrivals(eng::Files& files) { files.setArrivals(std::make_unique<PageArrivals>()); }
 
 }  // namespace host::web
+
+// The running scene as the headless dump writes it, into a file of the
+// page's memory, for the page's checks.
+extern "C" EMSCRIPTEN_KEEPALIVE int playdesk_dump() {
+  eng::Engine* e = eng::Engine::current();
+  return e && host::writeDump(e->runningScene(), "/tmp/playdesk-dump.json") ? 1 : 0;
+}
 
 #else
 
@@ -69,9 +96,8 @@ void download(const std::string&, const std::string&) {}
 void dataChanged() {}
 void started() {}
 void leave() {}
-void heldTap() {}
 void sceneChanged(const std::string&) {}
-bool packComplete() { return true; }
+void watchArrivals(eng::Files&) {}
 
 }  // namespace host::web
 

@@ -6,6 +6,10 @@
 
 #include "engine/render/texture.h"
 
+namespace eng {
+class Files;
+}
+
 namespace host::web {
 
 // Puts the frame on the page's canvas (the canvas is the frame's size).
@@ -22,10 +26,8 @@ void started();
 void leave();
 // The running screen changed (its class name): tests and the page's hints.
 void sceneChanged(const std::string& name);
-// A tap was held back while the pack is still arriving.
-void heldTap();
-// Whether the page has every file of the pack yet (the title and the hub
-// come first, the activities follow in the background).
-bool packComplete();
+// The page fetches the pack in parts (the title's first, each activity's
+// after): the game asks the page how far a part is and which it wants next.
+void watchArrivals(eng::Files& files);
 
 }  // namespace host::web

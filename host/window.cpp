@@ -182,17 +182,7 @@ class Window {
 #if defined(__EMSCRIPTEN__)
   void browserStep() {
     SDL_Event e;
-    // While the activities' files are still arriving, the hub takes no
-    // taps (a screen opened now would miss its pictures); the page says so.
-    bool hold = !web::packComplete() && scene_ == "Main_Level";
-    while (SDL_PollEvent(&e)) {
-      bool touch = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
-      if (hold && touch) {
-        web::heldTap();
-        continue;
-      }
-      input_.handle(e);
-    }
+    while (SDL_PollEvent(&e)) input_.handle(e);
     if (!running_) {
       emscripten_cancel_main_loop();
       s_.engine().store().flush();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/arrival.h"
 #include "kit/focus.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
@@ -84,7 +85,22 @@ void Main_Level::onTouchEnded(Vec2 p) {
   }
 }
 
+std::string Main_Level::packPart(int level) { return "activity " + std::to_string(level); }
+
 void Main_Level::GoToPlay() {
+  // The latest tap wins: a thumbnail tapped meanwhile is the one that opens.
+  // 20 is the host's page of other apps, nothing of the pack.
+  int level = Currnat_Level;
+  if (level >= 1 && level < 20 && !kit::partIn(packPart(level))) {
+    if (mWaiting && mWaiting != level) kit::stopWaiting(mThumbs[mWaiting - 1]);
+    mWaiting = level;
+    kit::waitForPart(mThumbs[level - 1], packPart(level), [this, level] {
+      mWaiting = 0;
+      Currnat_Level = level;
+      GoToPlay();
+    });
+    return;
+  }
   mHelper::showFullScreenAd();
   if (Currnat_Level == 11) LevelNo = 0;
   if (Currnat_Level == 20) {

@@ -1,5 +1,6 @@
 #include "shell/Main_Screen.h"
 
+#include "kit/arrival.h"
 #include "kit/dialog_box.h"
 #include "kit/focus.h"
 #include "kit/language.h"
@@ -112,10 +113,13 @@ void Main_Screen::chooseLanguage() {
   const std::string now = currentLanguage().code;
   for (const Language& l : languages()) {
     std::string code = l.code;
-    c.buttons.push_back({l.name, code == now ? eng::Color3{251, 140, 0} : eng::Color3{30, 136, 229}, [code] {
-                           Engine& e = *Engine::current();
-                           setLanguage(e, code, true);
-                           e.replaceScene(Main_Screen::createScene());
+    c.buttons.push_back({l.name, code == now ? eng::Color3{251, 140, 0} : eng::Color3{30, 136, 229}, [this, code] {
+                           // Its words and pictures first, where they arrive later.
+                           kit::waitForPart(mLanguage, "language " + code, [code] {
+                             Engine& e = *Engine::current();
+                             setLanguage(e, code, true);
+                             e.replaceScene(Main_Screen::createScene());
+                           });
                          },
                          l.rightToLeft});
     if (code == now) c.enter = static_cast<int>(c.buttons.size()) - 1;

@@ -3,6 +3,7 @@
 // pack) and the writable directory. With a language set, each search folder's
 // subfolder of that name comes first: a language holds only what differs.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ int openRegularFile(const std::string& path, size_t maxBytes, std::string* error
 // The same check alone, for a caller that only needs to know.
 bool isReadableRegularFile(const std::string& path, size_t maxBytes, std::string* error);
 
+// Parts of the pack that arrive while the game runs (the browser fetches
+// the pack in parts, the title's first). The game names the parts
+// ("activity 7"); without a source of arrivals every part is in.
+class Arrivals {
+ public:
+  virtual ~Arrivals() = default;
+  // How much of the part is in, from 0 to 1 (1: every file of it).
+  virtual float progress(const std::string& part) = 0;
+  // The part is wanted now: it is fetched before the others.
+  virtual void want(const std::string& part) = 0;
+};
+
 class Files {
  public:
   Files(std::vector<std::string> searchDirs, std::string writableDir, EventLog& events);
@@ -39,6 +52,14 @@ class Files {
   // Every search folder's file of that name, in search order: a loader that
   // cannot decode the first one falls back to the next.
   std::vector<std::string> fullPaths(const std::string& name) const;
+
+  void setArrivals(std::unique_ptr<Arrivals> arrivals) { arrivals_ = std::move(arrivals); }
+  // How much of a part of the pack is in (1 when nothing arrives later).
+  float arrived(const std::string& part) const { return arrivals_ ? arrivals_->progress(part) : 1.0f; }
+  // Asks for a part ahead of the others (nothing when nothing arrives later).
+  void want(const std::string& part) {
+    if (arrivals_) arrivals_->want(part);
+  }
 
   const std::string& writableDir() const { return writable_; }
   std::string writablePath(const std::string& name) const;
@@ -71,6 +92,7 @@ class Files {
   EventLog& events_;
   std::map<std::string, std::string> kept_;
   std::vector<std::string> damaged_;
+  std::unique_ptr<Arrivals> arrivals_;
 };
 
 }  // namespace eng

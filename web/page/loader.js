@@ -1,6 +1,7 @@
 // The page around the game: the canvas keeps the launch frame's shape with
-// bars, sound starts on the first tap, saved pictures become downloads,
-// and a service worker keeps everything for playing offline.
+// bars, sound starts on the first tap, saved pictures become downloads, the
+// game and its pack arrive with a progress bar, and a service worker keeps
+// what arrived for playing offline.
 (function () {
   "use strict";
   var canvas = document.getElementById("canvas");
@@ -31,40 +32,264 @@
     document.addEventListener(t, wakeSound, true);
   });
 
+  // --- Loading -------------------------------------------------------------
+  // Everything starts at once: the game's script and wasm, the pack's index,
+  // then the title's bundles in the player's language. The bar counts every
+  // byte of them. Once the title plays, the activities' bundles follow one
+  // at a time in the hub's order; a part the game wants (a tapped
+  // thumbnail, a new language) goes ahead of them.
   var loadStart = performance.now();
+  var state = (window.playdeskLoad = { bytes: 0, total: 0, core: 0, complete: false, lang: "",
+                                       order: [], playableBytes: 0, playableMs: 0 });
+  var index = null, lang = "en", fsReady = null, playable = false, failed = false;
+  var bundles = {};  // stem -> { got, bytes, done, promise }
+  var gameGot = 0;
+  var uncached = [];  // what was fetched before a service worker saw it
+
+  function problem(e) {
+    if (failed) return;
+    failed = true;
+    $("problem").hidden = false;
+    $("problem").textContent = "Playdesk could not load (" + e + "). Check the connection and reload.";
+  }
+
+  // A response's body, counted as it arrives; resolves to its bytes.
+  function counted(url, onBytes) {
+    return fetch(url).then(function (r) {
+      if (!r.ok) throw new Error(url + ": " + r.status);
+      if (!navigator.serviceWorker || !navigator.serviceWorker.controller) uncached.push(url);
+      var reader = r.body.getReader(), parts = [], got = 0;
+      function pump() {
+        return reader.read().then(function (x) {
+          if (x.done) return;
+          parts.push(x.value);
+          got += x.value.length;
+          onBytes(x.value.length);
+          return pump();
+        });
+      }
+      return pump().then(function () {
+        var all = new Uint8Array(got), at = 0;
+        parts.forEach(function (p) { all.set(p, at); at += p.length; });
+        return all;
+      });
+    });
+  }
+
+  // The bundles of a part in a language: "language fr" is French's title.
+  function stems(part, language) {
+    var other = part.indexOf("language ") === 0;
+    if (other) language = part.slice(9);
+    var need = other ? ["title"] : index.needs[part] || [];
+    var out = [];
+    need.forEach(function (s) {
+      [s, s + "." + (language || lang)].forEach(function (b) { if (index.bundles[b]) out.push(b); });
+    });
+    return out;
+  }
+
+  // A bundle: a four-byte header length, the header (each file's pack path
+  // and size), then the files; they go into the pack folder once it exists.
+  function unpack(bytes) {
+    var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    var n = view.getUint32(0, true);
+    var list = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + n)));
+    var at = 4 + n, files = [];
+    list.forEach(function (f) { files.push([f[0], bytes.subarray(at, at + f[1])]); at += f[1]; });
+    return files;
+  }
+  function write(FS, files) {
+    files.forEach(function (f) {
+      var p = "/pack/" + f[0], dir = p.substring(0, p.lastIndexOf("/"));
+      if (dir !== "/pack") FS.mkdirTree(dir);
+      FS.writeFile(p, f[1]);
+    });
+  }
+
+  function get(stem) {
+    var b = bundles[stem];
+    if (b) return b.promise;
+    b = bundles[stem] = { got: 0, bytes: index.bundles[stem].bytes, done: false };
+    state.order.push(stem);
+    b.promise = counted(index.bundles[stem].file, function (n) { b.got += n; progress(); }).then(function (bytes) {
+      var files = unpack(bytes);
+      return (fsReady || Promise.resolve(null)).then(function (FS) {
+        // Before the game's folders exist the files wait with their bundle.
+        if (FS) write(FS, files);
+        else b.files = files;
+        b.done = true;
+        progress();
+      });
+    });
+    b.promise.catch(function (e) { problem(e); });
+    return b.promise;
+  }
+
+  function fraction(list) {
+    var got = 0, all = 0, done = true;
+    list.forEach(function (s) {
+      var b = bundles[s];
+      all += index.bundles[s].bytes;
+      got += b ? Math.min(b.got, b.bytes) : 0;
+      done = done && !!b && b.done;
+    });
+    return done ? 1 : all ? Math.min(0.99, got / all) : 0;
+  }
+
+  function progress() {
+    if (!index) return;
+    var title = stems("title"), sum = 0, got = gameGot;
+    title.forEach(function (s) { sum += index.bundles[s].bytes; got += bundles[s] ? bundles[s].got : 0; });
+    var core = sum + (index.game["playdesk.js"] || 0) + (index.game["playdesk.wasm"] || 0);
+    var all = 0, gotAll = gameGot, complete = true, counted = {};
+    index.order.forEach(function (p) {
+      stems(p).forEach(function (s) {
+        if (counted[s]) return;
+        counted[s] = true;
+        all += index.bundles[s].bytes;
+        var b = bundles[s];
+        gotAll += b ? b.got : 0;
+        complete = complete && !!b && b.done;
+      });
+    });
+    $("progress").style.width = Math.min(100, 100 * got / core) + "%";
+    if (playable && !complete) {
+      $("later").hidden = false;
+      $("later-progress").style.width = 100 * gotAll / (all + core - sum) + "%";
+    }
+    if (complete && !state.complete) {
+      $("later").hidden = true;
+      setTimeout(keepOffline, 0);
+    }
+    state.bytes = gotAll; state.total = all + core - sum; state.core = core; state.complete = complete;
+    state.lang = lang;
+  }
+
+  // One part at a time in the background, wanted parts first.
+  var wanted = [], backgroundOn = false, busy = false;
+  function pump() {
+    if (busy || !index) return;
+    var next = null;
+    var queue = wanted.concat(backgroundOn ? index.order : []);
+    for (var i = 0; i < queue.length && !next; ++i) {
+      var missing = stems(queue[i]).filter(function (s) { return !bundles[s]; });
+      if (missing.length) next = missing;
+    }
+    if (!next) return;
+    busy = true;
+    Promise.all(next.map(get)).then(function () { busy = false; pump(); }, function () { busy = false; });
+  }
+
+  // The player's language: the one last shown (kept beside the game's own
+  // store, which the page cannot read before the game's folders exist),
+  // else the browser's, else English.
+  function known(code) { return index.languages.indexOf(code) >= 0 ? code : ""; }
+  function firstLanguage() {
+    var kept = "";
+    try { kept = localStorage.getItem("playdesk.language") || ""; } catch (e) {}
+    if (known(kept)) return kept;
+    var asked = navigator.languages || [navigator.language || ""];
+    for (var i = 0; i < asked.length; ++i) {
+      var c = known(String(asked[i]).split("-")[0].toLowerCase());
+      if (c) return c;
+    }
+    return "en";
+  }
+  function useLanguage(code) {
+    lang = code;
+    document.documentElement.lang = code;
+    try { localStorage.setItem("playdesk.language", code); } catch (e) {}
+    progress();
+  }
+
+  var indexIn = counted("pack/index.json", function () {}).then(function (bytes) {
+    index = JSON.parse(new TextDecoder().decode(bytes));
+    useLanguage(firstLanguage());
+    stems("title").forEach(get);
+  });
+  indexIn.catch(problem);
+
+  // The game's script and wasm, counted as they arrive; the wasm compiles
+  // while it streams.
+  var script = counted("playdesk.js", function (n) { gameGot += n; progress(); });
+  var wasm = fetch("playdesk.wasm").then(function (r) {
+    if (!r.ok) throw new Error("playdesk.wasm: " + r.status);
+    if (!navigator.serviceWorker || !navigator.serviceWorker.controller) uncached.push("playdesk.wasm");
+    var reader = r.body.getReader();
+    return new Response(new ReadableStream({
+      pull: function (c) {
+        return reader.read().then(function (x) {
+          if (x.done) { c.close(); return; }
+          gameGot += x.value.length;
+          progress();
+          c.enqueue(x.value);
+        });
+      }
+    }), { headers: { "Content-Type": "application/wasm" } });
+  });
+
+  // The game's side (pre.js): once its folders exist, the stored language
+  // decides (a store from before this page kept its own copy), the bundles
+  // that came meanwhile are written, and the game starts once the title's
+  // files of that language are in.
+  var fsOpen;
+  fsReady = new Promise(function (r) { fsOpen = r; });
+  function packIn(FS, ENV) {
+    return indexIn.then(function () {
+      var stored = "";
+      try {
+        var m = /^[^\t\n]*\tLanguage\t([a-z]+)$/m.exec(FS.readFile("/data/playdesk.store", { encoding: "utf8" }));
+        stored = m ? known(m[1]) : "";
+      } catch (e) {}
+      if (stored && stored !== lang) useLanguage(stored);
+      ENV["LANG"] = lang;  // the game's choice without a stored one
+      Object.keys(bundles).forEach(function (s) {
+        if (bundles[s].files) { write(FS, bundles[s].files); delete bundles[s].files; }
+      });
+      fsOpen(FS);
+      return Promise.all(stems("title").map(get));
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: ["--frame", w + "x" + h, "--data", "/data"],
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
-    onLoading: function (s) {
-      if (s.error) {
-        $("problem").hidden = false;
-        $("problem").textContent = "Playdesk could not load (" + s.error + "). Check the connection and reload.";
-        return;
-      }
-      $("progress").style.width = Math.min(100, 100 * s.got / s.core) + "%";
-      if (s.got > s.core) {
-        $("later").hidden = false;
-        $("later-progress").style.width = 100 * s.got / s.total + "%";
-      }
-      if (s.complete) {
-        $("later").hidden = true;
-        $("wait").style.display = "none";
-      }
-      window.playdeskLoad = { bytes: s.got, total: s.total, core: s.core, complete: !!s.complete,
-                              playableBytes: window.playdeskLoad && window.playdeskLoad.playableBytes,
-                              playableMs: window.playdeskLoad && window.playdeskLoad.playableMs };
+    onLoading: function (s) { if (s.error) problem(s.error); },
+    instantiateWasm: function (imports, receive) {
+      wasm.then(function (response) {
+        if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(response, imports);
+        return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+      }).then(function (r) { receive(r.instance, r.module); }, problem);
+      return {};
     },
     playdesk: {
+      packIn: packIn,
       started: function () {
         $("loading").hidden = true;
         $("full").hidden = !document.fullscreenEnabled;
-        var l = window.playdeskLoad || {};
-        l.playableBytes = l.bytes;
-        l.playableMs = Math.round(performance.now() - loadStart);
-        window.playdeskLoad = l;
+        playable = true;
+        state.playableBytes = state.bytes;
+        state.playableMs = Math.round(performance.now() - loadStart);
         canvas.focus();
+        backgroundOn = true;
+        pump();
+        keepOffline();
+      },
+      arrived: function (part) { return index ? fraction(stems(part)) : 0; },
+      want: function (part) {
+        if (!index) return;
+        if (part.indexOf("language ") === 0) {
+          var code = known(part.slice(9));
+          if (!code) return;
+          useLanguage(code);
+        }
+        if (wanted.indexOf(part) < 0) wanted.unshift(part);
+        // A wanted part does not wait behind the background's bundle.
+        var missing = stems(part).filter(function (s) { return !bundles[s]; });
+        missing.forEach(get);
+        pump();
       },
       download: function (name, bytes) {
         var url = URL.createObjectURL(new Blob([bytes], { type: "image/png" }));
@@ -78,10 +303,15 @@
         canvas.hidden = true;
         $("full").hidden = true;
       },
-      scene: function (name) { window.playdeskScene = name; },
-      heldTap: function () { $("wait").style.display = "block"; }
+      scene: function (name) { window.playdeskScene = name; }
     }
   };
+  script.then(function (bytes) {
+    var s = document.createElement("script");
+    s.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
+    document.body.appendChild(s);
+  }, problem);
+  wasm.catch(problem);
 
   $("full").addEventListener("click", function () {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -90,9 +320,24 @@
   });
   document.addEventListener("fullscreenchange", fit);
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(function (e) {
-      console.warn("playdesk: no offline play (" + e + ")");
+  // The service worker keeps every response that passes through it; what
+  // the page fetched before one was there (a first visit) it takes from the
+  // browser's HTTP cache, not the network.
+  var worker = null;
+  function keepOffline() {
+    if (!worker || !playable) return;
+    worker.then(function (reg) {
+      var to = reg.active || reg.waiting || reg.installing;
+      if (!to) return;
+      var urls = [location.href, "loader.js", "manifest.webmanifest", "icons/icon-192.png"].concat(uncached);
+      uncached = [];
+      to.postMessage({ keep: urls });
     });
+  }
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    worker = navigator.serviceWorker.register("sw.js");
+    worker.catch(function (e) { console.warn("playdesk: no offline play (" + e + ")"); });
+    // Bundles fetched before the worker took the page over.
+    navigator.serviceWorker.addEventListener("controllerchange", keepOffline);
   }
 })();

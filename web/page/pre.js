@@ -1,40 +1,10 @@
-// Runs inside the game's module before it starts: the pack arrives, the
-// data folder comes back from the browser's storage, then main() runs.
+// Runs inside the game's module before it starts: the data folder comes
+// back from the browser's storage, the pack's first files arrive, then
+// main() runs.
 // The page (loader.js) sets Module.playdesk's hooks and Module.onLoading.
 (function () {
   var hooks = (Module["playdesk"] = Module["playdesk"] || {});
-  var complete = false;
-  hooks.packComplete = function () { return complete; };
   var loading = Module["onLoading"] || function () {};
-
-  // One bundle: its bytes as they arrive (for the progress bar), then each
-  // of its files written into the pack folder.
-  function fetchBundle(index, bundle, onBytes) {
-    return fetch(bundle.file).then(function (response) {
-      if (!response.ok) throw new Error(bundle.file + ": " + response.status);
-      var reader = response.body.getReader(), parts = [], got = 0;
-      function pump() {
-        return reader.read().then(function (r) {
-          if (r.done) return;
-          parts.push(r.value);
-          got += r.value.length;
-          onBytes(r.value.length);
-          return pump();
-        });
-      }
-      return pump().then(function () {
-        var all = new Uint8Array(got), at = 0;
-        parts.forEach(function (p) { all.set(p, at); at += p.length; });
-        index.files.forEach(function (f) {
-          if (f[1] !== bundle.name) return;
-          var path = "/pack/" + f[0];
-          var dir = path.substring(0, path.lastIndexOf("/"));
-          if (dir !== "/pack") FS.mkdirTree(dir);
-          FS.writeFile(path, all.subarray(f[2], f[2] + f[3]));
-        });
-      });
-    });
-  }
 
   Module["preRun"] = Module["preRun"] || [];
   Module["preRun"].push(function () {
@@ -50,21 +20,11 @@
         resolve();
       });
     });
-    fetch("pack/index.json").then(function (r) { return r.json(); }).then(function (index) {
-      var core = index.bundles[0], rest = index.bundles.slice(1), total = 0, got = 0;
-      index.bundles.forEach(function (b) { total += b.bytes; });
-      var onBytes = function (n) { got += n; loading({ got: got, total: total, core: core.bytes }); };
-      return fetchBundle(index, core, onBytes).then(function () { return data; }).then(function () {
-        removeRunDependency("playdesk-pack");
-        // The activities follow while the title plays.
-        return rest.reduce(function (p, b) {
-          return p.then(function () { return fetchBundle(index, b, onBytes); });
-        }, Promise.resolve()).then(function () {
-          complete = true;
-          loading({ got: got, total: total, core: core.bytes, complete: true });
-        });
-      });
-    }).catch(function (e) {
+    // The page fetches the pack (loader.js): the game starts once the
+    // title's files in the player's language are in.
+    data.then(function () { return hooks.packIn(FS, ENV); }).then(function () {
+      removeRunDependency("playdesk-pack");
+    }, function (e) {
       loading({ error: String(e) });
     });
   });

@@ -1,82 +1,149 @@
 #!/usr/bin/env node
-// Bundles the resource pack for the page: the files the title and the hub
-// open come first (the game starts once they are in), the activities'
-// files follow in a second bundle. Which is which comes from a headless
-// tour of the node build, with every file it opens noted.
-//   pack.js GAME_NODE_JS PACK_DIR OUT_DIR
+// Bundles the resource pack for the page, by what each screen opens: the
+// title and the hub first (the game starts once they are in), then one
+// part per hub entry, then whatever no run opened. Each part is a bundle of
+// the files every language shares and one bundle per language of the files
+// that differ (the language's own, English's where it has none), so a
+// player fetches one language only and a switch fetches only what differs.
+//
+// What a part holds comes from runs of the node build with every opened
+// file noted: the headless tour and a run of the title for the first part,
+// and for each hub entry a monkey that plays that entry alone, going back
+// into it whenever it leaves, with the numbered and wide siblings of what
+// it opened. A file belongs to the first part that opens it; an entry needs
+// every part holding a file it opened, and the part of what no run opened.
+// web/tests/loading.js checks the lists against monkeys of another seed.
+//   pack.js GAME_NODE_JS PACK_DIR OUT_DIR [MONKEY_SECONDS]
+// OUT_DIR is the site's pack folder; the game's files sit beside it.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const os = require("os");
-const { execFileSync } = require("child_process");
+const crypto = require("crypto");
+const { runLogged, walk, packRelative } = require("./opened");
 
-const [game, packDir, outDir] = process.argv.slice(2);
+const [game, packDir, outDir, seconds = "60"] = process.argv.slice(2);
 const pack = path.resolve(packDir);
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-pack-"));
-const log = path.join(tmp, "opened.txt");
-try {
-  execFileSync(process.execPath,
-    ["--no-experimental-fetch", "-r", path.join(__dirname, "open-log.js"), game,
-     "--headless", "--seed", "1", "--tour", path.join(tmp, "tour"), "--data", path.join(tmp, "data")],
-    { env: { ...process.env, PLAYDESK_PACK_DIR: pack, PLAYDESK_OPEN_LOG: log }, stdio: ["ignore", "ignore", "inherit"] });
-} catch (e) {
-  console.error("pack.js: the tour that sorts the pack failed: " + e.message);
+const ENTRIES = 19;  // 20 is the host's page of other apps
+const SHARED = 10;   // a file most entries open is the title's
+
+function fail(text) {
+  console.error("pack.js: " + text);
+  fs.rmSync(tmp, { recursive: true, force: true });
   process.exit(1);
-}
-const opened = fs.readFileSync(log, "utf8").split("\n");
-const hubDone = opened.findIndex((p) => /03-Main_Level\.png/.test(p));
-if (hubDone < 0) {
-  console.error("pack.js: the tour never reached the hub's second page");
-  process.exit(1);
-}
-// What the title shows besides: muted (as a reload after muting starts
-// it), the exit box and the About box.
-const script = path.join(tmp, "title.txt");
-fs.writeFileSync(script, "wait 2\nkey back\nwait 1\nkey back\nwait 1\ntap 950 705\nwait 1\nkey back\nwait 1\nquit\n");
-const log2 = path.join(tmp, "opened-title.txt");
-try {
-  execFileSync(process.execPath,
-    ["--no-experimental-fetch", "-r", path.join(__dirname, "open-log.js"), game,
-     "--headless", "--mute", "--seed", "1", "--script", script, "--data", path.join(tmp, "data2")],
-    { env: { ...process.env, PLAYDESK_PACK_DIR: pack, PLAYDESK_OPEN_LOG: log2 }, stdio: ["ignore", "ignore", "inherit"] });
-} catch (e) {
-  console.error("pack.js: the title's run failed: " + e.message);
-  process.exit(1);
-}
-const core = new Set();
-for (const p of opened.slice(0, hubDone).concat(fs.readFileSync(log2, "utf8").split("\n"))) {
-  const rel = path.relative(pack, path.resolve(p));
-  if (!rel.startsWith("..") && !path.isAbsolute(rel) && fs.existsSync(path.join(pack, rel))) core.add(rel);
 }
 
-function walk(dir, rel = "") {
-  let out = [];
-  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-    const r = rel ? rel + "/" + e.name : e.name;
-    if (e.name.startsWith(".")) continue;
-    if (e.isDirectory()) out = out.concat(walk(path.join(dir, e.name), r));
-    else out.push(r);
+(async () => {
+  // What the title shows besides the tour: muted (as a reload after muting
+  // starts it), the exit box and the About box.
+  const script = path.join(tmp, "title.txt");
+  fs.writeFileSync(script, "wait 2\nkey back\nwait 1\nkey back\nwait 1\ntap 950 705\nwait 1\nkey back\nwait 1\nquit\n");
+  const runs = [
+    ["tour", ["--seed", "1", "--tour", path.join(tmp, "tour")]],
+    ["title", ["--mute", "--seed", "1", "--script", script]],
+  ];
+  for (let n = 1; n <= ENTRIES; ++n) runs.push([`entry ${n}`, ["--seed", "1", "--monkey", seconds, "--entry", String(n)]]);
+  let logs;
+  try {
+    logs = await runLogged(game, pack, runs, tmp);
+  } catch (e) {
+    fail(e.message);
   }
-  return out;
-}
-const all = walk(pack).sort();
-fs.mkdirSync(outDir, { recursive: true });
-const index = { bundles: [], files: [] };
-for (const [name, members] of [["core", all.filter((f) => core.has(f))], ["rest", all.filter((f) => !core.has(f))]]) {
-  const file = "pack/" + name + ".bin";
-  const fd = fs.openSync(path.join(outDir, name + ".bin"), "w");
-  let at = 0;
-  for (const f of members) {
-    const bytes = fs.readFileSync(path.join(pack, f));
-    fs.writeSync(fd, bytes);
-    index.files.push([f, name, at, bytes.length]);
-    at += bytes.length;
+  const tour = logs.get("tour");
+  const hubDone = tour.findIndex((p) => /03-Main_Level\.png/.test(p));
+  if (hubDone < 0) fail("the tour never reached the hub's second page");
+
+  // English names: a language's folder holds the same names as the top.
+  const languages = fs.readdirSync(pack, { withFileTypes: true })
+    .filter((e) => e.isDirectory() && /^[a-z][a-z]$/.test(e.name)).map((e) => e.name).sort();
+  const english = walk(pack).filter((f) => !languages.includes(f.split("/")[0]));
+  const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)))]));
+  const varies = (name) => languages.some((l) => own.get(l).has(name));
+
+  const owner = new Map();  // name -> part
+  const claim = (part, names) => { for (const n of names) if (!owner.has(n)) owner.set(n, part); };
+  const known = new Set(english);
+  const inPack = (list) => packRelative(pack, list, languages).filter((n) => known.has(n));
+  claim("title", inPack(tour.slice(0, hubDone).concat(logs.get("title"))));
+  // An activity's tables are numbered ("Colur_Page_12.png", "PUZZLE_4_7.png")
+  // and a wide screen takes a picture's "_iphone" form: a file opened brings
+  // its numbered and wide siblings, which a monkey need not happen upon.
+  const family = (n) => n.replace(/_iphone(?=\.)/, "").replace(/\d+/g, "#");
+  const families = new Map();
+  for (const n of english) families.set(family(n), (families.get(family(n)) || []).concat([n]));
+  const opened = {};
+  const users = new Map();  // name -> how many entries open it
+  for (let n = 1; n <= ENTRIES; ++n) {
+    const names = new Set();
+    for (const name of inPack(logs.get(`entry ${n}`))) for (const s of families.get(family(name))) names.add(s);
+    opened[n] = Array.from(names).sort();
+    for (const name of opened[n]) users.set(name, (users.get(name) || 0) + 1);
   }
-  fs.closeSync(fd);
-  index.bundles.push({ name, file, bytes: at, files: members.length });
-}
-fs.writeFileSync(path.join(outDir, "index.json"), JSON.stringify(index));
-fs.rmSync(tmp, { recursive: true, force: true });
-const mb = (n) => (n / 1048576).toFixed(2) + " MB";
-console.log(`pack: ${index.bundles[0].files} files (${mb(index.bundles[0].bytes)}) before the title, ` +
-            `${index.bundles[1].files} more (${mb(index.bundles[1].bytes)}) in the background`);
+  // What most activities open (the settings overlay, the celebrations)
+  // comes with the title.
+  claim("title", english.filter((n) => (users.get(n) || 0) >= SHARED));
+  // The shared pieces' own files (a celebration's chime and sparkles) may
+  // come with any entry, on a path its monkey need not reach.
+  const kit = path.join(__dirname, "..", "..", "Classes", "kit");
+  const kitNames = new Set();
+  for (const f of fs.readdirSync(kit))
+    for (const m of fs.readFileSync(path.join(kit, f), "utf8").matchAll(/"([\w .-]+\.(?:png|mp3|plist))"/g)) kitNames.add(m[1]);
+  claim("rest", english.filter((n) => kitNames.has(n)));
+  for (let n = 1; n <= ENTRIES; ++n) claim(`activity ${n}`, opened[n]);
+  claim("rest", english);
+
+  // The bundles: a header (its length in four bytes, then JSON: each
+  // file's pack path and size), then the files one after another.
+  fs.rmSync(outDir, { recursive: true, force: true });
+  fs.mkdirSync(outDir, { recursive: true });
+  const bundles = {};
+  const slug = (part) => part === "title" || part === "rest" ? part : "a" + part.split(" ")[1].padStart(2, "0");
+  function bundle(name, files) {
+    if (!files.length) return;
+    const header = Buffer.from(JSON.stringify(files.map((f) => [f, fs.statSync(path.join(pack, f)).size])));
+    const size = Buffer.alloc(4);
+    size.writeUInt32LE(header.length);
+    const bytes = Buffer.concat([size, header].concat(files.map((f) => fs.readFileSync(path.join(pack, f)))));
+    const hash = crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 10);
+    const file = `${name}.${hash}.bin`;
+    fs.writeFileSync(path.join(outDir, file), bytes);
+    bundles[name] = { file: "pack/" + file, bytes: bytes.length, files: files.length };
+  }
+  const parts = ["title"].concat(Array.from({ length: ENTRIES }, (_, i) => `activity ${i + 1}`), ["rest"]);
+  for (const part of parts) {
+    const names = english.filter((n) => owner.get(n) === part);
+    bundle(slug(part), names.filter((n) => !varies(n)));
+    for (const l of ["en"].concat(languages)) {
+      bundle(`${slug(part)}.${l}`, names.filter(varies).map((n) => l !== "en" && own.get(l).has(n) ? `${l}/${n}` : n));
+    }
+  }
+  // What each part needs, by bundle stem; the page adds the language.
+  const needs = { title: ["title"], rest: ["rest"] };
+  for (let n = 1; n <= ENTRIES; ++n) {
+    const stems = new Set([slug(`activity ${n}`)]);
+    for (const name of opened[n]) if (owner.get(name) !== "title") stems.add(slug(owner.get(name)));
+    // The shared pieces' files, and what no run opened but may still be
+    // (a win no monkey reached): every entry needs them, so the first one
+    // opened brings them.
+    stems.add("rest");
+    needs[`activity ${n}`] = Array.from(stems);
+  }
+  const site = path.dirname(path.resolve(outDir));
+  const gameFiles = {};
+  for (const f of ["playdesk.js", "playdesk.wasm"])
+    if (fs.existsSync(path.join(site, f))) gameFiles[f] = fs.statSync(path.join(site, f)).size;
+  const index = { languages: ["en"].concat(languages), order: parts, needs, bundles, game: gameFiles };
+  fs.writeFileSync(path.join(outDir, "index.json"), JSON.stringify(index));
+  fs.rmSync(tmp, { recursive: true, force: true });
+
+  const mb = (n) => (n / 1048576).toFixed(2) + " MB";
+  const sum = (stems, l) => stems.flatMap((s) => [bundles[s], bundles[`${s}.${l}`]]).filter(Boolean)
+    .reduce((a, b) => ({ bytes: a.bytes + b.bytes, files: a.files + b.files }), { bytes: 0, files: 0 });
+  const first = sum(["title"], "en");
+  const all = sum(parts.map(slug), "en");
+  const used = sum(parts.filter((p) => p !== "rest").map(slug), "en");
+  console.log(`pack: in English ${first.files} files (${mb(first.bytes)}) before the title, ` +
+              `${used.files - first.files} more (${mb(used.bytes - first.bytes)}) for the 19 activities, ` +
+              `${all.files - used.files} (${mb(all.bytes - used.bytes)}) no run opened; ${Object.keys(bundles).length} bundles`);
+})();

@@ -1,6 +1,10 @@
 // Start-up, title screen, hub and the sound action.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/platform/files.h"
+#include "engine/scene/line_node.h"
 #include "kit/SoundAction.h"
 #include "screen_test.h"
 #include "shell/GameApplication.h"
@@ -210,4 +214,50 @@ TEST(SoundActionTest, StopsTheEffectWhenItEndsButNotWhenRemovedEarly) {
   EXPECT_TRUE(a.effectPlaying(zero->getID()));
   h.frame();
   EXPECT_FALSE(a.effectPlaying(zero->getID()));
+}
+
+namespace {
+// A pack arriving in parts, told by the test.
+struct Parts : eng::Arrivals {
+  std::map<std::string, float> in;
+  std::vector<std::string> wanted;
+  float progress(const std::string& part) override { return in.count(part) ? in[part] : 1.0f; }
+  void want(const std::string& part) override { wanted.push_back(part); }
+};
+}  // namespace
+
+TEST_F(Game, AThumbnailTappedBeforeItsFilesWaitsWithARingAndOpensWhenTheyAreIn) {
+  auto owned = std::make_unique<Parts>();
+  Parts* parts = owned.get();
+  parts->in = {{"activity 5", 0.25f}, {"activity 6", 0.0f}};
+  h->engine().files().setArrivals(std::move(owned));
+  toHub();
+  h->advance(1.5);
+  Sprite* vehicles = sprite("Level_Main_Thumb_5.png");
+  Sprite* fruit = sprite("Level_Main_Thumb_6.png");
+  auto rings = [](Sprite* s) {
+    int n = 0;
+    for (auto& c : s->children()) n += dynamic_cast<LineNode*>(c.get()) != nullptr;
+    return n;
+  };
+  h->tapNode(vehicles);
+  h->advance(1.0);
+  EXPECT_EQ(h->sceneName(), "Main_Level");
+  EXPECT_EQ(parts->wanted, std::vector<std::string>{"activity 5"});
+  ASSERT_EQ(rings(vehicles), 1);
+  // The ring goes all round the thumbnail, which dims under it.
+  auto* ring = dynamic_cast<LineNode*>(vehicles->children().back().get());
+  EXPECT_EQ(ring->segmentCount(), 48u);
+  EXPECT_NE(vehicles->color(), Color3::white());
+
+  // The latest tap wins: the first thumbnail comes back as it was.
+  h->tapNode(fruit);
+  h->advance(1.0);
+  EXPECT_EQ(rings(vehicles), 0);
+  EXPECT_EQ(vehicles->color(), Color3::white());
+  EXPECT_EQ(rings(fruit), 1);
+  parts->in["activity 6"] = 1.0f;
+  h->advance(1.0);
+  EXPECT_EQ(h->sceneName(), "Fruit_view");  // with no second tap
+  EXPECT_EQ(Currnat_Level, 6);
 }

@@ -1,0 +1,174 @@
+#!/usr/bin/env node
+// A first visit over a 20 Mbit/s line: the site served from 127.0.0.1 by a
+// static server limited to 2.5 MB/s in all (a token bucket shared by every
+// response), compressed as a static host should serve it (a file's .br or
+// .gz beside it when there is one, else gzip made once for text and wasm),
+// to headless Chromium with an empty profile, as a tablet (1280 x 800) and
+// a phone (390 x 844). Printed: when the loading card shows, when the title
+// plays and after how many bytes, how long a tapped activity takes to open
+// on that first visit (tapped again each second where a tap is dropped),
+// the bytes of the whole visit and the files fetched more than once.
+//   load-bench.js SITE_DIR [EARLIER_SITE_DIR]
+// With an earlier site (a build of an older commit) both are measured.
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const http = require("http");
+const zlib = require("zlib");
+const puppeteer = require("puppeteer-core");
+
+const [site, earlier] = process.argv.slice(2);
+const RATE = 2.5e6;  // bytes a second
+const devices = [
+  { name: "tablet 1280x800", width: 1280, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+  { name: "phone 390x844", width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+];
+const ENTRY = [640, 184];  // the drawing book, the hub's tenth thumbnail
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
+  ".bin": "application/octet-stream",
+};
+const squeezable = new Set([".html", ".js", ".wasm", ".json", ".webmanifest"]);
+
+// Every response takes its share of the bucket, a slice every 10 ms.
+function throttledServer(dir) {
+  const root = path.resolve(dir);
+  const gz = new Map();
+  const sent = { bytes: 0, requests: new Map() };
+  const active = new Set();
+  const timer = setInterval(() => {
+    if (!active.size) return;
+    const share = Math.floor(RATE / 100 / active.size);
+    for (const s of Array.from(active)) {
+      const piece = s.body.subarray(s.at, s.at + share);
+      s.at += piece.length;
+      sent.bytes += piece.length;
+      if (s.at >= s.body.length) { active.delete(s); s.res.end(piece); }
+      else s.res.write(piece);
+    }
+  }, 10);
+  const server = http.createServer((req, res) => {
+    let rel;
+    try { rel = decodeURIComponent(new URL(req.url, "http://x").pathname); } catch { rel = "/"; }
+    if (rel.endsWith("/")) rel += "index.html";
+    const file = path.join(root, path.normalize(rel));
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    sent.requests.set(rel, (sent.requests.get(rel) || 0) + 1);
+    const ext = path.extname(file), accept = String(req.headers["accept-encoding"] || "");
+    const headers = { "Content-Type": types[ext] || "application/octet-stream", "Cache-Control": "no-cache" };
+    let body;
+    if (/\bbr\b/.test(accept) && fs.existsSync(file + ".br")) { body = fs.readFileSync(file + ".br"); headers["Content-Encoding"] = "br"; }
+    else if (/\bgzip\b/.test(accept) && (fs.existsSync(file + ".gz") || squeezable.has(ext))) {
+      if (!gz.has(file)) gz.set(file, fs.existsSync(file + ".gz") ? fs.readFileSync(file + ".gz") : zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+      body = gz.get(file);
+      headers["Content-Encoding"] = "gzip";
+    } else body = fs.readFileSync(file);
+    headers["Content-Length"] = body.length;
+    res.writeHead(200, headers);
+    if (req.method === "HEAD") { res.end(); return; }
+    const s = { res, body, at: 0 };
+    active.add(s);
+    res.on("close", () => active.delete(s));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, sent, timer })));
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function visit(dir, device) {
+  const { server, sent, timer } = await throttledServer(dir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-load-"));
+  const args = ["--headless=new", "--disable-gpu", "--mute-audio"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
+                                           userDataDir: profile });
+  const out = {};
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(device);
+    const t0 = Date.now();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    // The title plays: the page says so (its time is from the page's start).
+    let playable = null;
+    for (let i = 0; i < 3000 && !playable; ++i) {
+      playable = await page.evaluate(() => window.playdeskLoad && window.playdeskLoad.playableMs &&
+                                            window.playdeskScene === "Main_Screen" ? window.playdeskLoad.playableMs : null);
+      if (!playable) await sleep(20);
+    }
+    out.playableBytes = sent.bytes;
+    out.playable = playable / 1000;
+    out.card = await page.evaluate(() => {
+      const p = performance.getEntriesByName("first-paint")[0];
+      return p ? p.startTime / 1000 : null;
+    });
+    const point = (x, y) => page.evaluate((x, y) => {
+      const r = document.getElementById("canvas").getBoundingClientRect();
+      const wide = Math.min(r.width, r.height) / Math.max(r.width, r.height) <= 0.7;
+      const lx = wide ? 128 + 0.75 * x : x;
+      return [r.left + lx / 1024 * r.width, r.top + (768 - y) / 768 * r.height];
+    }, x, y);
+    const tap = async (x, y) => {
+      const [px, py] = await point(x, y);
+      await page.mouse.move(px, py);
+      await page.mouse.down();
+      await sleep(80);
+      await page.mouse.up();
+    };
+    const scene = () => page.evaluate(() => window.playdeskScene);
+    await sleep(2000);  // the title's entry animation takes no taps
+    await tap(512, 234);  // Play
+    for (let i = 0; i < 250 && await scene() !== "Main_Level"; ++i) await sleep(20);
+    await sleep(1500);  // the thumbnails come in
+    const tapped = Date.now();
+    let opened = null, lastTap = 0;
+    while (Date.now() - tapped < 60000) {
+      const s = await scene();
+      if (s !== "Main_Level") { opened = (Date.now() - tapped) / 1000; break; }
+      if (Date.now() - lastTap > 1000) { lastTap = Date.now(); await tap(...ENTRY); }
+      await sleep(20);
+    }
+    out.activity = opened;
+    for (let i = 0; i < 3000; ++i) {
+      if (await page.evaluate(() => window.playdeskLoad && window.playdeskLoad.complete)) break;
+      await sleep(50);
+    }
+    await sleep(3000);  // the service worker's own fetches, if any
+    out.allBytes = sent.bytes;
+    out.twice = Array.from(sent.requests.values()).filter((n) => n > 1).length;
+    out.twiceNames = Array.from(sent.requests).filter(([, n]) => n > 1).map(([f]) => f);
+    out.seconds = (Date.now() - t0) / 1000;
+  } finally {
+    await browser.close();
+    clearInterval(timer);
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  return out;
+}
+
+(async () => {
+  const sites = earlier ? [["earlier", earlier], ["now", site]] : [["now", site]];
+  const rows = [
+    ["loading card shown", "0.2 s", (r) => r.card == null ? "-" : r.card.toFixed(2) + " s"],
+    ["title playable", "1.5 s", (r) => r.playable.toFixed(2) + " s"],
+    ["bytes before the title", "2.5 MB", (r) => (r.playableBytes / 1e6).toFixed(2) + " MB"],
+    ["activity open after its tap", "1.5 s", (r) => r.activity == null ? "never" : r.activity.toFixed(2) + " s"],
+    ["bytes in all, one visit", "12 MB", (r) => (r.allBytes / 1e6).toFixed(2) + " MB"],
+    ["files fetched twice", "0", (r) => String(r.twice)],
+  ];
+  console.log(`a first visit, cold cache, ${RATE / 1e6} MB/s (MB: 10^6 bytes, as sent, compressed)`);
+  for (const device of devices) {
+    const results = [];
+    for (const [, dir] of sites) results.push(await visit(dir, device));
+    console.log(`\n${device.name.padEnd(31)}${"target".padEnd(10)}${sites.map(([n]) => n.padEnd(10)).join("")}`);
+    for (const [name, target, show] of rows)
+      console.log(`  ${name.padEnd(29)}${target.padEnd(10)}${results.map((r) => show(r).padEnd(10)).join("")}`);
+    results.forEach((r, i) => { if (r.twice) console.log(`  fetched twice (${sites[i][0]}): ${r.twiceNames.slice(0, 6).join(", ")}`); });
+  }
+})().catch((e) => { console.error("load-bench: " + (e.stack || e)); process.exit(1); });
