@@ -13,6 +13,7 @@ const LessonTable& lesson() {
       .monitorPos = {425, 560},
       .labelPos = {626.81f, 562.37f},
       .grid = twoRows(5, 184, 161, 295, 180),
+      .instruction = "animal",
   };
   return table;
 }
