@@ -24,6 +24,17 @@ Audio& audio() { return engine().audio(); }
 std::string gLastOpened;
 bool gPraiseOwed = false;
 int gLastPraise = 0;
+// A new game (a new engine, its clock back at 0) starts afresh.
+const Engine* gGame = nullptr;
+double gLastSeen = 0;
+void sameGame() {
+  if (gGame != &engine() || engine().time() < gLastSeen) {
+    gLastOpened.clear();
+    gPraiseOwed = false;
+  }
+  gGame = &engine();
+  gLastSeen = engine().time();
+}
 
 // Longest wait on opening for the screen's own sounds (its entry) to end.
 constexpr double kOpeningWaitMax = 3;
@@ -56,6 +67,7 @@ class Instructor : public Node {
   explicit Instructor(std::string key) : key_(std::move(key)) {}
 
   void start() {
+    sameGame();
     button_ = addChild(Sprite::create(kSayButton));
     auto l = std::make_shared<TouchListener>();
     l->swallow = true;
@@ -80,8 +92,12 @@ class Instructor : public Node {
     place();
   }
 
+  // Leaving the screen ends what it was saying: the next one speaks for itself.
   void onExit() override {
-    if (sayId_) audio().duckMusic(1);
+    if (sayId_) {
+      audio().stopEffect(sayId_);
+      audio().duckMusic(1);
+    }
     Node::onExit();
   }
 
@@ -166,6 +182,7 @@ class Praise : public Node {
  public:
   explicit Praise(unsigned after) : after_(after) {}
   void start() {
+    sameGame();
     gPraiseOwed = true;
     schedule("kit.praise", [this](float dt) {
       waited_ += dt;
