@@ -17,6 +17,7 @@ void Ballon_pop::build() {
   mFront = addBackground("Bg_2.png", kFrontZ);
   mSpawner.start(this, "create_ballon", kInterval, [this] { return create_ballon(); });
   // The highlight rides a balloon up and passes to the nearest when it goes.
+  kit::instruct(this, "balloon");
   kit::focus(this, [this](kit::Focusables& f) {
     for (Node* b : balloons())
       if (mark::isLive(b)) f.tap(b);

@@ -57,6 +57,7 @@ void Car_Run::build() {
       this, "PutFruit", [this] { return nextItemWait(); }, [this] { return PutFruit(); },
       [this](const Node* item) { return offWindowLeft(item); });
   // Space jumps wherever the highlight is.
+  kit::instruct(this, "car");
   kit::focus(
       this, [this](kit::Focusables& f) { f.tap(mCar); },
       [this](int code) -> Node* { return code == kKeySpace ? mCar : nullptr; });

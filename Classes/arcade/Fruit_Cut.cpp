@@ -19,6 +19,7 @@ void Fruit_Cut::build() {
   mTrail = addChild(MotionStreak::create(0.55f, 10, 40, Color3::white(), "Fruit_cutter.png"), kTrailZ);
   mTrail->setStartingPositionInitialized(false);
   mSpawner.start(this, "AddFruit", kInterval, [this] { return AddFruit(); });
+  kit::instruct(this, "fruitcut");
   kit::focus(this, [this](kit::Focusables& f) {
     for (Node* o : objects())
       if (mark::isLive(o)) f.swipe(o);

@@ -55,6 +55,7 @@ void Draw_Level::build() {
     parked->setScale(0.8f);
     shown->runAction(sequence(delay(0.1 * j), bounceOut(scaleTo(0.2, 0.8f))));
   }
+  kit::instruct(this, "drawings");
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mThumbs).tap({mHub, mPrevious, mNext}).first(mThumbs[std::clamp(PageNo, 1, 22) - 1]);
   });

@@ -61,6 +61,7 @@ void Drawing_View::build() {
   // pencil reaches every point of the page's window. The canvas covers the
   // layer, so its own space is the layer's.
   Rect sheet = sheetOf(W(), H(), factorX(), factorY());
+  kit::instruct(this, "drawing");
   kit::focus(this, [this, sheet](kit::Focusables& f) {
     f.tap(mTools).then().pad(mCanvas, sheet).then().tap({mMoreUp, mMoreDown}).tap(mPencilButtons);
   });

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/scene/particle_system.h"
+#include "kit/instructions.h"
 
 using namespace eng;
 
@@ -15,7 +16,8 @@ Node* burst(Node* screen, Vec2 at, int z, const char* particles) {
 }
 
 void celebrate(Node* screen, std::initializer_list<Vec2> at, const Celebration& c, int z) {
-  if (c.sound) Engine::current()->audio().playEffect(c.sound);
+  unsigned sound = c.sound ? Engine::current()->audio().playEffect(c.sound) : 0;
+  if (c.praise) praise(screen, sound);
   for (Vec2 p : at) burst(screen, p, z);
   if (c.next && c.nextAfter >= 0)
     screen->scheduleOnce("kit.celebration.next", [next = c.next](float) { next(); }, float(c.nextAfter));

@@ -1,6 +1,7 @@
 #pragma once
 // A game's celebration: the success sound, a burst of the celebration
-// particles at a point of the screen, and the next round once, after a delay.
+// particles at a point of the screen, and the next round once, after a delay;
+// at a round's end, a spoken praise after the sound.
 // The burst leaves the scene by itself when its last particle has died.
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,7 @@ struct Celebration {
   const char* sound = kChime;   // null: no sound
   double nextAfter = -1;        // seconds; below 0: no next round
   std::function<void()> next{}; // the next round (scheduled once on the screen)
+  bool praise = false;          // a round's end: a spoken praise follows the sound (kit/instructions)
 };
 
 // Plays the sound, adds a burst at each point, and schedules the next round.

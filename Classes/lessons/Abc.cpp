@@ -18,6 +18,7 @@ const LessonTable& lesson() {
       .grid = gridOf26(),
       .firstHitOnly = true,
       .monitorTap = true,
+      .instruction = "abc",
   };
   return table;
 }

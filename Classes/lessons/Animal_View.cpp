@@ -14,6 +14,7 @@ const LessonTable& lesson() {
       .labelPos = {626.81f, 562.37f},
       .besideDrawing = 445,  // the animal fills x 245..445 of its 450-wide picture
       .grid = twoRows(5, 184, 161, 295, 180),
+      .instruction = "animal",
   };
   return table;
 }

@@ -70,6 +70,7 @@ void LessonScreen::build() {
   for (Sprite* b : mButtons) b->runAction(backInOut(scaleTo(0.5, 1.0f)));
   // The big picture only says the letter's phrase again: Tab reaches it,
   // the switch scan passes it by.
+  kit::instruct(this, mTable.instruction);
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mButtons);
     if (mTable.monitorTap) f.tap(mMonitor).notScanned(mMonitor);

@@ -26,6 +26,7 @@ struct LessonTable {
   bool firstHitOnly = false;  // a press stops at the first button hit
   bool monitorTap = false;    // tapping the monitor says the letter's phrase
   bool reduced = false;       // no name label, no pop, a press leaves the monitor shown
+  const char* instruction = "";  // what the screen says to do (kit/instructions)
 };
 
 // The 26-button grid: rows of 7, 6, 7, 6, the short rows set in by half a step.

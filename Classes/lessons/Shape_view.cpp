@@ -14,6 +14,7 @@ const LessonTable& lesson() {
       .monitorPos = {495, 610},
       .labelPos = {496.81f, 452.37f},
       .grid = twoRows(6, 167, 135, 260, 163),
+      .instruction = "shape",
   };
   return table;
 }

@@ -25,6 +25,7 @@ void body_part::build() {
     p->setPosition(kPartPos[k - 1]);
     mParts[k - 1] = p;
   }
+  kit::instruct(this, "body");
   kit::focus(this, [this](kit::Focusables& f) { f.tap(mParts); });
 }
 

@@ -13,6 +13,7 @@ const LessonTable& lesson() {
       .labelPos = {},
       .grid = twoRows(6, 167, 135, 260, 163),
       .reduced = true,
+      .instruction = "colour",
   };
   return table;
 }

@@ -16,6 +16,7 @@ const LessonTable& lesson() {
       .monitorPos = {495, 610},
       .labelPos = {496.81f, 452.37f},
       .grid = gridOf26(),
+      .instruction = "number",
   };
   return table;
 }

@@ -38,6 +38,7 @@ void ABC_Shadow::build() {
   rnd.shuffle(mOrder.begin(), mOrder.end());
   mNextSlot = 1;
   for (int i = 0; i < 3; ++i) ComeNext();
+  kit::instruct(this, "shadow");
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mMode);
     for (Sprite* o : mObjects)
@@ -89,7 +90,7 @@ void ABC_Shadow::drop(int k) {
   shadow->runAction(scaleTo(0.3, 0.0f));
   mFreed = shadow->position();
   if (mPlaced == kPairs)
-    kit::celebrate(this, {{W() / 2, H()}}, {.sound = "cheer_star.mp3"}, 10);
+    kit::celebrate(this, {{W() / 2, H()}}, {.sound = "cheer_star.mp3", .praise = true}, 10);
   if (mBrought <= kPairs - 1) ComeNext();
 }
 

@@ -53,6 +53,7 @@ void Maching_Pair::build() {
     mBottom[i] = b;
   }
   // A line is drawn from a box of one row to its partner in the other.
+  kit::instruct(this, "pairs");
   kit::focus(this, [this](kit::Focusables& f) {
     for (int i = 0; i < 3; ++i) {
       if (mark::isLive(mTop[i])) f.carry(mTop[i], {mBottom.begin(), mBottom.end()});

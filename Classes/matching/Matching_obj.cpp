@@ -84,6 +84,7 @@ void Matching_obj::build() {
     face(i)->setPosition(cover(i)->position());
   }
   mSlots = at;
+  kit::instruct(this, "memory");
   kit::focus(this, [this](kit::Focusables& f) {
     for (Sprite* c : mCovers)
       if (mark::isLive(c)) f.tap(c);

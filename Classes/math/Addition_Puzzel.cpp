@@ -25,6 +25,7 @@ const AnswerTable kAddition = {
     .shrinkTilesWhenSolved = false,
     .rowDrop = 0,
     .nextAfter = 4.15,
+    .instruction = "mathcount",
 };
 
 // How a group of n objects is laid out and pops up; object i waits

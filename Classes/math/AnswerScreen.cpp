@@ -21,6 +21,7 @@ void AnswerScreen::build() {
   buildRow();
   dealTiles();
   buildMore();
+  kit::instruct(this, mTable.instruction);
   kit::focus(this, [this](kit::Focusables& f) {
     for (Sprite* t : mTiles) f.carry(t, {mBox});
     focusMore(f);
@@ -124,6 +125,7 @@ void AnswerScreen::solve() {
   kit::Celebration c;
   c.nextAfter = mTable.nextAfter;
   c.next = [this] { MovetoNext(); };
+  c.praise = true;
   if (mTable.burstAtBox) kit::celebrate(this, {mBox->position()}, c, 10);
   else kit::celebrate(this, {}, c);
 

@@ -32,6 +32,7 @@ struct AnswerTable {
   bool shrinkTilesWhenSolved;
   float rowDrop;                // the solved row slides down this far first
   double nextAfter;             // seconds from the answer to the next equation
+  const char* instruction = "";  // what the screen says to do (kit/instructions)
 };
 
 class AnswerScreen : public ScreenLayer {

@@ -21,6 +21,7 @@ void Math_View::build() {
     t->runAction(sequence(delay(i == 1 ? 0.1 : 0.12), scaleTo(0.2, 1.0f, 1.0f)));
     mThumbs[i - 1] = t;
   }
+  kit::instruct(this, "mathgames");
   kit::focus(this, [this](kit::Focusables& f) { f.tap(mHome).tap(mThumbs); });
 }
 

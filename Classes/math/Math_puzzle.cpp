@@ -71,6 +71,7 @@ void Math_puzzle::build() {
     tile->runAction(sequence(delay(0.5), backOut(scaleTo(0.4, 1.0f))));  // all five pop up together
     mTiles[k] = tile;
   }
+  kit::instruct(this, "mathbuild");
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mHome);
     for (Sprite* t : mTiles)
@@ -147,6 +148,7 @@ void Math_puzzle::celebrate() {
     l->runAction(sequence(delay(0.8), delay(h + 0.3), rotateTo(0.2, -10), rotateTo(0.2, 0), rotateTo(0.2, 10),
                           rotateTo(0.2, 0)));
   }
+  kit::praise(this);
   scheduleOnce(kNext, [this](float) { MovetoNext(); }, 5.4f);
 }
 

@@ -20,6 +20,7 @@ const AnswerTable kQuiz = {
     .shrinkTilesWhenSolved = true,
     .rowDrop = 100,
     .nextAfter = 4.35,
+    .instruction = "mathquiz",
 };
 }  // namespace
 

@@ -33,6 +33,7 @@ void Drum::build() {
               {factorX(), factorY()});
 
   for (int k = 1; k <= kPieces; ++k) kit::enterInTurn(piece(k), k, {.overshoot = true});
+  kit::instruct(this, "music");
   kit::focus(
       this, [this](kit::Focusables& f) { f.tap({mSwitch.button(0), mSwitch.button(1)}).tap(mPieces); },
       kit::numberKeys(mPieces));

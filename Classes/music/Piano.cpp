@@ -54,6 +54,7 @@ void Piano::build() {
     if (k <= kBlack) kit::enterInTurn(blackKey(k), k, {.sound = false});
   }
   // A white key is touched on its lower part, clear of the black keys.
+  kit::instruct(this, "music");
   kit::focus(
       this,
       [this](kit::Focusables& f) {

@@ -29,6 +29,7 @@ void Xylophone::build() {
   mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Piano_Btn.png", Piano::createScene}, {factorX(), factorY()});
 
   for (int k = 1; k <= kBars; ++k) kit::enterInTurn(bar(k), k);
+  kit::instruct(this, "music");
   kit::focus(
       this, [this](kit::Focusables& f) { f.tap({mSwitch.button(0), mSwitch.button(1)}).tap(mBars); },
       kit::numberKeys(mBars));

@@ -93,6 +93,7 @@ void Pipe_view::build() {
   stretch(mCar);
 
   Check_Pipe();  // a straight piece dealt at a half turn already fits
+  kit::instruct(this, "roads");
   kit::focus(this, [this](kit::Focusables& f) {
     for (Sprite* s : mPieces)
       if (!mark::isLocked(s)) f.tap(s);

@@ -48,6 +48,7 @@ void Puzzle::build() {
   }
   mOffered = 0;
   for (Vec2 t : kTray) Set_Puzzel(t);
+  kit::instruct(this, "jigsaw");
   kit::focus(this, [this](kit::Focusables& f) {
     std::vector<Node*> open;
     for (Node* g : mGhosts)
@@ -121,7 +122,7 @@ void Puzzle::SetOrder(int index) {
 
 void Puzzle::complete() {
   kit::celebrate(this, {{W() / 2 + 118, H() / 2 - 62}, {W() / 2 - 118, H() / 2 + 100}},
-                 {"dianti2.mp3", 1.0, [this] { GotoNext(); }});
+                 {"dianti2.mp3", 1.0, [this] { GotoNext(); }, true});
   mWireframe->setVisible(false);
   mFull->setVisible(true);
 }

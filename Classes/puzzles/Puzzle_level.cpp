@@ -34,6 +34,7 @@ void Puzzle_level::build() {
       cursor.x += s.width;
     }
   }
+  kit::instruct(this, "jigsaws");
   kit::focus(this, [this](kit::Focusables& f) { f.tap(mBack).tap(mThumbs).first(mThumbs[std::clamp(Jig_No, 1, kThumbs) - 1]); });
 }
 

@@ -53,6 +53,7 @@ void Main_Level::build() {
   }
   for (Sprite* arrow : {mNext, mPrevious}) arrow->runAction(sequence(delay(1.1), bounceOut(scaleTo(0.2, 1.0f))));
   // Back from an activity, the highlight is on its thumbnail.
+  kit::instruct(this, "hub");
   kit::focus(this, [this](kit::Focusables& f) {
     f.tap(mThumbs).tap({mHome, mPrevious, mNext}).first(mThumbs[std::clamp(Currnat_Level, 1, 20) - 1]);
   });

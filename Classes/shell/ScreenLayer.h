@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/all.h"
+#include "kit/instructions.h"
 #include "kit/marks.h"
 #include "kit/names.h"
 #include "shell/Globals.h"

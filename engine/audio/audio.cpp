@@ -191,7 +191,15 @@ void Audio::setEffectsVolume(float v) {
   effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
   events_.emit("effects_volume", {{"v", static_cast<double>(effectsVolume_)}});
   backend_->setEffectsVolume(effectsVolume_);
-  if (level_ == MusicLevel::Effects) backend_->setMusicVolume(effectsVolume_);
+  if (level_ == MusicLevel::Effects) backend_->setMusicVolume(musicChannelVolume());
+}
+
+void Audio::duckMusic(float factor) {
+  factor = std::clamp(factor, 0.0f, 1.0f);
+  if (factor == duck_) return;
+  duck_ = factor;
+  events_.emit("music_duck", {{"v", static_cast<double>(duck_)}});
+  backend_->setMusicVolume(musicChannelVolume());
 }
 
 bool Audio::effectPlaying(unsigned id) const {

@@ -47,8 +47,14 @@ class Audio {
   void setMusicVolume(float v);
   float musicVolume() const { return musicVolume_; }
   // The volume the music channel plays at now: the music's, or the effects'
-  // while a piece played at the effects' level is on.
-  float musicChannelVolume() const { return level_ == MusicLevel::Effects ? effectsVolume_ : musicVolume_; }
+  // while a piece played at the effects' level is on, times the duck.
+  float musicChannelVolume() const {
+    return (level_ == MusicLevel::Effects ? effectsVolume_ : musicVolume_) * duck_;
+  }
+  // Holds the music channel down to `factor` (0..1) of its volume, under a
+  // voice, without changing the volume a player set; 1 lets it up again.
+  void duckMusic(float factor);
+  float musicDuck() const { return duck_; }
   bool musicPlaying() const { return music_.playing && !music_.paused; }
   const std::string& musicFile() const { return music_.file; }
 
@@ -64,6 +70,9 @@ class Audio {
   void setEffectsVolume(float v);
   float effectsVolume() const { return effectsVolume_; }
   bool effectPlaying(unsigned id) const;
+  // The id the latest playEffect returned (0 before the first): ids only
+  // grow, so a caller can tell whether any sound started since it looked.
+  unsigned lastEffectId() const { return nextId_ - 1; }
   int effectsPlaying() const;
 
   // Retires sounds that have played to their end.
@@ -91,7 +100,7 @@ class Audio {
   std::unique_ptr<AudioBackend> backend_;
   Files& files_;
   EventLog& events_;
-  float musicVolume_ = 1, effectsVolume_ = 1;
+  float musicVolume_ = 1, effectsVolume_ = 1, duck_ = 1;
   MusicLevel level_ = MusicLevel::Music;
   Track music_;
   std::map<unsigned, Track> effects_;

@@ -452,6 +452,10 @@ TEST(Audio, MusicAtTheEffectsLevelFollowsTheEffectsVolume) {
       {"sound back on", [&] { a.setEffectsVolume(0.5f); }, 0.5f},
       {"the music's volume set meanwhile", [&] { a.setMusicVolume(0.01f); }, 0.5f},
       {"background music again", [&] { a.playMusic("BG.mp3"); }, 0.01f},
+      {"ducked under a voice", [&] { a.duckMusic(0.5f); }, 0.005f},
+      {"the music's volume set while ducked", [&] { a.setMusicVolume(0.02f); }, 0.01f},
+      {"let up again", [&] { a.duckMusic(1); }, 0.02f},
+      {"a duck outside 0..1 is clamped", [&] { a.duckMusic(7); }, 0.02f},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.step);
@@ -459,7 +463,12 @@ TEST(Audio, MusicAtTheEffectsLevelFollowsTheEffectsVolume) {
     EXPECT_FLOAT_EQ(a.musicChannelVolume(), r.channel);
     EXPECT_FLOAT_EQ(heard->music, r.channel);
   }
-  EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f) << "the background music's own level is unchanged";
+  EXPECT_FLOAT_EQ(a.musicVolume(), 0.02f) << "the background music's own level is only what was set";
+  // Ids only grow: whether any sound started since a caller looked.
+  unsigned seen = a.lastEffectId();
+  unsigned id = a.playEffect("missing.mp3");
+  EXPECT_EQ(a.lastEffectId(), id);
+  EXPECT_GT(id, seen);
 }
 
 TEST(EngineLife, ASecondEngineDoesNotDisturbTheFirstOnesTeardown) {

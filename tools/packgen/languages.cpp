@@ -11,6 +11,28 @@ Language german();
 Language portuguese();
 Language italian();
 Language english_words();
+void spoken_en(Language& l);
+void spoken_fr(Language& l);
+void spoken_es(Language& l);
+void spoken_de(Language& l);
+void spoken_pt(Language& l);
+void spoken_it(Language& l);
+
+namespace {
+// The spoken-only rows live in a file of their own per language.
+Language with(Language l, void (*spoken)(Language&)) {
+  spoken(l);
+  return l;
+}
+}  // namespace
+
+const std::vector<std::string>& instruction_keys() {
+  static const std::vector<std::string> keys = {
+      "hub",     "drawings", "jigsaws", "mathgames", "abc",      "number", "shape",     "colour",    "vehicle",
+      "fruit",   "animal",   "balloon", "music",     "drawing",  "shadow", "memory",    "jigsaw",    "body",
+      "fruitcut", "car",     "pairs",   "mathcount", "mathbuild", "mathquiz", "roads"};
+  return keys;
+}
 
 void Language::list(const std::string& prefix, std::initializer_list<const char*> items) {
   int k = 1;
@@ -32,12 +54,14 @@ std::string Language::spoken(std::string_view key) const {
 }
 
 const Language& english() {
-  static const Language l = english_words();
+  static const Language l = with(english_words(), spoken_en);
   return l;
 }
 
 const std::vector<const Language*>& other_languages() {
-  static const Language fr = french(), es = spanish(), de = german(), pt = portuguese(), it = italian();
+  static const Language fr = with(french(), spoken_fr), es = with(spanish(), spoken_es),
+                        de = with(german(), spoken_de), pt = with(portuguese(), spoken_pt),
+                        it = with(italian(), spoken_it);
   static const std::vector<const Language*> all = {&fr, &es, &de, &pt, &it};
   return all;
 }

@@ -70,6 +70,11 @@ bool differs(const Language& l, const std::vector<std::string>& keys);
 // "box." rows, as the game reads it. Missing rows are noted and left out.
 std::string strings_xml(const Language& l);
 
+// The screens that say what to do ("say.do.KEY", spoken as "Say_KEY.mp3")
+// and the number of praise phrases ("say.praise.N", as "Praise_N.mp3").
+const std::vector<std::string>& instruction_keys();
+inline constexpr int kPraises = 4;
+
 // Text made safe inside an XML element or attribute (word lists, SSML).
 std::string xml_escaped(const std::string& s);
 

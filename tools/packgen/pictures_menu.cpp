@@ -17,6 +17,18 @@ void cloud(Art& a, double x, double y, double s) {
   a.rrect(x - s * 0.2, y - s * 0.2, s * 2.7, s * 1.1, s * 0.5).fill_flat(kWhite);
 }
 
+// Lips open in a smile, and two waves of sound from them.
+void icon_mouth(Art& a) {
+  a.ellipse(-10, 0, 28, 18).fill(rgb(0xe53935));
+  a.ellipse(-10, 1, 19, 9).fill(rgb(0x5d1a1a));
+  a.rrect(-22, -8, 24, 6, 2).fill_flat(kWhite);
+  cairo_new_path(a.cr);
+  cairo_arc(a.cr, 14, 0, 16, -0.3 * M_PI, 0.3 * M_PI);
+  cairo_new_sub_path(a.cr);
+  cairo_arc(a.cr, 14, 0, 28, -0.3 * M_PI, 0.3 * M_PI);
+  a.stroke(kWhite, 6);
+}
+
 void main_bg(Art& a) {
   cairo_t* cr = a.cr;
   gradient_rect(cr, kWideScreen, rgb(0x6cc8ff), rgb(0xe6f7ff));
@@ -391,6 +403,9 @@ Pictures menu_pictures() {
                 "top-left corner at (70, 705)"),
       icon_disc("Button_Sound_OFF.png", 110, rgb(0x78909c), [](Art& a) { icon_speaker(a, false); },
                 "same place and size as the sound-on button"),
+      // Every screen's say-again button: a mouth speaking
+      icon_disc("Button_Say.png", 72, rgb(0xfb8c00), icon_mouth,
+                "bottom-left corner at (40, 40) of the window on every screen, 72 across"),
       {"Charater_1.png", 210, 290, robot, "at (W/2 + 400, H/2 - 230): x 807..1017, y 9..299, right of Play"},
       {"Charater_2.png", 200, 270, bear, "at (W/2 - 400, H/2 - 210): x 12..212, y 39..309, left of Play"},
       // Hub

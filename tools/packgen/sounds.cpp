@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "items.h"
+#include "languages.h"
 #include "process.h"
 
 namespace pg {
@@ -58,6 +59,11 @@ std::vector<Sound> all_sounds() {
   speak_list(s, "BodyParts_%d.mp3", kBodyParts);
   // Shadow matching
   s.push_back(spoken("cheer_star.mp3", "Hooray! You did it!"));
+  // What each screen asks a child to do, and the praise after a round
+  for (const std::string& k : instruction_keys())
+    s.push_back(spoken("Say_" + k + ".mp3", english().spoken("say.do." + k)));
+  for (int k = 1; k <= kPraises; ++k)
+    s.push_back(spoken(fmt("Praise_%d.mp3", k), english().spoken(fmt("say.praise.%d", k))));
   // Math games: the signs are spoken as numbers 101..103
   s.push_back(synthesised("tapbutton.mp3", pop, 0.5));
   s.push_back(spoken("Number_101.mp3", "equals"));

@@ -63,6 +63,9 @@ std::vector<Sound> language_sounds(const Language& l) {
   items("Animal_%d.mp3", "lesson.animal", 10);
   items("BodyParts_%d.mp3", "body", 12);
   if (std::string s = spoken("say.cheer"); !s.empty()) say("cheer_star.mp3", s);
+  for (const std::string& k : instruction_keys())
+    if (std::string s = spoken("say.do." + k); !s.empty()) say("Say_" + k + ".mp3", s);
+  items("Praise_%d.mp3", "say.praise", kPraises);
   const char* signs[] = {"say.equals", "say.plus", "say.minus"};
   for (int i = 0; i < 3; ++i)
     if (std::string s = spoken(signs[i]); !s.empty()) say(fmt("Number_%d.mp3", 101 + i), s);

@@ -165,7 +165,7 @@ TEST_F(PipeView, ATapTurnsAPieceAQuarterClockwiseWithItsClick) {
   EXPECT_EQ(p->rotation(), 180);
   EXPECT_EQ(p->runningActionCount(), 0);
 
-  h->tap(60, 60);  // beside the board
+  h->tap(200, 60);  // beside the board (the corner holds the say-again button)
   EXPECT_TRUE(h->effectsPlayed().size() == 1);
 }
 
