@@ -8,6 +8,7 @@
 #include "engine/platform/store.h"
 #include "engine/scene/sprite.h"
 #include "kit/focus.h"
+#include "shell/Globals.h"
 
 using namespace eng;
 
@@ -104,14 +105,16 @@ class Instructor : public Node {
  private:
   bool onButton(Vec2 world) const { return button_->boundingBox().contains(toNodeSpace(world)); }
 
-  // The window's bottom-left corner, whatever the screen's squeeze.
+  // The window's bottom-left corner, and round: a wide window stretches
+  // design units by 4/3, which the screen's own squeeze undoes, or ours.
   void place() {
     float sx = parent() ? parent()->scaleX() : 1;
     if (sx <= 0) sx = 1;
+    float unstretch = isIphone5 ? 0.75f : 1.0f;
     float W = engine().winSize().width;
-    Vec2 at{40, 40};
+    Vec2 at{40 * unstretch, 40};
     setPosition(W / 2 + (at.x - W / 2) / sx, at.y);
-    setScale(1 / sx, 1);
+    setScale(unstretch / sx, 1);
   }
 
   void open(double waited) {
