@@ -19,6 +19,10 @@ EM_JS(void, playdesk_scene, (const char* name), {
   var hooks = Module["playdesk"];
   if (hooks && hooks.scene) hooks.scene(UTF8ToString(name));
 });
+EM_JS(void, playdesk_language, (const char* code), {
+  var hooks = Module["playdesk"];
+  if (hooks && hooks.language) hooks.language(UTF8ToString(code));
+});
 EM_JS(void, playdesk_show, (const uint8_t* rgba, int width, int height), {
   var canvas = Module["canvas"];
   if (!canvas) return;
@@ -56,6 +60,7 @@ void started() { playdesk_hook("started"); }
 void leave() { playdesk_hook("leave"); }
 void heldTap() { playdesk_hook("heldTap"); }
 void sceneChanged(const std::string& name) { playdesk_scene(name.c_str()); }
+void languageChanged(const std::string& code) { playdesk_language(code.c_str()); }
 bool packComplete() { return playdesk_pack_complete() != 0; }
 
 }  // namespace host::web
@@ -71,6 +76,7 @@ void started() {}
 void leave() {}
 void heldTap() {}
 void sceneChanged(const std::string&) {}
+void languageChanged(const std::string&) {}
 bool packComplete() { return true; }
 
 }  // namespace host::web

@@ -22,6 +22,9 @@ void started();
 void leave();
 // The running screen changed (its class name): tests and the page's hints.
 void sceneChanged(const std::string& name);
+// The game's language changed, or was set at the start (its code, "fr"):
+// the page's own words and its lang follow.
+void languageChanged(const std::string& code);
 // A tap was held back while the pack is still arriving.
 void heldTap();
 // Whether the page has every file of the pack yet (the title and the hub

@@ -40,7 +40,7 @@
     onLoading: function (s) {
       if (s.error) {
         $("problem").hidden = false;
-        $("problem").textContent = "Playdesk could not load (" + s.error + "). Check the connection and reload.";
+        $("problem").textContent = window.playdeskPage.word("problem", s.error);
         return;
       }
       $("progress").style.width = Math.min(100, 100 * s.got / s.core) + "%";
@@ -65,6 +65,7 @@
         l.playableMs = Math.round(performance.now() - loadStart);
         window.playdeskLoad = l;
         canvas.focus();
+        window.playdeskPage.started();
       },
       download: function (name, bytes) {
         var url = URL.createObjectURL(new Blob([bytes], { type: "image/png" }));
@@ -77,8 +78,10 @@
         $("bye").hidden = false;
         canvas.hidden = true;
         $("full").hidden = true;
+        window.playdeskPage.left();
       },
       scene: function (name) { window.playdeskScene = name; },
+      language: function (code) { window.playdeskPage.setLanguage(code); },
       heldTap: function () { $("wait").style.display = "block"; }
     }
   };

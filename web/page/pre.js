@@ -32,6 +32,8 @@
           if (dir !== "/pack") FS.mkdirTree(dir);
           FS.writeFile(path, all.subarray(f[2], f[2] + f[3]));
         });
+        // A resting game looks again: what it waits for may be in.
+        if (Module["_playdesk_wake"]) Module["_playdesk_wake"]();
       });
     });
   }
@@ -44,10 +46,15 @@
     FS.mount(IDBFS, {}, "/data");
     ENV["PLAYDESK_PRESENT"] = "surface";  // the canvas is the window's surface
     ENV["HOME"] = "/data";
+    // The data folder is read once this tab has the turn to play (page.js):
+    // after the tab that played before has kept its own.
+    var turn = (window.playdeskPage && window.playdeskPage.waitForTurn) || function (go) { go(); };
     var data = new Promise(function (resolve) {
-      FS.syncfs(true, function (err) {
-        if (err) console.warn("playdesk: the saved settings could not be read (" + err + ")");
-        resolve();
+      turn(function () {
+        FS.syncfs(true, function (err) {
+          if (err) console.warn("playdesk: the saved settings could not be read (" + err + ")");
+          resolve();
+        });
       });
     });
     fetch("pack/index.json").then(function (r) { return r.json(); }).then(function (index) {
@@ -80,6 +87,22 @@
       syncing = false;
       if (hooks.onDataKept) hooks.onDataKept();
       if (again) { again = false; hooks.dataChanged(); }
+      if (!syncing && kept.length) kept.splice(0).forEach(function (f) { f(); });
     });
   };
+
+  // Another tab takes the turn: the game stops where it is, silent, and
+  // its data folder is kept before the other tab reads it.
+  var kept = [];
+  if (window.playdeskPage) window.playdeskPage.gameHooks({
+    stop: function () {
+      if (Module["_playdesk_stop"]) Module["_playdesk_stop"]();
+      var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+      if (ctx) ctx.suspend();
+    },
+    keepData: function (done) {
+      kept.push(done);
+      if (!syncing) hooks.dataChanged();
+    }
+  });
 })();
