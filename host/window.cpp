@@ -260,6 +260,7 @@ class Window {
 
   // Frames put on the canvas since the start (web/tools/idle-bench.js).
   long framesShown() const { return shown_; }
+  bool resting() const { return resting_; }
 
   // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
   FrameTimes measure(int frames, bool paint, bool show) {
@@ -471,6 +472,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_wake() {
 extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_stop() {
   if (host::gPage) host::gPage->stop();
 }
+extern "C" EMSCRIPTEN_KEEPALIVE int playdesk_resting() { return host::gPage && host::gPage->resting() ? 1 : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_frames_shown() {
   return host::gPage ? static_cast<double>(host::gPage->framesShown()) : 0;
 }

@@ -1,0 +1,152 @@
+#!/usr/bin/env node
+// What a still screen and a moving one cost, the browser build in headless
+// Chromium (no GPU) beside the native game in a window:
+//   still: the hub standing still after Play, CPU time of every process
+//     (Chromium's all, the game's alone) over SECONDS, as a share of a core;
+//   moving: balloon pop at 1920 x 1080, the frames a second put on screen
+//     and the CPU they take.
+// The native game runs in a window on a virtual X server of its own (Xvfb,
+// xdotool), its sound on SDL's dummy device.
+//   idle-bench.js NATIVE_PLAYDESK SITE_DIR [SECONDS]
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { spawn, execFileSync } = require("child_process");
+const puppeteer = require("puppeteer-core");
+const { serve } = require("./serve");
+
+const [nativeGame, site, secondsArg] = process.argv.slice(2);
+const seconds = +(secondsArg || 10);
+const tick = 100;  // clock ticks a second in /proc (USER_HZ)
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// CPU seconds so far of a process and all its descendants.
+function treeCpu(root) {
+  const parent = {}, cpu = {};
+  for (const d of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, "utf8");
+      const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parent[d] = f[1];
+      cpu[d] = (+f[11] + +f[12]) / tick;
+    } catch { /* gone meanwhile */ }
+  }
+  let sum = 0;
+  for (const pid of Object.keys(cpu)) {
+    for (let p = pid; p && p !== "0"; p = parent[p]) if (p === String(root)) { sum += cpu[pid]; break; }
+  }
+  return sum;
+}
+async function share(root, ms) {
+  const c0 = treeCpu(root), t0 = Date.now();
+  await sleep(ms);
+  return (treeCpu(root) - c0) / ((Date.now() - t0) / 1000);
+}
+
+// Design point to page point (as bench.js): a wide frame squeezes every
+// screen to 0.75 about its middle.
+function pagePoint(w, h, x, y) {
+  const wide = Math.min(w, h) / Math.max(w, h) <= 0.7;
+  const lx = wide ? 128 + 0.75 * x : x;
+  return [lx * w / 1024, (768 - y) * h / 768];
+}
+
+async function browserFigures() {
+  const server = await serve(site, 0);
+  const args = ["--headless=new", "--disable-gpu", "--mute-audio"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args });
+  const out = {};
+  try {
+    const open = async (w, h) => {
+      const page = await browser.newPage();
+      await page.setViewport({ width: w, height: h });
+      await page.goto(`http://127.0.0.1:${server.address().port}/?frame=${w}x${h}`);
+      await page.waitForFunction(() => window.playdeskLoad && window.playdeskLoad.complete &&
+                                        window.playdeskScene === "Main_Screen", { timeout: 60000 });
+      const tap = async (x, y) => {
+        await page.mouse.move(...pagePoint(w, h, x, y));
+        await page.mouse.down();
+        await sleep(80);
+        await page.mouse.up();
+      };
+      const reach = (name) => page.waitForFunction((n) => window.playdeskScene === n, { timeout: 10000 }, name);
+      await sleep(3000); await tap(512, 234); await reach("Main_Level"); await sleep(3000);
+      return { page, tap, reach };
+    };
+    const shown = (page) => page.evaluate(() => Module._playdesk_frames_shown());
+    let { page } = await open(1024, 768);
+    const pid = browser.process().pid;
+    out.still = await share(pid, seconds * 1000);
+    await page.close();
+    const hub = await open(1920, 1080);
+    await hub.tap(890, 384); await hub.reach("Ballon_pop"); await sleep(3000);
+    const f0 = await shown(hub.page), t0 = Date.now();
+    out.movingCpu = await share(pid, seconds * 1000);
+    out.movingFps = (await shown(hub.page) - f0) / ((Date.now() - t0) / 1000);
+    await hub.page.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  return out;
+}
+
+// The native game in a window: start, click Play, then as above (its
+// frames are not counted from outside: its CPU is the figure beside).
+async function nativeFigures() {
+  let display = "";
+  for (let n = 81; n < 90 && !display; ++n)
+    if (!fs.existsSync(`/tmp/.X${n}-lock`) && !fs.existsSync(`/tmp/.X11-unix/X${n}`)) display = `:${n}`;
+  if (!display) throw new Error("no free display among :81 to :89");
+  const xvfb = spawn("Xvfb", [display, "-noreset", "-screen", "0", "1920x1080x24"], { stdio: "ignore" });
+  const env = { ...process.env, DISPLAY: display, SDL_AUDIODRIVER: "dummy" };
+  const xdotool = (...a) => execFileSync("xdotool", a, { env }).toString().trim();
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-idle-"));
+  const out = {};
+  try {
+    for (let i = 0; i < 50; ++i) { try { xdotool("getmouselocation"); break; } catch { await sleep(100); } }
+    const run = async (w, h, todo) => {
+      const game = spawn(nativeGame, ["--frame", `${w}x${h}`, "--data", data], { env, stdio: "ignore" });
+      try {
+        await sleep(3000);
+        const click = async (x, y) => {
+          const [px, py] = pagePoint(w, h, x, y);
+          const win = xdotool("search", "--sync", "--pid", String(game.pid)).split("\n")[0];
+          xdotool("mousemove", "--window", win, String(Math.round(px)), String(Math.round(py)));
+          xdotool("mousedown", "1"); await sleep(80); xdotool("mouseup", "1");
+        };
+        await click(512, 234); await sleep(3000);
+        await todo(game.pid, click);
+      } finally {
+        game.kill("SIGTERM");
+        await new Promise((r) => game.once("exit", r));
+      }
+    };
+    await run(1024, 768, async (pid) => { out.still = await share(pid, seconds * 1000); });
+    await run(1920, 1080, async (pid, click) => {
+      await click(890, 384); await sleep(3000);
+      out.movingCpu = await share(pid, seconds * 1000);
+    });
+  } finally {
+    xvfb.kill();
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+  return out;
+}
+
+(async () => {
+  const native = nativeGame === "-" ? { still: 0, movingCpu: 0 } : await nativeFigures();
+  const web = await browserFigures();
+  const pc = (v) => `${(100 * v).toFixed(2)} %`;
+  const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(1)}x` : "-");
+  console.log(`over ${seconds} s; CPU as a share of one core (Chromium: all its processes)`);
+  console.log("figure                              native      browser     ratio");
+  const row = (name, n, b, f) => console.log(`${name.padEnd(36)}${f(n).padEnd(12)}${f(b).padEnd(12)}${ratio(b, n)}`);
+  row("still hub, 1024x768, CPU", native.still, web.still, pc);
+  row("balloon pop, 1920x1080, CPU", native.movingCpu, web.movingCpu, pc);
+  console.log(`${"balloon pop, 1920x1080, frames/s".padEnd(36)}${"-".padEnd(12)}${web.movingFps.toFixed(1).padEnd(12)}` +
+              `${(web.movingFps / 60).toFixed(2)} of 60`);
+})().catch((e) => { console.error("idle-bench: " + (e.stack || e)); process.exit(1); });
