@@ -165,6 +165,7 @@ async function aroundTheGame(browser, page, url) {
   const took = await title(second);
   const gave = await until(page, () => !document.getElementById("elsewhere").hidden &&
                                          document.getElementById("canvas").hidden);
+  if (shots) await page.screenshot({ path: path.join(shots, "browser-elsewhere.png") });
   check("a second tab waits with a play-here picture and takes the turn", waiting && idle && took && gave,
         `waiting ${waiting}, not started ${idle}, playing ${took}, first let go ${gave}`);
   const store = (p) => p.evaluate(() => {

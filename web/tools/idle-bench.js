@@ -2,12 +2,15 @@
 // What a still screen and a moving one cost, the browser build in headless
 // Chromium (no GPU) beside the native game in a window:
 //   still: the hub standing still after Play, CPU time of every process
-//     (Chromium's all, the game's alone) over SECONDS, as a share of a core;
+//     (Chromium's all, the game's alone) over SECONDS, as a share of a core:
+//     with its music, with the page's sound device suspended, and a blank
+//     page for what Chromium costs by itself;
 //   moving: balloon pop at 1920 x 1080, the frames a second put on screen
 //     and the CPU they take.
 // The native game runs in a window on a virtual X server of its own (Xvfb,
-// xdotool), its sound on SDL's dummy device.
-//   idle-bench.js NATIVE_PLAYDESK SITE_DIR [SECONDS]
+// xdotool), its sound on SDL's dummy device. Both sides are held to one
+// core (CORE, default 3), Chromium's processes all together.
+//   idle-bench.js NATIVE_PLAYDESK SITE_DIR [SECONDS]   (NATIVE_PLAYDESK "-": the browser alone)
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -19,7 +22,30 @@ const { serve } = require("./serve");
 const [nativeGame, site, secondsArg] = process.argv.slice(2);
 const seconds = +(secondsArg || 10);
 const tick = 100;  // clock ticks a second in /proc (USER_HZ)
+const core = process.env.CORE || "3";
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The process and all its descendants.
+function tree(root) {
+  const parent = {};
+  for (const d of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, "utf8");
+      parent[d] = stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1];
+    } catch { /* gone meanwhile */ }
+  }
+  return Object.keys(parent).filter((pid) => {
+    for (let p = pid; p && p !== "0"; p = parent[p]) if (p === String(root)) return true;
+    return false;
+  });
+}
+// Later children (Chromium's renderers) inherit the core.
+function pin(root) {
+  for (const pid of tree(root)) {
+    try { execFileSync("taskset", ["-a", "-p", "-c", core, pid], { stdio: "ignore" }); } catch { /* gone */ }
+  }
+}
 
 // CPU seconds so far of a process and all its descendants.
 function treeCpu(root) {
@@ -58,6 +84,7 @@ async function browserFigures() {
   const args = ["--headless=new", "--disable-gpu", "--mute-audio"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args });
+  pin(browser.process().pid);
   const out = {};
   try {
     const open = async (w, h) => {
@@ -77,9 +104,16 @@ async function browserFigures() {
       return { page, tap, reach };
     };
     const shown = (page) => page.evaluate(() => Module._playdesk_frames_shown());
-    let { page } = await open(1024, 768);
     const pid = browser.process().pid;
+    const blank = await browser.newPage();
+    await blank.goto("about:blank");
+    await sleep(1000);
+    out.blank = await share(pid, seconds * 1000);
+    await blank.close();
+    const { page } = await open(1024, 768);
     out.still = await share(pid, seconds * 1000);
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    out.silent = await share(pid, seconds * 1000);
     await page.close();
     const hub = await open(1920, 1080);
     await hub.tap(890, 384); await hub.reach("Ballon_pop"); await sleep(3000);
@@ -109,12 +143,13 @@ async function nativeFigures() {
   try {
     for (let i = 0; i < 50; ++i) { try { xdotool("getmouselocation"); break; } catch { await sleep(100); } }
     const run = async (w, h, todo) => {
-      const game = spawn(nativeGame, ["--frame", `${w}x${h}`, "--data", data], { env, stdio: "ignore" });
+      const game = spawn("taskset", ["-c", core, nativeGame, "--frame", `${w}x${h}`, "--data", data],
+                         { env, stdio: "ignore" });
       try {
         await sleep(3000);
         const click = async (x, y) => {
           const [px, py] = pagePoint(w, h, x, y);
-          const win = xdotool("search", "--sync", "--pid", String(game.pid)).split("\n")[0];
+          const win = xdotool("search", "--sync", "--name", "^Playdesk$").split("\n")[0];
           xdotool("mousemove", "--window", win, String(Math.round(px)), String(Math.round(py)));
           xdotool("mousedown", "1"); await sleep(80); xdotool("mouseup", "1");
         };
@@ -145,7 +180,10 @@ async function nativeFigures() {
   console.log(`over ${seconds} s; CPU as a share of one core (Chromium: all its processes)`);
   console.log("figure                              native      browser     ratio");
   const row = (name, n, b, f) => console.log(`${name.padEnd(36)}${f(n).padEnd(12)}${f(b).padEnd(12)}${ratio(b, n)}`);
+  console.log(`${"Chromium, a blank page, CPU".padEnd(36)}${"-".padEnd(12)}${pc(web.blank)}`);
   row("still hub, 1024x768, CPU", native.still, web.still, pc);
+  row("  the same, sound device suspended", native.still, web.silent, pc);
+  row("  the same, less the blank page", native.still, Math.max(0, web.silent - web.blank), pc);
   row("balloon pop, 1920x1080, CPU", native.movingCpu, web.movingCpu, pc);
   console.log(`${"balloon pop, 1920x1080, frames/s".padEnd(36)}${"-".padEnd(12)}${web.movingFps.toFixed(1).padEnd(12)}` +
               `${(web.movingFps / 60).toFixed(2)} of 60`);
