@@ -30,8 +30,9 @@
 #include "host/web.h"
 #include "kit/language.h"
 
-// While the game rests, any input on the page, or the long wait's end,
-// wakes it (playdesk_wake below). The listeners are put on once.
+// While the game rests, any input on the page wakes it (playdesk_wake
+// below), and the long wait's end has it look once (playdesk_look). The
+// listeners are put on once.
 // clang-format off
 EM_JS(void, playdesk_wake_later, (int ms), {
   if (!Module.playdeskWakers) {
@@ -44,7 +45,7 @@ EM_JS(void, playdesk_wake_later, (int ms), {
     ["visibilitychange", "fullscreenchange"].forEach(function (t) { document.addEventListener(t, wake, true); });
   }
   clearTimeout(Module.playdeskWakeTimer);
-  Module.playdeskWakeTimer = setTimeout(function () { Module["_playdesk_wake"](); }, ms);
+  Module.playdeskWakeTimer = setTimeout(function () { Module["_playdesk_look"](); }, ms);
 });
 // clang-format on
 #endif
@@ -185,6 +186,12 @@ class Window {
 
 #if defined(__EMSCRIPTEN__)
   void browserStep() {
+    if (!step() && !ended_) rest();
+  }
+
+  // One step of the browser's loop: input, a frame when one is due, and
+  // what the page is told. Whether more frames are owed.
+  bool step() {
     SDL_Event e;
     // While the activities' files are still arriving, the hub takes no
     // taps (a screen opened now would miss its pictures); the page says so.
@@ -201,7 +208,7 @@ class Window {
       end();
       web::dataChanged();
       web::leave();
-      return;
+      return false;
     }
     // A display frame comes a little before the game's frame is due at 60
     // a second: a frame within 2 ms of its time is run now, not skipped.
@@ -225,14 +232,23 @@ class Window {
       language_ = code;
       web::languageChanged(language_);
     }
-    // As the desktop loop waits on a still screen, the browser is asked for
-    // no frames while none is owed: input, a page's call or the long wait
-    // brings them back.
-    if (input_.background() || !s_.engine().waitsForTime()) {
-      emscripten_pause_main_loop();
-      resting_ = true;
-      playdesk_wake_later(kLongWaitMs);
-    }
+    return !input_.background() && s_.engine().waitsForTime();
+  }
+
+  // As the desktop loop waits on a still screen, the browser is asked for
+  // no frames while none is owed: input or a page's call brings them back,
+  // and the long wait's end looks once (see look()).
+  void rest() {
+    emscripten_pause_main_loop();
+    resting_ = true;
+    playdesk_wake_later(kLongWaitMs);
+  }
+
+  // The time spent resting was no game time: the next step runs one frame.
+  void restartClock() {
+    auto now = Clock::now();
+    last_ = now - interval_;
+    next_ = now;
   }
 
   // No more frames: the game has left, or another tab plays now.
@@ -245,14 +261,26 @@ class Window {
   }
 
  public:
-  // Frames again after a rest; the time spent resting was no game time.
+  // Input or a page's call: frames again after a rest.
   void wake() {
     if (!resting_ || ended_) return;
     resting_ = false;
-    auto now = Clock::now();
-    last_ = now - interval_;
-    next_ = now;
+    restartClock();
     emscripten_resume_main_loop();
+  }
+
+  // The long wait's end: one step without asking the browser for a frame
+  // (nothing reaches the canvas unless it changed); frames again only if
+  // more are owed.
+  void look() {
+    if (!resting_ || ended_) return;
+    restartClock();
+    if (step()) {
+      resting_ = false;
+      emscripten_resume_main_loop();
+    } else if (!ended_) {
+      playdesk_wake_later(kLongWaitMs);
+    }
   }
 
   // Another tab takes the turn to play: this one stops, its settings kept.
@@ -468,6 +496,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::
 // stops it.
 extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_wake() {
   if (host::gPage) host::gPage->wake();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_look() {
+  if (host::gPage) host::gPage->look();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_stop() {
   if (host::gPage) host::gPage->stop();

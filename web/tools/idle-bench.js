@@ -47,8 +47,9 @@ function pin(root) {
   }
 }
 
-// CPU seconds so far of a process and all its descendants.
-function treeCpu(root) {
+// CPU seconds so far of a process and all its descendants (with `only`, of
+// those whose command line has it).
+function treeCpu(root, only) {
   const parent = {}, cpu = {};
   for (const d of fs.readdirSync("/proc")) {
     if (!/^\d+$/.test(d)) continue;
@@ -56,6 +57,7 @@ function treeCpu(root) {
       const stat = fs.readFileSync(`/proc/${d}/stat`, "utf8");
       const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
       parent[d] = f[1];
+      if (only && !fs.readFileSync(`/proc/${d}/cmdline`, "utf8").includes(only)) continue;
       cpu[d] = (+f[11] + +f[12]) / tick;
     } catch { /* gone meanwhile */ }
   }
@@ -66,9 +68,10 @@ function treeCpu(root) {
   return sum;
 }
 async function share(root, ms) {
-  const c0 = treeCpu(root), t0 = Date.now();
+  const c0 = treeCpu(root), r0 = treeCpu(root, "--type=renderer"), t0 = Date.now();
   await sleep(ms);
-  return (treeCpu(root) - c0) / ((Date.now() - t0) / 1000);
+  const s = (Date.now() - t0) / 1000;
+  return { all: (treeCpu(root) - c0) / s, page: (treeCpu(root, "--type=renderer") - r0) / s };
 }
 
 // Design point to page point (as bench.js): a wide frame squeezes every
@@ -105,11 +108,6 @@ async function browserFigures() {
     };
     const shown = (page) => page.evaluate(() => Module._playdesk_frames_shown());
     const pid = browser.process().pid;
-    const blank = await browser.newPage();
-    await blank.goto("about:blank");
-    await sleep(1000);
-    out.blank = await share(pid, seconds * 1000);
-    await blank.close();
     const { page } = await open(1024, 768);
     out.still = await share(pid, seconds * 1000);
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -121,6 +119,11 @@ async function browserFigures() {
     out.movingCpu = await share(pid, seconds * 1000);
     out.movingFps = (await shown(hub.page) - f0) / ((Date.now() - t0) / 1000);
     await hub.page.close();
+    // What Chromium costs by itself, once the game's pages have gone.
+    const blank = await browser.newPage();
+    await blank.goto("about:blank");
+    await sleep(3000);
+    out.blank = await share(pid, seconds * 1000);
   } finally {
     await browser.close();
     server.close();
@@ -173,18 +176,19 @@ async function nativeFigures() {
 }
 
 (async () => {
-  const native = nativeGame === "-" ? { still: 0, movingCpu: 0 } : await nativeFigures();
+  const none = { all: 0, page: 0 };
+  const native = nativeGame === "-" ? { still: none, movingCpu: none } : await nativeFigures();
   const web = await browserFigures();
   const pc = (v) => `${(100 * v).toFixed(2)} %`;
   const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(1)}x` : "-");
-  console.log(`over ${seconds} s; CPU as a share of one core (Chromium: all its processes)`);
-  console.log("figure                              native      browser     ratio");
-  const row = (name, n, b, f) => console.log(`${name.padEnd(36)}${f(n).padEnd(12)}${f(b).padEnd(12)}${ratio(b, n)}`);
-  console.log(`${"Chromium, a blank page, CPU".padEnd(36)}${"-".padEnd(12)}${pc(web.blank)}`);
-  row("still hub, 1024x768, CPU", native.still, web.still, pc);
-  row("  the same, sound device suspended", native.still, web.silent, pc);
-  row("  the same, less the blank page", native.still, Math.max(0, web.silent - web.blank), pc);
-  row("balloon pop, 1920x1080, CPU", native.movingCpu, web.movingCpu, pc);
-  console.log(`${"balloon pop, 1920x1080, frames/s".padEnd(36)}${"-".padEnd(12)}${web.movingFps.toFixed(1).padEnd(12)}` +
-              `${(web.movingFps / 60).toFixed(2)} of 60`);
+  console.log(`over ${seconds} s on one core; CPU as a share of it: the native game, Chromium with all its`);
+  console.log("processes, and the page's own (its renderer processes), with the ratios of both to native");
+  console.log("figure                             native      Chromium    the page    ratios");
+  const row = (name, n, b) => console.log(`${name.padEnd(35)}${(n === null ? "-" : pc(n)).padEnd(12)}` +
+    `${pc(b.all).padEnd(12)}${pc(b.page).padEnd(12)}${n === null ? "" : `${ratio(b.all, n)} / ${ratio(b.page, n)}`}`);
+  row("a blank page", null, web.blank);
+  row("still hub, 1024x768, its music on", native.still.all, web.still);
+  row("  the same, sound device suspended", native.still.all, web.silent);
+  row("balloon pop, 1920x1080", native.movingCpu.all, web.movingCpu);
+  console.log(`balloon pop, 1920x1080: ${web.movingFps.toFixed(1)} frames a second put on the page's canvas (of 60)`);
 })().catch((e) => { console.error("idle-bench: " + (e.stack || e)); process.exit(1); });
