@@ -269,18 +269,13 @@ class Window {
     emscripten_resume_main_loop();
   }
 
-  // The long wait's end: one step without asking the browser for a frame
-  // (nothing reaches the canvas unless it changed); frames again only if
-  // more are owed.
+  // The long wait's end: frames again if anything came meanwhile that no
+  // input announced (a notice, an event); else the rest goes on. No frame
+  // is run to find out: on a still screen it would do nothing.
   void look() {
     if (!resting_ || ended_) return;
-    restartClock();
-    if (step()) {
-      resting_ = false;
-      emscripten_resume_main_loop();
-    } else if (!ended_) {
-      playdesk_wake_later(kLongWaitMs);
-    }
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || s_.engine().waitsForTime()) wake();
+    else playdesk_wake_later(kLongWaitMs);
   }
 
   // Another tab takes the turn to play: this one stops, its settings kept.

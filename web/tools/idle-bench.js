@@ -47,8 +47,8 @@ function pin(root) {
   }
 }
 
-// CPU seconds so far of a process and all its descendants (with `only`, of
-// those whose command line has it).
+// CPU seconds so far of a process and each of its descendants (with
+// `only`, of those whose command line has it), by process id.
 function treeCpu(root, only) {
   const parent = {}, cpu = {};
   for (const d of fs.readdirSync("/proc")) {
@@ -61,17 +61,23 @@ function treeCpu(root, only) {
       cpu[d] = (+f[11] + +f[12]) / tick;
     } catch { /* gone meanwhile */ }
   }
-  let sum = 0;
+  const out = {};
   for (const pid of Object.keys(cpu)) {
-    for (let p = pid; p && p !== "0"; p = parent[p]) if (p === String(root)) { sum += cpu[pid]; break; }
+    for (let p = pid; p && p !== "0"; p = parent[p]) if (p === String(root)) { out[pid] = cpu[pid]; break; }
   }
+  return out;
+}
+// What the processes alive at both ends took in between.
+function spent(before, after) {
+  let sum = 0;
+  for (const pid of Object.keys(after)) sum += after[pid] - (before[pid] || 0);
   return sum;
 }
 async function share(root, ms) {
   const c0 = treeCpu(root), r0 = treeCpu(root, "--type=renderer"), t0 = Date.now();
   await sleep(ms);
   const s = (Date.now() - t0) / 1000;
-  return { all: (treeCpu(root) - c0) / s, page: (treeCpu(root, "--type=renderer") - r0) / s };
+  return { all: spent(c0, treeCpu(root)) / s, page: spent(r0, treeCpu(root, "--type=renderer")) / s };
 }
 
 // Design point to page point (as bench.js): a wide frame squeezes every
