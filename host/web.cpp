@@ -25,6 +25,10 @@ EM_JS(void, playdesk_scene, (const char* name), {
   var hooks = Module["playdesk"];
   if (hooks && hooks.scene) hooks.scene(UTF8ToString(name));
 });
+EM_JS(void, playdesk_language, (const char* code), {
+  var hooks = Module["playdesk"];
+  if (hooks && hooks.language) hooks.language(UTF8ToString(code));
+});
 EM_JS(void, playdesk_show, (const uint8_t* rgba, int width, int height), {
   var canvas = Module["canvas"];
   if (!canvas) return;
@@ -77,6 +81,7 @@ class PageArrivals : public eng::Arrivals {
 }  // namespace
 
 void watchArrivals(eng::Files& files) { files.setArrivals(std::make_unique<PageArrivals>()); }
+void languageChanged(const std::string& code) { playdesk_language(code.c_str()); }
 
 }  // namespace host::web
 
@@ -98,6 +103,7 @@ void started() {}
 void leave() {}
 void sceneChanged(const std::string&) {}
 void watchArrivals(eng::Files&) {}
+void languageChanged(const std::string&) {}
 
 }  // namespace host::web
 

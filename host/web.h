@@ -29,5 +29,8 @@ void sceneChanged(const std::string& name);
 // The page fetches the pack in parts (the title's first, each activity's
 // after): the game asks the page how far a part is and which it wants next.
 void watchArrivals(eng::Files& files);
+// The game's language changed, or was set at the start (its code, "fr"):
+// the page's own words and its lang follow.
+void languageChanged(const std::string& code);
 
 }  // namespace host::web

@@ -30,6 +30,26 @@
 #include <emscripten.h>
 
 #include "host/web.h"
+#include "kit/language.h"
+
+// While the game rests, any input on the page wakes it (playdesk_wake
+// below), and the long wait's end has it look once (playdesk_look). The
+// listeners are put on once.
+// clang-format off
+EM_JS(void, playdesk_wake_later, (int ms), {
+  if (!Module.playdeskWakers) {
+    Module.playdeskWakers = true;
+    var wake = function () { Module["_playdesk_wake"](); };
+    ["mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchmove", "touchend", "touchcancel",
+     "pointerdown", "pointermove", "pointerup", "keydown", "keyup", "focus", "blur", "resize"].forEach(function (t) {
+      window.addEventListener(t, wake, { capture: true, passive: true });
+    });
+    ["visibilitychange", "fullscreenchange"].forEach(function (t) { document.addEventListener(t, wake, true); });
+  }
+  clearTimeout(Module.playdeskWakeTimer);
+  Module.playdeskWakeTimer = setTimeout(function () { Module["_playdesk_look"](); }, ms);
+});
+// clang-format on
 #endif
 
 namespace host {
@@ -181,14 +201,19 @@ class Window {
 
 #if defined(__EMSCRIPTEN__)
   void browserStep() {
+    if (!step() && !ended_) rest();
+  }
+
+  // One step of the browser's loop: input, a frame when one is due, and
+  // what the page is told. Whether more frames are owed.
+  bool step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_.handle(e);
     if (!running_) {
-      emscripten_cancel_main_loop();
-      s_.engine().store().flush();
+      end();
       web::dataChanged();
       web::leave();
-      return;
+      return false;
     }
     // A display frame comes a little before the game's frame is due at 60
     // a second: a frame within 2 ms of its time is run now, not skipped.
@@ -208,9 +233,63 @@ class Window {
       s_.engine().store().setBool("Muted", muted_ == 1);
       s_.engine().store().flush();
     }
+    if (const char* code = currentLanguage().code; language_ != code) {
+      language_ = code;
+      web::languageChanged(language_);
+    }
+    return !input_.background() && s_.engine().waitsForTime();
+  }
+
+  // As the desktop loop waits on a still screen, the browser is asked for
+  // no frames while none is owed: input or a page's call brings them back,
+  // and the long wait's end looks once (see look()).
+  void rest() {
+    emscripten_pause_main_loop();
+    resting_ = true;
+    playdesk_wake_later(kLongWaitMs);
+  }
+
+  // The time spent resting was no game time: the next step runs one frame.
+  void restartClock() {
+    auto now = Clock::now();
+    last_ = now - interval_;
+    next_ = now;
+  }
+
+  // No more frames: the game has left, or another tab plays now.
+  void end() {
+    if (ended_) return;
+    ended_ = true;
+    resting_ = false;
+    emscripten_cancel_main_loop();
+    s_.engine().store().flush();
   }
 
  public:
+  // Input or a page's call: frames again after a rest.
+  void wake() {
+    if (!resting_ || ended_) return;
+    resting_ = false;
+    restartClock();
+    emscripten_resume_main_loop();
+  }
+
+  // The long wait's end: frames again if anything came meanwhile that no
+  // input announced (a notice, an event); else the rest goes on. No frame
+  // is run to find out: on a still screen it would do nothing.
+  void look() {
+    if (!resting_ || ended_) return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || s_.engine().waitsForTime()) wake();
+    else playdesk_wake_later(kLongWaitMs);
+  }
+
+  // Another tab takes the turn to play: this one stops, its settings kept.
+  void stop() { end(); }
+
+  // Frames put on the canvas since the start (web/tools/idle-bench.js).
+  long framesShown() const { return shown_; }
+  bool resting() const { return resting_; }
+
   // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
   FrameTimes measure(int frames, bool paint, bool show) {
     std::function<void()> shown;
@@ -235,10 +314,17 @@ class Window {
   bool started_ = false;
   bool dataChanged_ = false;
   int muted_ = -1;  // the sound switch as last seen; -1 before the first frame
+  std::string language_;  // as last told to the page
+  bool resting_ = false;  // the main loop is paused on a still screen
+  bool ended_ = false;
+  long shown_ = 0;
 #endif
 
 #if defined(__EMSCRIPTEN__)
-  void present() { web::showFrame(s_.engine().renderer().frameBuffer()); }
+  void present() {
+    web::showFrame(s_.engine().renderer().frameBuffer());
+    ++shown_;
+  }
 #else
   void present() { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
 #endif
@@ -411,4 +497,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint, i
   return host::gMeasured.meanMs;
 }
 extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::gMeasured.worstMs; }
+// The page's calls: input or news wakes a resting game; another tab's turn
+// stops it.
+extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_wake() {
+  if (host::gPage) host::gPage->wake();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_look() {
+  if (host::gPage) host::gPage->look();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_stop() {
+  if (host::gPage) host::gPage->stop();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int playdesk_resting() { return host::gPage && host::gPage->resting() ? 1 : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_frames_shown() {
+  return host::gPage ? static_cast<double>(host::gPage->framesShown()) : 0;
+}
 #endif

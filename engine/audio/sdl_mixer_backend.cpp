@@ -22,7 +22,14 @@ constexpr int kMaxChannels = 256;
 // The device buffer: 512 frames at 44.1 kHz is 11.6 ms from a touch to the
 // speaker, half of what 1,024 gave, and still plays without gaps on one busy
 // core; 256 frames left too little slack for a frame that runs long.
+#if defined(__EMSCRIPTEN__)
+// In the browser each buffer is a task on the page's one thread, handed over
+// from the audio thread: at 512 frames the hand-over alone cost a still hub
+// more than its frames. 2,048 (46 ms) is a quarter of the hand-overs.
+constexpr int kMixerFrames = 2048;
+#else
 constexpr int kMixerFrames = 512;
+#endif
 // Decoded effects kept for later plays: a screen's set (the piano's eight
 // notes are about 6 MB) several times over.
 constexpr size_t kChunkBudget = size_t(32) << 20;

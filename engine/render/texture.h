@@ -82,6 +82,9 @@ class DecodePool {
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
   std::future<DecodedPixels> decode(std::string bytes);
+  // Whether decodes run ahead on threads; without, each waits in its future
+  // until the picture is first needed.
+  bool ahead() const { return !threads_.empty(); }
 
  private:
   void work();
@@ -130,8 +133,9 @@ class TextureCache {
   // The pixels of the pictures kept.
   size_t bytes() const { return bytes_; }
   size_t size() const { return cache_.size(); }
-  // Whether pictures are still decoding on the pool.
-  bool decoding() const { return !arriving_.empty(); }
+  // Whether pictures are still decoding on the pool. Decodes that wait to be
+  // needed (no threads) owe no frame: they run where the picture is drawn.
+  bool decoding() const { return pool_ && pool_->ahead() && !arriving_.empty(); }
 
  private:
   struct Entry {

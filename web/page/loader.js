@@ -50,7 +50,7 @@
     if (failed) return;
     failed = true;
     $("problem").hidden = false;
-    $("problem").textContent = "Playdesk could not load (" + e + "). Check the connection and reload.";
+    $("problem").textContent = window.playdeskPage.word("problem", String(e));
   }
 
   // A response's body, counted as it arrives; resolves to its bytes.
@@ -119,6 +119,8 @@
         else b.files = files;
         b.done = true;
         progress();
+        // A resting game looks again: what it waits for may be in.
+        if (FS && Module["_playdesk_wake"]) Module["_playdesk_wake"]();
       });
     });
     b.promise.catch(function (e) { problem(e); });
@@ -197,7 +199,7 @@
   }
   function useLanguage(code) {
     lang = code;
-    document.documentElement.lang = code;
+    window.playdeskPage.setLanguage(code);  // the page's words and its lang
     try { localStorage.setItem("playdesk.language", code); } catch (e) {}
     progress();
   }
@@ -276,6 +278,7 @@
         backgroundOn = true;
         pump();
         keepOffline();
+        window.playdeskPage.started();
       },
       arrived: function (part) { return index ? fraction(stems(part)) : 0; },
       want: function (part) {
@@ -302,8 +305,10 @@
         $("bye").hidden = false;
         canvas.hidden = true;
         $("full").hidden = true;
+        window.playdeskPage.left();
       },
-      scene: function (name) { window.playdeskScene = name; }
+      scene: function (name) { window.playdeskScene = name; },
+      language: function (code) { window.playdeskPage.setLanguage(code); }
     }
   };
   script.then(function (bytes) {

@@ -14,10 +14,15 @@
     FS.mount(IDBFS, {}, "/data");
     ENV["PLAYDESK_PRESENT"] = "surface";  // the canvas is the window's surface
     ENV["HOME"] = "/data";
+    // The data folder is read once this tab has the turn to play (page.js):
+    // after the tab that played before has kept its own.
+    var turn = (window.playdeskPage && window.playdeskPage.waitForTurn) || function (go) { go(); };
     var data = new Promise(function (resolve) {
-      FS.syncfs(true, function (err) {
-        if (err) console.warn("playdesk: the saved settings could not be read (" + err + ")");
-        resolve();
+      turn(function () {
+        FS.syncfs(true, function (err) {
+          if (err) console.warn("playdesk: the saved settings could not be read (" + err + ")");
+          resolve();
+        });
       });
     });
     // The page fetches the pack (loader.js): the game starts once the
@@ -40,6 +45,22 @@
       syncing = false;
       if (hooks.onDataKept) hooks.onDataKept();
       if (again) { again = false; hooks.dataChanged(); }
+      if (!syncing && kept.length) kept.splice(0).forEach(function (f) { f(); });
     });
   };
+
+  // Another tab takes the turn: the game stops where it is, silent, and
+  // its data folder is kept before the other tab reads it.
+  var kept = [];
+  if (window.playdeskPage) window.playdeskPage.gameHooks({
+    stop: function () {
+      if (Module["_playdesk_stop"]) Module["_playdesk_stop"]();
+      var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+      if (ctx) ctx.suspend();
+    },
+    keepData: function (done) {
+      kept.push(done);
+      if (!syncing) hooks.dataChanged();
+    }
+  });
 })();
