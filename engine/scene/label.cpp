@@ -71,15 +71,21 @@ void Label::render() {
   setContentSize({});
   SceneServices* e = SceneServices::current();
   if (!e || text_.empty()) return;
+  // Laid out in design units, drawn at the frame's pixels: the glyphs are
+  // rasterised at the size they cover on the frame.
+  float scale = e->renderer().scale();
+  rasterScale_ = scale;
   int px = std::max(1, static_cast<int>(std::lround(size_)));
-  TTF_Font* font = e->fonts().get(font_, px);
+  int spx = std::max(1, static_cast<int>(std::lround(size_ * scale)));
+  int souter = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_ * scale))) : 0;
+  TTF_Font* font = e->fonts().get(font_, spx);
   if (!font) return;
   SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
   SDL_Surface* body = TTF_RenderUTF8_Blended(font, text_.c_str(), fg);
   if (!body) return;
   SDL_Surface* edge = nullptr;
   if (outline_ > 0) {
-    if (TTF_Font* of = e->fonts().get(font_, px, outline_)) {
+    if (TTF_Font* of = e->fonts().get(font_, spx, souter)) {
       SDL_Color oc{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
       edge = TTF_RenderUTF8_Blended(of, text_.c_str(), oc);
     }
@@ -87,21 +93,38 @@ void Label::render() {
   auto tex = std::make_shared<Texture>();
   tex->width = edge ? edge->w : body->w;
   tex->height = edge ? edge->h : body->h;
+  tex->density = scale;
   tex->pixels.assign(static_cast<size_t>(tex->width) * tex->height, 0);
   if (edge) blitOver(*tex, edge, 0, 0);
-  blitOver(*tex, body, edge ? outline_ : 0, edge ? outline_ : 0);
+  blitOver(*tex, body, edge ? souter : 0, edge ? souter : 0);
   if (edge) SDL_FreeSurface(edge);
   SDL_FreeSurface(body);
   texture_ = std::move(tex);
-  setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
+  Size size(static_cast<float>(texture_->width), static_cast<float>(texture_->height));
+  if (scale != 1) {
+    // The content size is the one the text has at 1x, so layout, hit tests
+    // and dumps are the same at every scale.
+    TTF_Font* measure = outline_ > 0 ? e->fonts().get(font_, px, outline_) : e->fonts().get(font_, px);
+    int w = 0, h = 0;
+    if (measure && TTF_SizeUTF8(measure, text_.c_str(), &w, &h) == 0) {
+      size = Size(static_cast<float>(w), static_cast<float>(h));
+    } else {
+      size = Size(texture_->shownWidth(), texture_->shownHeight());
+    }
+  }
+  setContentSize(size);
 }
 
 void Label::draw(Renderer& r, const Affine& world) {
+  if (rasterScale_ != r.scale() && !text_.empty()) render();
   if (!texture_) return;
   DrawStyle style;
   style.opacity = opacity();
   style.tint = color();
-  r.drawTexture(texture_, world, style);
+  // The sharper text keeps the centre of the 1x text's box.
+  Size c = contentSize();
+  Affine at = world * Affine::translation((c.width - texture_->shownWidth()) / 2, (c.height - texture_->shownHeight()) / 2);
+  r.drawTexture(texture_, texture_->density == 1 ? world : at, style);
 }
 
 }  // namespace eng

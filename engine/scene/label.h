@@ -36,6 +36,7 @@ class Label : public Node {
   Color4 textColor_{255, 255, 255, 255};
   Color4 outlineColor_{0, 0, 0, 255};
   int outline_ = 0;
+  float rasterScale_ = 1;  // the frame's scale the glyphs were drawn for
   TexturePtr texture_;
 };
 
