@@ -115,10 +115,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       long n = 0;
       if (!parseInt(v, n) || n < 1 || n > 19) {
-        error = "--entry expects a hub entry from 1 to 19, got \"" + v + "\"";
+        error = "--entry expects a hub entry from 1 to 19, got " + eng::quote(v);
         return std::nullopt;
       }
       o.entry = static_cast<int>(n);
+    } else if (a == "--density") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      if (!parseInt(v, n) || (n != 1 && n != 2)) {
+        error = "--density expects 1 or 2, got " + eng::quote(v);
+        return std::nullopt;
+      }
+      o.density = n;
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
@@ -173,6 +181,10 @@ const std::vector<DocSection>& commandLineDoc() {
          "title screen, else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English"},
         {"--seed N", "fix the random source (same N, same game)"},
         {"--headless", "no window and no sound device; fixed 1/60 s frames as fast as possible"},
+        {"--density N",
+         "compose the frame at N pixels per design unit (1 or 2) with the pictures drawn for it; "
+         "screenshots and tours are then N times the design size. Default: 1 headless; in a window, "
+         "the window's size over the design size"},
         {"--script FILE", "run the commands of FILE headless, then quit"},
         {"--trace FILE", "write what the game does as JSON Lines (also in a window)"},
         {"--tour DIR",

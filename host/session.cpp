@@ -66,6 +66,10 @@ Session::Session(const Options& options, eng::Size frame, std::unique_ptr<eng::A
     Trace* t = trace_.get();
     engine_->events().setSink([t](const eng::Event& e) { t->write(e); });
   }
+  if (options.density) {
+    engine_->setCompositionScale(float(*options.density));
+    engine_->setPictureDensity(*options.density);
+  }
   defineHostServices(*engine_, std::move(exitDialog));
   completeOwedSave(*engine_);
   resetGlobals();

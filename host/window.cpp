@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/base/quiet_stderr.h"
 #include "engine/platform/store.h"
 #include "engine/render/renderer.h"
+#include "host/composition_scale.h"
 #include "host/controller_mappings.h"
 #include "host/letterbox.h"
 #include "host/frame_meter.h"
@@ -123,7 +125,16 @@ class Window {
         launchFrame_(launchFrame),
         s_(s),
         input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(win_, launchFrame_, windowed_); },
-                   [this] { running_ = false; }}) {}
+                   [this] { running_ = false; }}) {
+#if !defined(__EMSCRIPTEN__)
+    // Before the first screen loads its pictures: they come in the density
+    // the window needs. The design area's short side is 768 units.
+    int ow = 0, oh = 0;
+    presenter_->outputSize(ow, oh);
+    PixelRect fit = fitRect(launchFrame_, ow, oh);
+    if (fit.h > 0) composeFor(screenScale(fit.w, fit.h, int(std::lround(768.0 * fit.w / fit.h)), 768));
+#endif
+  }
 
   void leave() { running_ = false; }
   // Ends the game, as a close does, once `gone` says the window was destroyed.
@@ -181,7 +192,11 @@ class Window {
     // A stall (a dragged window, a dialog) must not fast-forward the game.
     double dt = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, 0.1);
     last_ = now;
+    auto started = Clock::now();
     s_.engine().frame(dt);
+#if !defined(__EMSCRIPTEN__)
+    followScreen(std::chrono::duration<double, std::milli>(Clock::now() - started).count(), s_.engine().frameChanged());
+#endif
     // An unchanged frame is not presented again, unless the window lost it.
     bool lost = takeLost();
     if (s_.engine().frameChanged() || lost) present();
@@ -190,6 +205,30 @@ class Window {
     if (next_ < now) next_ = now + interval_;
     if (options_.frames && ++frames_ >= *options_.frames) running_ = false;
   }
+
+#if !defined(__EMSCRIPTEN__)
+  // The composition scale: the window's own, or less while frames at it
+  // cost more than the budget (ScaleChooser). --density fixes it instead.
+  void followScreen(double ms, bool drew) {
+    if (options_.density) return;
+    int ow = 0, oh = 0;
+    presenter_->outputSize(ow, oh);
+    PixelRect fit = fitRect(launchFrame_, ow, oh);
+    const eng::Renderer& r = s_.engine().renderer();
+    float target = screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());
+    s_.engine().setPictureDensity(target > 1 ? 2 : 1);
+    float now = s_.engine().compositionScale();
+    float next = chooser_.next(target, now, ms, drew);
+    if (next != now) s_.engine().setCompositionScale(next);
+  }
+
+  void composeFor(float target) {
+    if (options_.density) return;
+    s_.engine().setPictureDensity(target > 1 ? 2 : 1);
+    s_.engine().setCompositionScale(target);
+  }
+  ScaleChooser chooser_;
+#endif
 
   // Whether the window lost what it showed; the presenter is told, so that
   // the next present draws it whole.

@@ -54,7 +54,9 @@ struct Window {
 Window currentWindow() {
   Engine& e = *Engine::current();
   Size units = e.winSize();
-  Size pixels(static_cast<float>(e.renderer().width()), static_cast<float>(e.renderer().height()));
+  // The design area's own pixels, whatever the frame is composed at: a hit
+  // test asks about design units, and a 1x read is the same at every scale.
+  Size pixels(static_cast<float>(e.renderer().designWidth()), static_cast<float>(e.renderer().designHeight()));
   if (pixels.width <= 0 || pixels.height <= 0) pixels = units;
   return {units, pixels};
 }

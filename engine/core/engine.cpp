@@ -89,6 +89,18 @@ void Engine::setDesignResolution(Size design) {
   renderer_->setFrameBufferSize(static_cast<int>(design.width), static_cast<int>(design.height));
 }
 
+void Engine::setCompositionScale(float s) {
+  float before = renderer_->scale();
+  renderer_->setScale(s);
+  if (renderer_->scale() == before) return;
+  redraw_ = true;
+  events_.emit("scale", {{"s", double(renderer_->scale())}});
+}
+
+float Engine::compositionScale() const { return renderer_->scale(); }
+
+void Engine::setPictureDensity(int density) { textures_->setDensity(density); }
+
 Vec2 Engine::frameToDesign(Vec2 pixel) const {
   Size w = winSize();
   float sx = frameSize_.width > 0 ? w.width / frameSize_.width : 1;

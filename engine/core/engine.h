@@ -99,6 +99,14 @@ class Engine : public SceneServices {
   void setFrameSize(Size s) { frameSize_ = s; }
   // Exact fit: the whole design area stretched over the frame.
   void setDesignResolution(Size design);
+  // Pixels per design unit the frame is composed at (1 to 4): the window
+  // follows its screen, headless stays at 1 unless asked. Design units do
+  // not change. A change is an event ("scale", with "s").
+  void setCompositionScale(float s);
+  float compositionScale() const;
+  // The density of the pictures taken from the pack (1 or 2): set once
+  // before the screens load theirs, from the scale the screen needs most.
+  void setPictureDensity(int density);
   // The size of the running scene in design units (the frame size until a
   // design resolution is set).
   Size winSize() const override { return design_ ? *design_ : frameSize_; }

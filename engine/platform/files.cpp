@@ -135,6 +135,22 @@ std::vector<std::string> Files::fullPaths(const std::string& name) const {
   return out;
 }
 
+std::vector<Files::Found> Files::picturePaths(const std::string& name, int density) const {
+  std::vector<Found> out;
+  std::vector<std::string> plain = fullPaths(name);
+  for (const std::string& path : plain) {
+    // The pack holds 1x and 2x: a denser screen takes the 2x copy too.
+    if (density > 1 && !fs::path(name).is_absolute()) {
+      fs::path p(path);
+      fs::path sharp = p.parent_path() / "@2x" / p.filename();
+      std::error_code ec;
+      if (fs::is_regular_file(sharp, ec)) out.push_back({sharp.string(), 2});
+    }
+    out.push_back({path, 1});
+  }
+  return out;
+}
+
 std::string Files::writablePath(const std::string& name) const {
   // Without a data folder nothing lands in the current folder by accident.
   return writable_.empty() ? "" : (fs::path(writable_) / name).string();

@@ -52,6 +52,15 @@ class Files {
   // Every search folder's file of that name, in search order: a loader that
   // cannot decode the first one falls back to the next.
   std::vector<std::string> fullPaths(const std::string& name) const;
+  // A picture's files for a screen of `density` pixels per design unit: in
+  // each search folder its sharpest copy that is no sharper than needed
+  // ("@2x/NAME" beside NAME), then NAME itself. So an override folder's 1x
+  // picture still wins over the pack's 2x one.
+  struct Found {
+    std::string path;
+    int density = 1;
+  };
+  std::vector<Found> picturePaths(const std::string& name, int density) const;
 
   void setArrivals(std::unique_ptr<Arrivals> arrivals) { arrivals_ = std::move(arrivals); }
   // How much of a part of the pack is in (1 when nothing arrives later).

@@ -81,14 +81,30 @@ void Renderer::setFrameBufferSize(int w, int h) {
     return;
   }
   flush();
+  designW_ = w;
+  designH_ = h;
+  // Never past the largest buffer a side: the scale gives way instead.
+  float s = std::min(scale_, 8192.0f / float(std::max(w, h)));
+  int pw = std::max(1, int(std::lround(w * s))), ph = std::max(1, int(std::lround(h * s)));
   frame_ = std::make_shared<Texture>();
-  frame_->width = w;
-  frame_->height = h;
+  frame_->width = pw;
+  frame_->height = ph;
+  frame_->density = s;
   frame_->name = "frame";
-  frame_->pixels.assign(size_t(w) * h, 0xff000000u);
+  frame_->pixels.assign(size_t(pw) * ph, 0xff000000u);
   bindings_.resize(1);
   depth_ = 0;
-  bindings_[0] = {frame_, Affine{1, 0, 0, -1, 0, float(h)}, {PixelRect{0, 0, w, h}}};
+  bindings_[0] = {frame_, Affine{s, 0, 0, -s, 0, float(ph)}, {PixelRect{0, 0, pw, ph}}};
+}
+
+void Renderer::setScale(float s) {
+  if (!(s >= 1 && s <= 4)) {
+    warn("ignored a composition scale of " + std::to_string(s));
+    return;
+  }
+  if (s == scale_) return;
+  scale_ = s;
+  setFrameBufferSize(designW_, designH_);
 }
 
 int Renderer::width() const { return frame_->width; }
@@ -146,7 +162,9 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
   const PixelRect& clip = bound().clips.back();
   if (clip.empty()) return;
   float w = float(texture->width), h = float(texture->height);
-  Affine toLocal = style.flippedY ? Affine{} : Affine{1, 0, 0, -1, 0, h};
+  // Texels to node space, where the picture is its shown (design) size.
+  float k = texture->density > 0 ? 1 / texture->density : 1;
+  Affine toLocal = style.flippedY ? Affine{k, 0, 0, k, 0, 0} : Affine{k, 0, 0, -k, 0, h * k};
   Affine m = view() * world * toLocal;
   if (!drawable(m)) return;
   PixelRect box;

@@ -47,10 +47,19 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // --- the frame buffer (design size, premultiplied ARGB) -------------------
+  // --- the frame buffer (premultiplied ARGB) --------------------------------
+  // The design size w x h; the buffer holds it at the composition scale.
   void setFrameBufferSize(int w, int h);
+  // Pixels per design unit of the frame buffer (1 to 4; default 1):
+  // positions stay design units, only the pixels composed change. Letters
+  // and 2x pictures then keep their own sharpness.
+  void setScale(float s);
+  float scale() const { return scale_; }
+  // The frame buffer in pixels, and the design size it holds.
   int width() const;
   int height() const;
+  int designWidth() const { return designW_; }
+  int designHeight() const { return designH_; }
   // Binds the frame buffer and queues clearing it to opaque black.
   void beginFrame();
   // Flushes the frame; frameBuffer() then holds it for the host.
@@ -107,6 +116,8 @@ class Renderer {
   const Binding& bound() const { return bindings_[depth_]; }
 
   TexturePtr frame_;
+  int designW_ = 0, designH_ = 0;
+  float scale_ = 1;
   // A stack that never shrinks, so binding a target allocates nothing.
   std::vector<Binding> bindings_;
   size_t depth_ = 0;

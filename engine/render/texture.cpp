@@ -6,6 +6,7 @@
 #include <sched.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -253,7 +254,7 @@ TexturePtr TextureCache::get(const std::string& name) {
     return it->second.texture;
   }
   TexturePtr tex;
-  std::vector<std::string> paths = files_.fullPaths(name);
+  std::vector<Files::Found> paths = files_.picturePaths(name, density_);
   if (paths.empty()) warnOnce("picture:" + name, "missing picture " + quote(name));
   // A file in the override folder that fails in any way (too large, a
   // broken header, broken data) gives way to the pack's. The file and its
@@ -264,7 +265,7 @@ TexturePtr TextureCache::get(const std::string& name) {
   // that its failure still finds the pack's file.
   std::string broken;
   for (size_t i = 0; i < paths.size(); ++i) {
-    const std::string& path = paths[i];
+    const std::string& path = paths[i].path;
     std::string error, bytes;
     int w = 0, h = 0;
     if (!readRegularFile(path, kMaxPictureFileBytes, bytes, &error) || !readPngSize(bytes, &w, &h, &error)) {
@@ -275,11 +276,13 @@ TexturePtr TextureCache::get(const std::string& name) {
       tex = std::make_shared<Texture>();
       tex->width = w;
       tex->height = h;
+      tex->density = float(paths[i].density);
       tex->pending = pool_->decode(std::move(bytes));
       arriving_.push_back(tex);
       break;
     }
     tex = decodePng(bytes, &error);
+    if (tex) tex->density = float(paths[i].density);
     if (tex) break;
     if (broken.empty()) broken = "broken picture " + quote(path) + ": " + error;
   }
@@ -293,6 +296,13 @@ TexturePtr TextureCache::get(const std::string& name) {
   bytes_ += bytes;
   trim();
   return tex;
+}
+
+void TextureCache::setDensity(int density) {
+  density = std::clamp(density, 1, 4);
+  if (density == density_) return;
+  density_ = density;
+  clear();
 }
 
 void TextureCache::trim() {

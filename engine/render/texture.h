@@ -31,6 +31,11 @@ struct Texture {
   int height = 0;
   std::vector<uint32_t> pixels;
   std::string name;
+  // Pixels per design unit: a picture drawn for a 2x screen has twice the
+  // pixels on a side and is shown at its design size, width / density.
+  float density = 1;
+  float shownWidth() const { return float(width) / density; }
+  float shownHeight() const { return float(height) / density; }
   // Whether every pixel is opaque, when the decoder has looked already
   // (a picture from a file); unknown for pixels made in memory.
   std::optional<bool> opaque;
@@ -130,6 +135,11 @@ class TextureCache {
     trim();
   }
   size_t budget() const { return budget_; }
+  // The pixels per design unit of the screen: pictures are taken from the
+  // pack's copy nearest above it (falling back to 1x). Changing it forgets
+  // the pictures kept.
+  void setDensity(int density);
+  int density() const { return density_; }
   // The pixels of the pictures kept.
   size_t bytes() const { return bytes_; }
   size_t size() const { return cache_.size(); }
@@ -152,6 +162,7 @@ class TextureCache {
   std::list<std::string> recent_;  // most recently used first
   size_t bytes_ = 0;
   size_t budget_ = kDefaultBudget;
+  int density_ = 1;
 };
 
 }  // namespace eng

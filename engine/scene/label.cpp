@@ -79,6 +79,76 @@ void shapeAs(TTF_Font* f, bool rightToLeft, const std::string& script) {
 #endif
 }
 
+// The text laid out in runs at a pixel size: one texture, and where each
+// piece of it starts.
+TexturePtr layOut(FontCache& fonts, const std::string& font, const std::string& text, int px, int outline,
+                  Color4 color, Color4 edgeColor, bool rightToLeft, std::vector<Label::Piece>& pieces) {
+  TTF_Font* own = fonts.get(font, px);
+  if (!own) return nullptr;
+  TTF_Font* ownEdge = outline > 0 ? fonts.get(font, px, outline) : nullptr;
+  const SDL_Color fg{color.r, color.g, color.b, color.a};
+  const SDL_Color oc{edgeColor.r, edgeColor.g, edgeColor.b, edgeColor.a};
+
+  struct Drawn {
+    SDL_Surface* body;
+    SDL_Surface* edge;
+    int ascent;
+  };
+  std::vector<Drawn> drawn;
+  int x = 0;
+  for (const TextRun& run : visualRuns(text, rightToLeft)) {
+    std::vector<FontPiece> parts = byFont(fonts, own, decodeUtf8(run.text), px);
+    // A right-to-left run's pieces stand right to left.
+    if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
+    for (const FontPiece& part : parts) {
+      TTF_Font* f = part.font ? part.font : own;
+      TTF_Font* fe = !ownEdge ? nullptr : part.font ? fonts.fallbackFor(part.first, px, outline) : ownEdge;
+      std::string piece = encodeUtf8(part.text);
+      shapeAs(f, run.rightToLeft, run.script);
+      SDL_Surface* body = TTF_RenderUTF8_Blended(f, piece.c_str(), fg);
+      if (!body) continue;
+      SDL_Surface* edge = nullptr;
+      if (fe) {
+        shapeAs(fe, run.rightToLeft, run.script);
+        edge = TTF_RenderUTF8_Blended(fe, piece.c_str(), oc);
+      }
+      drawn.push_back({body, edge, TTF_FontAscent(f)});
+      pieces.push_back({piece, run.rightToLeft, run.script, part.font != nullptr, x, body->w});
+      x += body->w;
+    }
+  }
+  if (drawn.empty()) return nullptr;
+  // One baseline for every piece, whatever its font; an outline around each.
+  int ascent = 0;
+  for (const Drawn& d : drawn) ascent = std::max(ascent, d.ascent);
+  const int in = outline > 0 && drawn.front().edge ? outline : 0;  // the body sits inside its outline
+  int width = 0, height = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& d = drawn[i];
+    int top = ascent - d.ascent;
+    width = std::max(width, pieces[i].x + in + d.body->w);
+    height = std::max(height, top + in + d.body->h);
+    if (d.edge) {
+      width = std::max(width, pieces[i].x + d.edge->w);
+      height = std::max(height, top + d.edge->h);
+    }
+  }
+  auto tex = std::make_shared<Texture>();
+  tex->width = width;
+  tex->height = height;
+  tex->pixels.assign(static_cast<size_t>(tex->width) * tex->height, 0);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    int top = ascent - drawn[i].ascent;
+    if (drawn[i].edge) blitOver(*tex, drawn[i].edge, pieces[i].x, top);
+    blitOver(*tex, drawn[i].body, pieces[i].x + in, top + in);
+  }
+  for (Drawn& d : drawn) {
+    if (d.edge) SDL_FreeSurface(d.edge);
+    SDL_FreeSurface(d.body);
+  }
+  return tex;
+}
+
 }  // namespace
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float size) {
@@ -120,81 +190,45 @@ void Label::render() {
   SceneServices* e = SceneServices::current();
   if (!e || text_.empty()) return;
   FontCache& fonts = e->fonts();
-  int px = std::max(1, static_cast<int>(std::lround(size_)));
-  TTF_Font* own = fonts.get(font_, px);
-  if (!own) return;
-  TTF_Font* ownEdge = outline_ > 0 ? fonts.get(font_, px, outline_) : nullptr;
-  const SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
-  const SDL_Color oc{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
-
-  struct Drawn {
-    SDL_Surface* body;
-    SDL_Surface* edge;
-    int ascent;
-  };
-  std::vector<Drawn> drawn;
-  int x = 0;
+  // Laid out in design units, drawn at the frame's pixels: the glyphs are
+  // rasterised at the size they cover on the frame.
+  float scale = e->renderer().scale();
+  rasterScale_ = scale;
   laidOutRightToLeft_ = rightToLeft_.value_or(fonts.rightToLeft());
-  for (const TextRun& run : visualRuns(text_, laidOutRightToLeft_)) {
-    std::vector<FontPiece> parts = byFont(fonts, own, decodeUtf8(run.text), px);
-    // A right-to-left run's pieces stand right to left.
-    if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
-    for (const FontPiece& part : parts) {
-      TTF_Font* f = part.font ? part.font : own;
-      TTF_Font* fe = !ownEdge ? nullptr : part.font ? fonts.fallbackFor(part.first, px, outline_) : ownEdge;
-      std::string text = encodeUtf8(part.text);
-      shapeAs(f, run.rightToLeft, run.script);
-      SDL_Surface* body = TTF_RenderUTF8_Blended(f, text.c_str(), fg);
-      if (!body) continue;
-      SDL_Surface* edge = nullptr;
-      if (fe) {
-        shapeAs(fe, run.rightToLeft, run.script);
-        edge = TTF_RenderUTF8_Blended(fe, text.c_str(), oc);
-      }
-      drawn.push_back({body, edge, TTF_FontAscent(f)});
-      pieces_.push_back({text, run.rightToLeft, run.script, part.font != nullptr, x, body->w});
-      x += body->w;
+  int px = std::max(1, static_cast<int>(std::lround(size_)));
+  int spx = scale == 1 ? px : std::max(1, static_cast<int>(std::lround(size_ * scale)));
+  int souter = outline_ <= 0 || scale == 1 ? outline_ : std::max(1, static_cast<int>(std::lround(outline_ * scale)));
+  std::vector<Piece> pieces;
+  TexturePtr tex = layOut(fonts, font_, text_, spx, souter, textColor_, outlineColor_, laidOutRightToLeft_, pieces);
+  if (!tex) return;
+  tex->density = scale;
+  Size size(static_cast<float>(tex->width), static_cast<float>(tex->height));
+  if (scale != 1) {
+    // The content size (and the pieces) are those the text has at 1x, so
+    // layout, hit tests and dumps are the same at every scale.
+    std::vector<Piece> at1x;
+    if (TexturePtr one = layOut(fonts, font_, text_, px, outline_, textColor_, outlineColor_, laidOutRightToLeft_, at1x)) {
+      size = Size(static_cast<float>(one->width), static_cast<float>(one->height));
+      pieces = std::move(at1x);
+    } else {
+      size = Size(tex->shownWidth(), tex->shownHeight());
     }
   }
-  if (drawn.empty()) return;
-  // One baseline for every piece, whatever its font; an outline around each.
-  int ascent = 0;
-  for (const Drawn& d : drawn) ascent = std::max(ascent, d.ascent);
-  const int in = outline_ > 0 && drawn.front().edge ? outline_ : 0;  // the body sits inside its outline
-  int width = 0, height = 0;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    const Drawn& d = drawn[i];
-    int top = ascent - d.ascent;
-    width = std::max(width, pieces_[i].x + in + d.body->w);
-    height = std::max(height, top + in + d.body->h);
-    if (d.edge) {
-      width = std::max(width, pieces_[i].x + d.edge->w);
-      height = std::max(height, top + d.edge->h);
-    }
-  }
-  auto tex = std::make_shared<Texture>();
-  tex->width = width;
-  tex->height = height;
-  tex->pixels.assign(static_cast<size_t>(tex->width) * tex->height, 0);
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    int top = ascent - drawn[i].ascent;
-    if (drawn[i].edge) blitOver(*tex, drawn[i].edge, pieces_[i].x, top);
-    blitOver(*tex, drawn[i].body, pieces_[i].x + in, top + in);
-  }
-  for (Drawn& d : drawn) {
-    if (d.edge) SDL_FreeSurface(d.edge);
-    SDL_FreeSurface(d.body);
-  }
+  pieces_ = std::move(pieces);
   texture_ = std::move(tex);
-  setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
+  setContentSize(size);
 }
 
 void Label::draw(Renderer& r, const Affine& world) {
+  if (rasterScale_ != r.scale() && !text_.empty()) render();
   if (!texture_) return;
   DrawStyle style;
   style.opacity = opacity();
   style.tint = color();
-  r.drawTexture(texture_, world, style);
+  // The sharper text keeps the centre of the 1x text's box.
+  Size c = contentSize();
+  Affine at = world * Affine::translation((c.width - texture_->shownWidth()) / 2, (c.height - texture_->shownHeight()) / 2);
+  r.drawTexture(texture_, texture_->density == 1 ? world : at, style);
 }
 
 }  // namespace eng

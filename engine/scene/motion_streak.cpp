@@ -63,7 +63,7 @@ void MotionStreak::draw(Renderer& r, const Affine& world) {
     float w = stroke_ * (0.5f + 0.5f * alpha / 255.0f);  // thins as it fades
     if (texture_) {
       // The picture stretched along the segment, its height across it.
-      float tw = float(texture_->width), th = float(texture_->height);
+      float tw = texture_->shownWidth(), th = texture_->shownHeight();
       Vec2 corner = a - n * (w / 2);
       Affine seg{(b.x - a.x) / tw, (b.y - a.y) / tw, n.x * w / th, n.y * w / th, corner.x, corner.y};
       DrawStyle style;

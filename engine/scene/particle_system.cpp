@@ -251,7 +251,7 @@ void ParticleSystem::visit(Renderer& r, const Affine& parentWorld) {
 void ParticleSystem::draw(Renderer& r, const Affine& world) {
   if (!texture_ || particles_.empty()) return;
   const Affine& parentWorld = parentWorld_;
-  float tw = float(texture_->width), th = float(texture_->height);
+  float tw = texture_->shownWidth(), th = texture_->shownHeight();
   DrawStyle style;
   style.changing = true;
   style.op = desc_.blendDestination == 1 ? CompositeOp::Add : CompositeOp::Over;

@@ -30,8 +30,7 @@ void Sprite::setTexture(TexturePtr texture) {
   if (texture != texture_) noteChange();
   texture_ = std::move(texture);
   picture_ = texture_ ? texture_->name : "";
-  setContentSize(texture_ ? Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height))
-                          : Size());
+  setContentSize(texture_ ? Size(texture_->shownWidth(), texture_->shownHeight()) : Size());
 }
 
 void Sprite::draw(Renderer& r, const Affine& world) {

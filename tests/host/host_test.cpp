@@ -697,6 +697,7 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
   for (std::vector<std::string> bad : {std::vector<std::string>{"--frame", "wide"}, {"--frame", "0x10"},
                                        {"--seed", "-1"}, {"--script"}, {"--colour"}, {"--lang", "xx"},
                                        {"--script", "a", "--tour", "b"}, {"--frame", "16384x16384"},
+                                       {"--density", "3"}, {"--density", "0"}, {"--density", "1.5"},
                                        {"--frame", "8193x600"}, {"--frame", "800x8193"}}) {
     EXPECT_FALSE(host::parseOptions(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
@@ -704,10 +705,12 @@ TEST(Options, CommandLineIsCheckedAndExplained) {
   EXPECT_NE(error.find("8192"), std::string::npos) << "the limit is in the message: " << error;
   EXPECT_TRUE(host::parseOptions({"--frame", "8192x8192"}, error)) << error;
   EXPECT_EQ(host::parseOptions({"--lang", "pt"}, error)->lang, "pt");
+  EXPECT_EQ(host::parseOptions({"--density", "2"}, error)->density, 2);
+  EXPECT_FALSE(host::parseOptions({}, error)->density) << "none given: the host decides";
   Outcome help = runInProcess({"--help"});
   EXPECT_EQ(help.code, 0);
   for (const char* name : {"--frame", "--headless", "--script", "--trace", "--tour", "--seed", "--resources", "--data",
-                           "--fullscreen", "--mute", "--lang", "--help"})
+                           "--fullscreen", "--mute", "--lang", "--density", "--help"})
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
   EXPECT_EQ(runInProcess({"--nonsense"}).code, 2);
 }

@@ -25,6 +25,7 @@
 #include "languages.h"
 #include "particles.h"
 #include "pictures.h"
+#include "png_out.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
@@ -94,15 +95,68 @@ constexpr const char* kUsage =
     "usage: packgen OUT_DIR [--pictures | --sounds] [--list]\n"
     "       packgen --icons OUT_DIR\n"
     "       packgen --phones\n"
+    "       packgen --sizes\n"
     "Writes the resource pack into OUT_DIR (only its pictures or its sounds when asked);\n"
     "--list names every file instead, --icons writes the application icons and\n"
-    "--phones lists what each spoken sound says, phone by phone.\n";
+    "--phones lists what each spoken sound says, phone by phone, and --sizes\n"
+    "what the pictures weigh at 1x and at 2x in each form tried.\n";
+
+// What the pictures weigh at 1x as written today and at 2x in each form
+// tried (bench/pack_bytes.sh prints these).
+bool print_sizes(const Pictures& pics) {
+  std::atomic<size_t> at1{0}, drawn{0}, deflated{0}, smallest{0}, dropped{0}, palettes{0};
+  std::atomic<int> worst{0};
+  std::vector<Job> jobs;
+  for (const Picture& p : pics)
+    jobs.push_back({p.name, [&, &p = p] {
+                      PngForms f;
+                      cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
+                      cairo_t* cr = cairo_create(s);
+                      cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+                      {
+                        Art a(cr);
+                        p.draw(a);
+                      }
+                      cairo_destroy(cr);
+                      size_t n = 0;
+                      cairo_surface_write_to_png_stream(
+                          s, [](void* c, const unsigned char*, unsigned int len) {
+                            *static_cast<size_t*>(c) += len;
+                            return CAIRO_STATUS_SUCCESS;
+                          },
+                          &n);
+                      cairo_surface_destroy(s);
+                      at1 += n;
+                      if (!render_dense(p, "", 2, &f)) return false;
+                      drawn += f.drawn;
+                      deflated += f.deflated;
+                      if (only_at_1x(p)) dropped += f.smallest;
+                      else smallest += f.smallest;
+                      if (f.palette) {
+                        ++palettes;
+                        int w = int(f.worstError);
+                        for (int seen = worst; w > seen && !worst.compare_exchange_weak(seen, w);) {}
+                      }
+                      return true;
+                    }});
+  bool ok = run_all(jobs);
+  auto mb = [](size_t b) { return double(b) / 1e6; };
+  std::printf("pictures                                  %zu\n", pics.size());
+  std::printf("1x as written (cairo)                     %10zu bytes  %6.2f MB\n", size_t(at1), mb(at1));
+  std::printf("2x as cairo writes it                     %10zu bytes  %6.2f MB\n", size_t(drawn), mb(drawn));
+  std::printf("2x, deflate 9 and the best filter         %10zu bytes  %6.2f MB\n", size_t(deflated), mb(deflated));
+  std::printf("2x, and a palette where it passes (%zu)   %10zu bytes  %6.2f MB\n", size_t(palettes),
+              size_t(smallest + dropped), mb(smallest + dropped));
+  std::printf("2x, without copies never drawn at 2x      %10zu bytes  %6.2f MB  (worst palette error %d of 255)\n",
+              size_t(smallest), mb(smallest), int(worst));
+  return ok;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string out;
-  bool pictures = true, sounds = true, list = false, icons = false, phones_only = false;
+  bool pictures = true, sounds = true, list = false, icons = false, phones_only = false, sizes = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -114,6 +168,7 @@ int main(int argc, char** argv) {
     else if (a == "--list") list = true;
     else if (a == "--icons") icons = true;
     else if (a == "--phones") phones_only = true;
+    else if (a == "--sizes") sizes = true;
     else if (a.size() > 1 && a[0] == '-') {
       // Never a folder name: "--hlep" must not start writing a pack there.
       std::fprintf(stderr, "packgen: unknown option %s\n%s", a.c_str(), kUsage);
@@ -155,6 +210,7 @@ int main(int argc, char** argv) {
     for (Sound& s : language_sounds(*l)) snds.push_back(std::move(s));
   }
   std::vector<ParticleFile> parts = all_particles();
+  if (sizes) return print_sizes(pics) ? 0 : 1;
   if (list) {
     for (const Picture& p : pics) std::printf("%s\t%dx%d\t%s\n", p.name.c_str(), p.w, p.h, p.fits.c_str());
     for (const Sound& s : snds) std::printf("%s\t%s\n", s.name.c_str(), s.say.empty() ? "(synthesised)" : s.say.c_str());
@@ -166,7 +222,9 @@ int main(int argc, char** argv) {
   }
   fs::path dir = out, tmp = dir / ".tmp";
   fs::create_directories(tmp);
+  fs::create_directories(dir / density_name("", 2));
   for (const Language* l : other_languages()) {
+    fs::create_directories(dir / density_name(l->folder(), 2));
     fs::create_directories(dir / l->code);
     fs::create_directories(tmp / l->code);
   }
@@ -187,6 +245,11 @@ int main(int argc, char** argv) {
   for (const Sound& s : snds)
     add(s.name, [&s, d = dir.string(), t = tmp.string(), sounds] { return !sounds || make_sound(s, d, t); });
   for (const Picture& p : pics) add(p.name, [&p, d = dir.string(), pictures] { return !pictures || render(p, d); });
+  // The 2x copies, beside their 1x pictures (not in `names`: they are no
+  // names of their own, and the languages' lists name the 1x files).
+  for (const Picture& p : pics)
+    if (!only_at_1x(p))
+      jobs.push_back({density_name(p.name, 2), [&p, d = dir.string(), pictures] { return !pictures || render_dense(p, d, 2); }});
   for (const ParticleFile& p : parts) add(p.name, [&p, d = dir.string()] { return write_particles(p, d); });
   add("ARLRDBD.TTF", [dir] { return copy(kFontPath, dir / "ARLRDBD.TTF"); });
   add("ARLRDBD-LICENSE.txt", [dir] { return copy(kFontLicencePath, dir / "ARLRDBD-LICENSE.txt"); });
@@ -205,6 +268,7 @@ int main(int argc, char** argv) {
           same_bytes(dir / p.name, dir / p.name.substr(slash + 1))) {
         fs::remove(dir / p.name);
         names.erase(p.name);
+        fs::remove(dir / density_name(p.name, 2));
       }
   // What each language holds, so the game can tell what a damaged pack lacks.
   {
@@ -224,6 +288,13 @@ int main(int argc, char** argv) {
     };
     prune(dir, "");
     for (const Language* l : other_languages()) prune(dir / l->code, l->folder());
+    // A 2x copy goes with its picture.
+    auto prune2x = [&](const fs::path& folder, const std::string& prefix) {
+      for (const auto& e : fs::directory_iterator(folder / "@2x"))
+        if (e.is_regular_file() && !names.count(prefix + e.path().filename().string())) fs::remove(e.path());
+    };
+    prune2x(dir, "");
+    for (const Language* l : other_languages()) prune2x(dir / l->code, l->folder());
   }
   for (const auto& [code, keys] : missing_rows()) {
     std::string list;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "objects.h"
+#include "png_out.h"
 
 namespace pg {
 
@@ -46,6 +47,33 @@ bool render(const Picture& p, const std::string& dir) {
   if (!ok) std::fprintf(stderr, "packgen: cannot draw %s\n", p.name.c_str());
   return ok;
 }
+
+bool render_dense(const Picture& p, const std::string& dir, int density, PngForms* forms) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * density, p.h * density);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+  cairo_scale(cr, density, density);
+  {
+    Art a(cr);
+    p.draw(a);
+  }
+  bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  std::string path = dir.empty() ? "" : dir + "/" + density_name(p.name, density);
+  ok = ok && write_small_png(s, path, forms);
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "packgen: cannot draw %s at %dx\n", p.name.c_str(), density);
+  return ok;
+}
+
+std::string density_name(const std::string& name, int density) {
+  if (density == 1) return name;
+  std::string tag = "@" + std::to_string(density) + "x/";
+  auto slash = name.rfind('/');
+  return slash == std::string::npos ? tag + name : name.substr(0, slash + 1) + tag + name.substr(slash + 1);
+}
+
+bool only_at_1x(const Picture& p) { return p.name.rfind("Brush_", 0) == 0; }
 
 Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed) {
   return {std::move(name), kWideW, 768 + 2 * bleed,

@@ -45,6 +45,17 @@ Pictures all_pictures();
 
 // Renders one picture to dir/name as PNG; returns false (with a message) on failure.
 bool render(const Picture& p, const std::string& dir);
+// The same drawn at `density` pixels a unit (2: twice the pixels on a side)
+// into its density's file (density_name), in the smallest form that looks
+// the same (png_out.h); `forms` gets what each form would weigh.
+struct PngForms;
+bool render_dense(const Picture& p, const std::string& dir, int density, PngForms* forms = nullptr);
+// "NAME" at 2x is "@2x/NAME", beside the 1x file in its own folder
+// ("fr/NAME": "fr/@2x/NAME"), where the game looks for it.
+std::string density_name(const std::string& name, int density);
+// Pictures without a 2x copy: never drawn finer than 1x (the brush is
+// stamped into the colouring canvas, which is kept at the design size).
+bool only_at_1x(const Picture& p);
 
 // Full-screen backgrounds are drawn wider than the design area: a wide screen
 // squeezes the layer to 0.75, and 1024 / 0.75 = 1366 units then reach both

@@ -57,8 +57,10 @@ function fail(text) {
   // English names: a language's folder holds the same names as the top.
   const languages = fs.readdirSync(pack, { withFileTypes: true })
     .filter((e) => e.isDirectory() && /^[a-z][a-z]$/.test(e.name)).map((e) => e.name).sort();
-  const english = walk(pack).filter((f) => !languages.includes(f.split("/")[0]));
-  const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)))]));
+  // The page composes at 1x: the pictures drawn at 2x (@2x/) stay out.
+  const at1x = (f) => !f.split("/").includes("@2x");
+  const english = walk(pack).filter((f) => at1x(f) && !languages.includes(f.split("/")[0]));
+  const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)).filter(at1x))]));
   const varies = (name) => languages.some((l) => own.get(l).has(name));
 
   const owner = new Map();  // name -> part
