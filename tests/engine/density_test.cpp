@@ -124,7 +124,8 @@ TEST(Density, AScaleChangeIsTracedAndKeepsTheScene) {
   st.h->engine().setCompositionScale(1.5f);  // the same again: no event
   st.h->frame();
   EXPECT_EQ(label->contentSize(), before);
-  if (label->texture()) EXPECT_EQ(label->texture()->density, 1.5f) << "the letters follow the new scale";
+  ASSERT_TRUE(label->texture());
+  EXPECT_EQ(label->texture()->density, 1.5f) << "the letters follow the new scale";
   int seen = 0;
   for (const Event& e : st.h->engine().events().recorded("scale")) {
       ++seen;
