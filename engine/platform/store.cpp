@@ -48,6 +48,12 @@ Store::Store(std::string path, EventLog& events) : path_(std::move(path)), event
 void Store::load() {
   std::error_code ec;
   if (path_.empty() || !fs::exists(path_, ec)) return;  // no file yet: empty
+  if (!fs::is_regular_file(path_, ec)) {
+    // A pipe or a folder of that name is none of ours: it stays where it is,
+    // and the settings live for this run only.
+    warn("the saved settings " + quote(path_) + " are not a regular file; it is left alone");
+    return;
+  }
   auto size = fs::file_size(path_, ec);
   if (ec || size > kMaxFileBytes) {
     setAside(ec ? "cannot be read" : "are larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");

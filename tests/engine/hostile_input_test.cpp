@@ -12,6 +12,8 @@
 #include <limits>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/audio/audio.h"
 #include "engine/base/events.h"
 #include "engine/base/log.h"
@@ -160,6 +162,31 @@ TEST(HostileInput, ASettingsFileWithBadLinesKeepsTheGoodOnesAndIsSetAside) {
     Store again(path, log);
     EXPECT_EQ(warningCount(), before + 1) << "the flushed file reads cleanly";
     EXPECT_EQ(again.getBool("AdScale"), row.keepsGood);
+  }
+}
+
+// A pipe or a folder where the settings file should be is not ours: it is
+// neither read (a pipe would block) nor moved aside, nor written over.
+TEST(HostileInput, ASettingsPathThatIsNoFileIsLeftAlone) {
+  harness::PictureFolder folder;
+  for (const char* kind : {"pipe", "folder"}) {
+    SCOPED_TRACE(kind);
+    std::string path = folder.path() + "/" + kind + "/playdesk.store";
+    std::filesystem::create_directories(folder.path() + "/" + kind);
+    if (std::string(kind) == "pipe") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    else std::filesystem::create_directory(path);
+    EventLog log;
+    testing::internal::CaptureStderr();
+    {
+      Store st(path, log);
+      st.setBool("AdScale", true);
+      st.flush();
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    auto type = std::filesystem::symlink_status(path).type();
+    EXPECT_EQ(type, std::string(kind) == "pipe" ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
   }
 }
 
