@@ -234,8 +234,10 @@ async function aroundTheGame(browser, page, url) {
     const complete = await waitFor(page, () => window.playdeskLoad && window.playdeskLoad.complete, null, 30000);
     const all = await page.evaluate(() => window.playdeskLoad);
     check("the rest of the pack arrives in the background", complete, `${(all.total / 1048576).toFixed(2)} MB in all`);
-    // A still hub asks the browser for no frames; a tap wakes it.
-    const rests = await waitFor(page, () => Module._playdesk_resting() === 1, null, 10000);
+    // A still hub asks the browser for no frames; a tap wakes it. It says
+    // what to do on opening and once more after 10 s without a touch, and
+    // runs frames until then: it rests after that.
+    const rests = await waitFor(page, () => Module._playdesk_resting() === 1, null, 45000);
     await tap(page, 140, 584);  // the first thumbnail
     const opened = await waitFor(page, () => !["Main_Level", "Main_Screen", ""].includes(window.playdeskScene), null, 5000);
     check("the still hub rests, and a tap wakes it and opens an activity", rests && opened,
