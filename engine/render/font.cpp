@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/render/system_font.h"
 
 namespace eng {
 
@@ -52,37 +53,7 @@ std::string FontCache::systemFontPath() {
 #endif
 }
 
-std::string FontCache::systemFontPathFor(char32_t c) {
-#if defined(__EMSCRIPTEN__)
-  (void)c;
-  return "";
-#else
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return "";
-  std::string path;
-  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
-  FcCharSet* chars = FcCharSetCreate();
-  if (want && chars && FcCharSetAddChar(chars, c)) {
-    FcPatternAddCharSet(want, FC_CHARSET, chars);
-    FcConfigSubstitute(config, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* got = FcFontMatch(config, want, &result)) {
-      // The best match may still lack it: then there is none.
-      FcChar8* file = nullptr;
-      FcCharSet* has = nullptr;
-      if (FcPatternGetCharSet(got, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c) &&
-          FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(got);
-    }
-  }
-  if (chars) FcCharSetDestroy(chars);
-  if (want) FcPatternDestroy(want);
-  FcConfigDestroy(config);
-  return path;
-#endif
-}
+std::string FontCache::systemFontPathFor(char32_t c) { return systemFontFileWith(c); }
 
 TTF_Font* FontCache::fallbackFor(char32_t c, int size, int outline) {
   if (!ready_) return nullptr;

@@ -1,5 +1,7 @@
 #include "font.h"
 
+#include "engine/render/system_font.h"
+
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -57,24 +59,7 @@ std::string system_font_for(char32_t c) {
   static std::map<char32_t, std::string> known;
   std::lock_guard<std::mutex> lock(m);
   if (auto it = known.find(c); it != known.end()) return it->second;
-  std::string path;
-  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
-  FcCharSet* chars = FcCharSetCreate();
-  FcCharSetAddChar(chars, c);
-  FcPatternAddCharSet(want, FC_CHARSET, chars);
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
-  FcDefaultSubstitute(want);
-  FcResult result = FcResultNoMatch;
-  if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
-    FcChar8* file = nullptr;
-    FcCharSet* has = nullptr;
-    if (FcPatternGetCharSet(got, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c) &&
-        FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch && file)
-      path = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(got);
-  }
-  FcCharSetDestroy(chars);
-  FcPatternDestroy(want);
+  std::string path = eng::systemFontFileWith(c);
   return known[c] = path;
 }
 
