@@ -21,10 +21,10 @@ void cloud(Art& a, double x, double y, double s) {
 // shapes read: the lips take most of the disc, the waves keep to its edge.
 void icon_mouth(Art& a) {
   constexpr double cx = -13;
-  a.ellipse(cx, 0, 35, 26).fill(rgb(0xe53935));               // the lips
-  a.ellipse(cx, 0, 25, 14).fill_flat(rgb(0x4a1010));          // the open mouth
-  a.ellipse(cx, 7, 13, 6).fill_flat(rgb(0xff8a80));           // the tongue
-  a.rrect(cx - 12, -12.5, 24, 6, 2).fill_flat(kWhite);        // the top teeth
+  a.ellipse(cx, 0, 36, 27).fill(rgb(0xe53935));               // the lips
+  a.ellipse(cx, 0, 23, 12).fill_flat(rgb(0x4a1010));          // the open mouth
+  a.ellipse(cx, 6, 12, 5).fill_flat(rgb(0xff8a80));           // the tongue
+  a.rrect(cx - 11, -10.5, 22, 5, 2).fill_flat(kWhite);        // the top teeth
   cairo_new_path(a.cr);
   cairo_arc(a.cr, 17, 0, 16, -0.28 * M_PI, 0.28 * M_PI);
   cairo_new_sub_path(a.cr);
