@@ -127,6 +127,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.density = n;
+    } else if (a == "--instructions") {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") {
+        error = "--instructions expects on or off, got " + eng::quote(v);
+        return std::nullopt;
+      }
+      o.instructions = v == "on";
     } else if (a == "--switch") {
       if (!value(v)) return std::nullopt;
       double seconds = 0;
@@ -174,6 +181,9 @@ const std::vector<DocSection>& commandLineDoc() {
         {"--fullscreen",
          "start full screen (F11 toggles it); without --frame the screen's own size is the frame size"},
         {"--mute", "start with the sound switched off"},
+        {"--instructions on|off",
+         "whether every screen says what to do there, and a round's end is praised (default on). Kept in "
+         "the settings for the next start, like the switch in the About box that More opens on the title"},
         {"--resources DIR", "look for pictures and sounds in DIR first"},
         {"--data DIR", "keep saved data in DIR (default: the user's data folder)"},
         {"--lang CODE",

@@ -41,6 +41,8 @@ struct Options {
   // --switch: seconds between the highlight's steps (0: two switches, one
   // steps and one selects), or kSwitchOff; kept in the settings for next time.
   std::optional<double> switchStep;
+  // --instructions: the spoken instructions on or off; kept in the settings.
+  std::optional<bool> instructions;
   // --density: pixels per design unit headless (1 or 2); none: 1 headless,
   // the window's own scale in a window.
   std::optional<int> density;

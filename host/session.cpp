@@ -9,6 +9,7 @@
 #include "host/services.h"
 #include "host/web.h"
 #include "kit/language.h"
+#include "kit/instructions.h"
 #include "shell/Globals.h"
 
 #include <cstdio>
@@ -142,6 +143,8 @@ void Session::launch() {
   web::watchArrivals(engine_->files());  // the browser's pack arrives in parts
   startLanguage(*engine_, options_.lang);
   startSwitchAccess();
+  // Like the About box's switch: for this start and the next.
+  if (options_.instructions) engine_->store().setBool(kit::kInstructionsKey, *options_.instructions);
   engine_->launch(*app_);
   if (options_.mute) {
     engine_->audio().setEffectsVolume(0);

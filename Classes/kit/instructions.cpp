@@ -183,25 +183,52 @@ class Instructor : public Node {
 // then praises; a round that moves on first leaves the praise owed.
 class Praise : public Node {
  public:
-  explicit Praise(unsigned after) : after_(after) {}
+  static constexpr const char* kName = "kit.praise";
+  Praise(unsigned after, double notBefore) : after_(after), notBefore_(notBefore) { setName(kName); }
   void start() {
     sameGame();
     gPraiseOwed = true;
     schedule("kit.praise", [this](float dt) {
       waited_ += dt;
-      if (audio().effectPlaying(after_) || (!quiet() && waited_ < kPraiseWaitMax)) return;
-      unschedule("kit.praise");
-      if (quiet()) {
-        gPraiseOwed = false;
-        sayPraise();
+      if (said_) {
+        if (!audio().effectPlaying(said_)) finish();
+        return;
       }
+      if (waited_ < notBefore_ || audio().effectPlaying(after_) ||
+          (!quiet() && waited_ < notBefore_ + kPraiseWaitMax))
+        return;
+      if (!quiet()) return finish();
+      gPraiseOwed = false;
+      said_ = sayPraise();
     });
   }
+  // Said and ended, or given up for a louder moment.
+  bool done() const { return done_; }
 
  private:
+  void finish() {
+    done_ = true;
+    unschedule("kit.praise");
+  }
   unsigned after_;
+  double notBefore_;
+  unsigned said_ = 0;
   double waited_ = 0;
+  bool done_ = false;
 };
+
+// Longest a round's next step waits for its praise.
+constexpr double kNextWaitMax = 3;
+
+void nextAfterPraise(Node* screen, const std::string& key, std::function<void()> next, double waited) {
+  bool pending = false;
+  for (const auto& c : screen->children())
+    if (c->name() == Praise::kName && !static_cast<const Praise*>(c.get())->done()) pending = true;
+  if (!pending || waited >= kNextWaitMax) return next();
+  screen->scheduleOnce(
+      key, [screen, key, next = std::move(next), waited](float) { nextAfterPraise(screen, key, next, waited + kPoll); },
+      float(kPoll));
+}
 
 }  // namespace
 
@@ -217,9 +244,13 @@ void instruct(Node* screen, const std::string& key) {
   i->start();
 }
 
-void praise(Node* screen, unsigned afterEffect) {
+void afterPraise(Node* screen, const std::string& key, std::function<void()> next) {
+  if (screen && next) nextAfterPraise(screen, key, std::move(next), 0);
+}
+
+void praise(Node* screen, unsigned afterEffect, double notBefore) {
   if (!screen || !instructionsOn()) return;
-  screen->addChild(std::make_shared<Praise>(afterEffect))->start();
+  screen->addChild(std::make_shared<Praise>(afterEffect, notBefore))->start();
 }
 
 }  // namespace kit

@@ -15,6 +15,7 @@
 //
 // Each saying is traced as "say" (`file`, `why`: open, button, idle, praise).
 // Off (the parents' setting) nothing is said and the button is not shown.
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -36,8 +37,17 @@ void instruct(eng::Node* screen, const std::string& key);
 
 // Says one praise phrase, never the one said last, once the sound
 // `afterEffect` (the celebration's) has ended; 0: as soon as it is quiet.
+// Not before `notBefore` seconds: a round that still reads something out
+// (the math games' rows, whose words leave short gaps) gives the start of
+// its last word, and the praise follows that word.
 // Lives on `screen`: a round that replaces the scene sooner takes it along.
-void praise(eng::Node* screen, unsigned afterEffect = 0);
+void praise(eng::Node* screen, unsigned afterEffect = 0, double notBefore = 0);
+
+// Runs `next` (a round's next step) once the praise `screen` is saying or
+// about to say has ended, so it praises the round it follows; at once when
+// there is none (instructions off), and at most a few seconds late. It
+// waits as `key` on the screen: unscheduling `key` cancels it.
+void afterPraise(eng::Node* screen, const std::string& key, std::function<void()> next);
 
 // The parents' setting, kept in the store (kInstructionsKey).
 bool instructionsOn();

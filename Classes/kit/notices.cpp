@@ -1,6 +1,7 @@
 #include "kit/notices.h"
 
 #include "kit/dialog_box.h"
+#include "kit/instructions.h"
 #include "kit/language.h"
 
 namespace kit {
@@ -57,6 +58,26 @@ void notSaved(const eng::Notice& n) {
   DialogBox::show(std::move(c));
 }
 
+void about();
+
+// The parents' switch for the spoken instructions, one box below the About
+// box and asked again there, so a child tapping about cannot flip it: No
+// is where Enter and the back key go.
+void askInstructions() {
+  const bool on = instructionsOn();
+  BoxContent c;
+  c.title = on ? word("box.instructions.off", "Switch the spoken instructions off?")
+               : word("box.instructions.on", "Switch the spoken instructions on?");
+  c.lines = {word("box.instructions.what", "On each screen the game says what to do.")};
+  c.buttons = {{word("box.no", "No"), kRed, about}, {word("box.yes", "Yes"), kGreen, [on] {
+                                                        setInstructionsOn(!on);
+                                                        about();
+                                                      }}};
+  c.enter = 0;
+  c.back = 0;
+  DialogBox::show(std::move(c));
+}
+
 void about() {
   BoxContent c;
   c.title = "Playdesk";
@@ -69,8 +90,13 @@ void about() {
              word("box.about.voice.1", "Voice: the Festival speech synthesiser with the CMU"),
              word("box.about.voice.2", "US SLT voice, under their permissive licences;"),
              word("box.about.voice.3", "eSpeak NG, under the GNU General Public License,"),
-             word("box.about.voice.4", "version 3 or later, where they cannot speak.")};
-  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr}};
+             word("box.about.voice.4", "version 3 or later, where they cannot speak."),
+             "",
+             instructionsOn() ? word("box.about.instructions.on", "Spoken instructions: on")
+                              : word("box.about.instructions.off", "Spoken instructions: off")};
+  c.buttons = {{word("box.ok", "OK"), kBlue, nullptr},
+               {word("box.about.instructions", "Instructions"), kGreen, askInstructions}};
+  c.back = 0;  // the back key only closes
   DialogBox::show(std::move(c));
 }
 

@@ -5,6 +5,7 @@
 #include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
+#include "kit/instructions.h"
 #include "shell/ActivityTable.h"
 
 using namespace eng;
@@ -124,21 +125,27 @@ void AnswerScreen::solve() {
 
   kit::Celebration c;
   c.nextAfter = mTable.nextAfter;
-  c.next = [this] { MovetoNext(); };
-  c.praise = true;
+  // The reading leaves no gap: the praise follows it, and the next equation the praise.
+  c.next = [this] { kit::afterPraise(this, "kit.celebration.next", [this] { MovetoNext(); }); };
   if (mTable.burstAtBox) kit::celebrate(this, {mBox->position()}, c, 10);
   else kit::celebrate(this, {}, c);
 
   if (mTable.shrinkTilesWhenSolved)
     for (Sprite* t : mTiles) t->runAction(sequence(delay(0.45), scaleTo(0.3, 0)));
   readRowAloud();
+  kit::praise(this, 0, lastWordAt());
 }
 
 // Each element pulses, wobbles and says itself, 0.6 s after the one before;
 // a row that slides down first starts reading once it is down.
+double AnswerScreen::readingLead() const { return mTable.rowDrop != 0 ? 0.9 : 0.0; }
+
+// When the row's last element starts to say itself: the praise waits for it.
+double AnswerScreen::lastWordAt() const { return readingLead() + 0.55 + 0.6 * 4; }
+
 void AnswerScreen::readRowAloud() {
   const bool slides = mTable.rowDrop != 0;
-  const double lead = slides ? 0.9 : 0.0;
+  const double lead = readingLead();
   for (int i = 0; i < 5; ++i) {
     Label* l = mRow[i];
     double t = 0.55 + 0.6 * i;

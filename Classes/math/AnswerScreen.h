@@ -68,6 +68,8 @@ class AnswerScreen : public ScreenLayer {
   void dealTiles();
   void solve();
   void readRowAloud();
+  double readingLead() const;
+  double lastWordAt() const;
 
   const AnswerTable& mTable;
   kit::Equation mEq;

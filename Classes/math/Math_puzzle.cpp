@@ -3,6 +3,7 @@
 #include "kit/focus.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
+#include "kit/instructions.h"
 #include "math/Math_View.h"
 
 using namespace eng;
@@ -148,8 +149,9 @@ void Math_puzzle::celebrate() {
     l->runAction(sequence(delay(0.8), delay(h + 0.3), rotateTo(0.2, -10), rotateTo(0.2, 0), rotateTo(0.2, 10),
                           rotateTo(0.2, 0)));
   }
-  kit::praise(this);
-  scheduleOnce(kNext, [this](float) { MovetoNext(); }, 5.4f);
+  kit::praise(this, 0, 0.8 + 0.2 + 0.8 * (kElements - 1));  // after the last element's word
+  // The row is read to its end: the praise follows it, and the next puzzle the praise.
+  scheduleOnce(kNext, [this](float) { kit::afterPraise(this, kNext, [this] { MovetoNext(); }); }, 5.4f);
 }
 
 void Math_puzzle::MovetoNext() { replaceNow(createScene()); }

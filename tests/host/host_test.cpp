@@ -23,6 +23,7 @@
 #include "engine/render/texture.h"
 #include "host/app_instance.h"
 #include "host/options.h"
+#include "kit/instructions.h"
 #include "host/services.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
@@ -739,6 +740,30 @@ TEST(Options, SwitchAccessIsAnOptionKeptInTheSettings) {
   EXPECT_EQ(startWith(std::nullopt), 2.0) << "kept";
   EXPECT_EQ(startWith(host::kSwitchOff), std::nullopt);
   EXPECT_EQ(startWith(std::nullopt), std::nullopt);
+}
+
+// --instructions on|off is the parents' switch, kept like the About box's.
+TEST(Options, InstructionsAreAnOptionKeptInTheSettings) {
+  std::string error;
+  EXPECT_EQ(host::parseOptions({"--instructions", "off"}, error)->instructions, false);
+  EXPECT_EQ(host::parseOptions({"--instructions", "on"}, error)->instructions, true);
+  for (const char* bad : {"yes", "0", "OFF", ""}) {
+    EXPECT_FALSE(host::parseOptions({"--instructions", bad}, error)) << bad;
+    EXPECT_NE(error.find("--instructions"), std::string::npos);
+  }
+  TempDir tmp;
+  auto startWith = [&](std::optional<bool> on) {
+    host::Options o;
+    o.data = tmp / "data";
+    o.instructions = on;
+    host::Session s(o, {1024, 768}, nullptr, [] {});
+    s.launch();
+    return s.engine().store().getBool(kit::kInstructionsKey, true);
+  };
+  EXPECT_TRUE(startWith(std::nullopt));
+  EXPECT_FALSE(startWith(false));
+  EXPECT_FALSE(startWith(std::nullopt)) << "kept";
+  EXPECT_TRUE(startWith(true));
 }
 
 // The kept setting and --switch read a number the same way: what one

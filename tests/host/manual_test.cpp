@@ -24,6 +24,7 @@ std::string sampleValue(const std::string& arg) {
   if (arg == "WxH") return "800x600";
   if (arg == "N" || arg == "S") return "2";
   if (arg == "CODE") return "en";
+  if (auto bar = arg.find('|'); bar != std::string::npos) return arg.substr(0, bar);  // one of the choices
   return "x";
 }
 

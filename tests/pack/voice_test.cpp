@@ -67,31 +67,57 @@ std::vector<std::string> spoken() {
   return out;
 }
 
+// What every screen says to do and the praise, in English and in each
+// language's folder: sentences, so longer than a word.
+std::vector<std::string> sentences() {
+  std::vector<std::string> out;
+  for (const char* folder : {"", "fr/", "es/", "de/", "pt/", "it/"}) {
+    std::vector<std::string> here;
+    for (const auto& e : fs::directory_iterator(kPack / folder)) {
+      std::string n = e.path().filename().string();
+      if ((n.rfind("Say_", 0) == 0 || n.rfind("Praise_", 0) == 0) && e.path().extension() == ".mp3")
+        here.push_back(folder + n);
+    }
+    std::sort(here.begin(), here.end());
+    out.insert(out.end(), here.begin(), here.end());
+  }
+  return out;
+}
+
 TEST(Voice, EverySpokenFileIsClearTrimmedAndAtThePacksLevel) {
   double quietest = 0, loudest = -100;
   std::vector<double> leads, tails;
-  for (const std::string& file : spoken()) {
-    SCOPED_TRACE(file);
-    Speech sp = load(file);
-    ASSERT_GT(sp.s.size(), 1000u) << "does not decode";
-    ASSERT_FALSE(sp.span.empty()) << "silent";
-    EXPECT_GT(sp.said(), 0.2) << "too short to be a word";
-    EXPECT_LT(sp.seconds(), 2.5) << "too long";
-    // A short pad at each end; the encoder blurs the faintest ends of a
-    // word (the burst of a "k", the hiss of an "f"), so a few tens of ms.
-    EXPECT_GE(sp.lead(), pg::kLeadPad - 0.02);
-    EXPECT_LE(sp.lead(), pg::kLeadPad + 0.06);
-    EXPECT_GE(sp.tail(), pg::kTailPad - 0.04);
-    EXPECT_LE(sp.tail(), pg::kTailPad + 0.08);
-    leads.push_back(sp.lead()), tails.push_back(sp.tail());
-    double level = pg::speech_loudness(sp.s, sp.rate);
-    EXPECT_NEAR(level, pg::kSpeechLoudness, 1.0);
-    quietest = std::min(quietest, level), loudest = std::max(loudest, level);
-    float peak = 0;
-    for (float v : sp.s) peak = std::max(peak, std::abs(v));
-    EXPECT_LT(peak, 0.97f) << "clips";
+  struct Group {
+    std::vector<std::string> files;
+    double longest;
+    double slack;  // on the pads: a sentence's voice fades at its end, and starts faint
+  };
+  const std::vector<std::string> said = sentences();
+  ASSERT_GE(said.size(), 6u * (25 + 4)) << "every screen's sentence and the praise, in six languages";
+  for (const Group& g : {Group{spoken(), 2.5, 0}, Group{said, 6.0, 0.01}}) {
+    for (const std::string& file : g.files) {
+      SCOPED_TRACE(file);
+      Speech sp = load(file);
+      ASSERT_GT(sp.s.size(), 1000u) << "does not decode";
+      ASSERT_FALSE(sp.span.empty()) << "silent";
+      EXPECT_GT(sp.said(), 0.2) << "too short to be a word";
+      EXPECT_LT(sp.seconds(), g.longest) << "too long";
+      // A short pad at each end; the encoder blurs the faintest ends of a
+      // word (the burst of a "k", the hiss of an "f"), so a few tens of ms.
+      EXPECT_GE(sp.lead(), pg::kLeadPad - 0.02 - g.slack);
+      EXPECT_LE(sp.lead(), pg::kLeadPad + 0.06 + g.slack);
+      EXPECT_GE(sp.tail(), pg::kTailPad - 0.04 - g.slack);
+      EXPECT_LE(sp.tail(), pg::kTailPad + 0.08 + 3 * g.slack);
+      leads.push_back(sp.lead()), tails.push_back(sp.tail());
+      double level = pg::speech_loudness(sp.s, sp.rate);
+      EXPECT_NEAR(level, pg::kSpeechLoudness, 1.0);
+      quietest = std::min(quietest, level), loudest = std::max(loudest, level);
+      float peak = 0;
+      for (float v : sp.s) peak = std::max(peak, std::abs(v));
+      EXPECT_LT(peak, 0.97f) << "clips";
+    }
   }
-  EXPECT_LT(loudest - quietest, 1.0) << "one level across the pack";
+  EXPECT_LT(loudest - quietest, 1.0) << "one level across the pack, the sentences with the words";
   // and the same pad for all but those few.
   auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());

@@ -69,6 +69,12 @@ Language german() {
   l.row("box.about.voice.2", "mit seiner deutschen Stimme,");
   l.row("box.about.voice.3", "unter der GNU General Public License,");
   l.row("box.about.voice.4", "Version 3 oder neuer.");
+  l.row("box.about.instructions.on", "Gesprochene Anleitungen: an");
+  l.row("box.about.instructions.off", "Gesprochene Anleitungen: aus");
+  l.row("box.about.instructions", "Anleitungen");
+  l.row("box.instructions.off", "Gesprochene Anleitungen ausschalten?");
+  l.row("box.instructions.on", "Gesprochene Anleitungen einschalten?");
+  l.row("box.instructions.what", "Auf jedem Bildschirm sagt das Spiel, was zu tun ist.");
   l.row("box.damaged.title", "Einige Dateien von Playdesk sind beschädigt");
   l.row("box.damaged.what", "Bilder, Töne oder Buchstaben können fehlen.");
   l.row("box.damaged.mend", "Das Spiel neu zu installieren sollte helfen.");

@@ -52,6 +52,12 @@ Language english_words() {
   l.row("box.about.voice.2", "US SLT voice, under their permissive licences;");
   l.row("box.about.voice.3", "eSpeak NG, under the GNU General Public License,");
   l.row("box.about.voice.4", "version 3 or later, where they cannot speak.");
+  l.row("box.about.instructions.on", "Spoken instructions: on");
+  l.row("box.about.instructions.off", "Spoken instructions: off");
+  l.row("box.about.instructions", "Instructions");
+  l.row("box.instructions.off", "Switch the spoken instructions off?");
+  l.row("box.instructions.on", "Switch the spoken instructions on?");
+  l.row("box.instructions.what", "On each screen the game says what to do.");
   l.row("box.damaged.title", "Some of Playdesk's files are damaged");
   l.row("box.damaged.what", "Some pictures, sounds or letters may be missing.");
   l.row("box.damaged.mend", "Installing the game again should mend it.");

@@ -65,6 +65,12 @@ Language spanish() {
   l.row("box.about.voice.2", "y su voz española,");
   l.row("box.about.voice.3", "con la licencia GNU General Public License,");
   l.row("box.about.voice.4", "versión 3 o posterior.");
+  l.row("box.about.instructions.on", "Instrucciones habladas: activadas");
+  l.row("box.about.instructions.off", "Instrucciones habladas: desactivadas");
+  l.row("box.about.instructions", "Instrucciones");
+  l.row("box.instructions.off", "¿Desactivar las instrucciones habladas?");
+  l.row("box.instructions.on", "¿Activar las instrucciones habladas?");
+  l.row("box.instructions.what", "En cada pantalla, el juego dice qué hacer.");
   l.row("box.damaged.title", "Algunos archivos de Playdesk están dañados");
   l.row("box.damaged.what", "Pueden faltar imágenes, sonidos o letras.");
   l.row("box.damaged.mend", "Instalar el juego de nuevo debería arreglarlo.");

@@ -69,6 +69,12 @@ Language french() {
   l.row("box.about.voice.2", "et sa voix française,");
   l.row("box.about.voice.3", "sous la licence GNU General Public License,");
   l.row("box.about.voice.4", "version 3 ou ultérieure.");
+  l.row("box.about.instructions.on", "Consignes parlées : activées");
+  l.row("box.about.instructions.off", "Consignes parlées : désactivées");
+  l.row("box.about.instructions", "Consignes");
+  l.row("box.instructions.off", "Désactiver les consignes parlées ?");
+  l.row("box.instructions.on", "Activer les consignes parlées ?");
+  l.row("box.instructions.what", "Sur chaque écran, le jeu dit quoi faire.");
   l.row("box.damaged.title", "Des fichiers de Playdesk sont abîmés");
   l.row("box.damaged.what", "Des images, des sons ou des lettres peuvent manquer.");
   l.row("box.damaged.mend", "Réinstaller le jeu devrait le réparer.");

@@ -73,6 +73,12 @@ Language italian() {
   l.row("box.about.voice.2", "di IFM, con la licenza GNU GPL, versione 2 o successiva;");
   l.row("box.about.voice.3", "eSpeak NG, con la licenza GNU General Public License,");
   l.row("box.about.voice.4", "versione 3 o successiva, dove non riesce.");
+  l.row("box.about.instructions.on", "Istruzioni parlate: attive");
+  l.row("box.about.instructions.off", "Istruzioni parlate: disattivate");
+  l.row("box.about.instructions", "Istruzioni");
+  l.row("box.instructions.off", "Disattivare le istruzioni parlate?");
+  l.row("box.instructions.on", "Attivare le istruzioni parlate?");
+  l.row("box.instructions.what", "Su ogni schermata, il gioco dice cosa fare.");
   l.row("box.damaged.title", "Alcuni file di Playdesk sono danneggiati");
   l.row("box.damaged.what", "Potrebbero mancare immagini, suoni o lettere.");
   l.row("box.damaged.mend", "Reinstallare il gioco dovrebbe sistemarlo.");

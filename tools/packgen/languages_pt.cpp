@@ -67,6 +67,12 @@ Language portuguese() {
   l.row("box.about.voice.2", "e sua voz do português do Brasil,");
   l.row("box.about.voice.3", "sob a licença GNU General Public License,");
   l.row("box.about.voice.4", "versão 3 ou posterior.");
+  l.row("box.about.instructions.on", "Instruções faladas: ligadas");
+  l.row("box.about.instructions.off", "Instruções faladas: desligadas");
+  l.row("box.about.instructions", "Instruções");
+  l.row("box.instructions.off", "Desligar as instruções faladas?");
+  l.row("box.instructions.on", "Ligar as instruções faladas?");
+  l.row("box.instructions.what", "Em cada atividade, o jogo diz o que fazer.");
   l.row("box.damaged.title", "Alguns arquivos do Playdesk estão danificados");
   l.row("box.damaged.what", "Podem faltar imagens, sons ou letras.");
   l.row("box.damaged.mend", "Instalar o jogo de novo deve consertar.");

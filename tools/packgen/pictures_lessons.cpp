@@ -52,12 +52,23 @@ double cy(double design_y) { return screen_y(design_y, 8); }
 
 void computer(Art& a) {
   a.outline = 5;
-  // keyboard base: a trapezoid, wider at the bottom
-  a.svg("M60,410 L964,410 L988,740 L36,740 Z")  // design y 366 at the top, 36 at the bottom
-      .fill(kBase);
+  // keyboard base: a trapezoid, wider at the bottom (design y 366 at the top,
+  // 36 at the bottom), its bottom corners rounded wide enough to leave the
+  // say-again button at (40, 40) its corner of the window.
+  {
+    constexpr double r = 110, deg = M_PI / 180, tilt = 15.2 * deg;  // the sides lean 4.2 degrees
+    cairo_t* cr = a.cr;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 60, 410);
+    cairo_line_to(cr, 964, 410);
+    cairo_arc(cr, 1024 - 154.3, 630, r, -tilt, 90 * deg);
+    cairo_arc(cr, 154.3, 630, r, 90 * deg, M_PI + tilt);
+    cairo_close_path(cr);
+    a.fill(kBase);
+  }
   a.rrect(78, cy(354), 868, 354 - 66, 22).fill(kWell);
   a.rrect(84, cy(350), 856, 30, 14).shade(kWhite, 0.5);
-  for (int i = 0; i < 4; ++i) a.circle(120 + i * 260, cy(50), 7).fill(rainbow(i * 3));
+  for (int i = 0; i < 4; ++i) a.circle(170 + i * 228, cy(50), 7).fill(rainbow(i * 3));  // on the straight bottom
   // neck
   a.rrect(452, cy(392), 120, 392 - 360, 6).fill(rgb(0x90a4ae));
   // monitor

@@ -17,16 +17,19 @@ void cloud(Art& a, double x, double y, double s) {
   a.rrect(x - s * 0.2, y - s * 0.2, s * 2.7, s * 1.1, s * 0.5).fill_flat(kWhite);
 }
 
-// Lips open in a smile, and two waves of sound from them.
+// Lips open wide, and two waves of sound from them. At 72 across only big
+// shapes read: the lips take most of the disc, the waves keep to its edge.
 void icon_mouth(Art& a) {
-  a.ellipse(-10, 0, 28, 18).fill(rgb(0xe53935));
-  a.ellipse(-10, 1, 19, 9).fill(rgb(0x5d1a1a));
-  a.rrect(-22, -8, 24, 6, 2).fill_flat(kWhite);
+  constexpr double cx = -13;
+  a.ellipse(cx, 0, 36, 27).fill(rgb(0xe53935));               // the lips
+  a.ellipse(cx, 0, 23, 12).fill_flat(rgb(0x4a1010));          // the open mouth
+  a.ellipse(cx, 6, 12, 5).fill_flat(rgb(0xff8a80));           // the tongue
+  a.rrect(cx - 11, -10.5, 22, 5, 2).fill_flat(kWhite);        // the top teeth
   cairo_new_path(a.cr);
-  cairo_arc(a.cr, 14, 0, 16, -0.3 * M_PI, 0.3 * M_PI);
+  cairo_arc(a.cr, 17, 0, 16, -0.28 * M_PI, 0.28 * M_PI);
   cairo_new_sub_path(a.cr);
-  cairo_arc(a.cr, 14, 0, 28, -0.3 * M_PI, 0.3 * M_PI);
-  a.stroke(kWhite, 6);
+  cairo_arc(a.cr, 17, 0, 28, -0.28 * M_PI, 0.28 * M_PI);
+  a.stroke(kWhite, 7);
 }
 
 void main_bg(Art& a) {

@@ -157,7 +157,7 @@ void field(Art& a) {
   a.outline = 3;
   for (auto [x, y] : {std::pair{60.0, 330.0}, {95.0, 600.0}, {930.0, 600.0}, {985.0, 480.0}, {40.0, 480.0}})
     tree(a, x, y, 90);
-  for (auto [x, y] : {std::pair{-80.0, 300.0}, {-110.0, 680.0}, {1100.0, 200.0}, {1130.0, 690.0}}) tree(a, x, y, 90);
+  for (auto [x, y] : {std::pair{-80.0, 300.0}, {-115.0, 560.0}, {1100.0, 200.0}, {1130.0, 690.0}}) tree(a, x, y, 90);  // clear of the say-again button
   for (int i = 0; i < 14; ++i) flower(a, 150 + i * 55 + (i % 3) * 9, 720 + (i % 2) * 22, rainbow(i));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kit/dialog_box.h"
+#include "kit/instructions.h"
 #include "kit/notices.h"
 #include "kit/snapshot.h"
 #include "screen_test.h"
@@ -121,6 +122,46 @@ TEST_F(Boxes, AboutNamesTheFontAndTheVoiceWithTheirLicences) {
   EXPECT_TRUE(has("SIL Open Font License") && has("ARLRDBD-LICENSE.txt"));
   EXPECT_TRUE(has("Festival") && has("CMU") && has("permissive licences"));
   EXPECT_TRUE(has("eSpeak NG") && has("GNU General Public License"));
+}
+
+// The parents' switch for the spoken instructions sits under About and asks
+// once more; there No is what Enter and the back key press, and the back
+// key on About only closes it.
+TEST_F(Boxes, AboutSwitchesTheInstructionsOnlyWhenAskedTwice) {
+  post(kit::kNoticeAbout);
+  EXPECT_TRUE(shows("Spoken instructions: on"));
+  h->back();
+  EXPECT_EQ(kit::DialogBox::open(), nullptr);
+
+  struct Row { const char* how; std::function<void(harness::Harness&, kit::DialogBox*)> act; bool switches; };
+  const Row rows[] = {
+      {"Enter", [](harness::Harness& h, kit::DialogBox*) { h.key(kKeyEnter); }, false},
+      {"back key", [](harness::Harness& h, kit::DialogBox*) { h.back(); }, false},
+      {"tap No", [](harness::Harness& h, kit::DialogBox* b) { h.tapNode(b->buttons()[0]); }, false},
+      {"tap Yes", [](harness::Harness& h, kit::DialogBox* b) { h.tapNode(b->buttons()[1]); }, true},
+      {"tap Yes again", [](harness::Harness& h, kit::DialogBox* b) { h.tapNode(b->buttons()[1]); }, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.how);
+    const bool before = kit::instructionsOn();
+    post(kit::kNoticeAbout);
+    kit::DialogBox* about = kit::DialogBox::open();
+    ASSERT_NE(about, nullptr);
+    ASSERT_EQ(about->buttons().size(), 2u);
+    h->tapNode(about->buttons()[1]);
+    h->frame();
+    kit::DialogBox* ask = kit::DialogBox::open();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(shows(before ? "Switch the spoken instructions off?" : "Switch the spoken instructions on?"));
+    r.act(*h, ask);
+    h->frame();
+    EXPECT_EQ(kit::instructionsOn(), r.switches ? !before : before);
+    EXPECT_EQ(h->engine().store().getBool(kit::kInstructionsKey, true), kit::instructionsOn()) << "kept";
+    // Back on About, which says how it is now.
+    ASSERT_NE(kit::DialogBox::open(), nullptr);
+    EXPECT_TRUE(shows(kit::instructionsOn() ? "Spoken instructions: on" : "Spoken instructions: off"));
+    h->back();
+  }
 }
 
 // A notice posted during a fade waits for the new screen, so it is not lost

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "kit/celebration.h"
+#include "kit/instructions.h"
 #include "math/Addition_Puzzel.h"
 #include "math/Quiz.h"
+#include "round_praise.h"
 #include "screen_test.h"
 #include "shell/ActivityTable.h"
 
@@ -169,7 +171,9 @@ TEST_F(MathAnswer, AMissGoesHomeAndWobbles) {
   }
 }
 
+// The rounds' own times, as they are without the spoken praise.
 TEST_F(MathAnswer, TheRightAnswerIsReadAloudRefusesTouchesAndDealsTheNextAt4_15) {
+  kit::setInstructionsOn(false);
   auto* s = deal<Addition_Puzzel>(4);
   h->advance(2.0);
   h->tapNode(s->group(1)[0]);  // a count pending its reset
@@ -204,6 +208,7 @@ TEST_F(MathAnswer, TheRightAnswerIsReadAloudRefusesTouchesAndDealsTheNextAt4_15)
 }
 
 TEST_F(MathAnswer, QuizSlidesTheRowDownReadsItFromTenAndDealsTheNextAt4_35) {
+  kit::setInstructionsOn(false);
   auto* s = dealUntil<Quiz>(4, [](const kit::Equation& e) { return e.first == 10; });
   h->advance(1.5);
   Sprite* right = tileShowing(s, true);
@@ -227,6 +232,19 @@ TEST_F(MathAnswer, QuizSlidesTheRowDownReadsItFromTenAndDealsTheNextAt4_35) {
   h->advance(0.3);
   EXPECT_NE(h->screen<Quiz>(), s);
   EXPECT_EQ(h->sceneName(), "Quiz");
+}
+
+// With the praise, the round ends row, praise, next: the praise is of the
+// round the child just solved, not said over the next one's opening.
+TEST_F(MathAnswer, ThePraiseFollowsTheRowAndTheNextEquationFollowsThePraise) {
+  for (bool quiz : {false, true}) {
+    SCOPED_TRACE(quiz ? "Quiz" : "Addition_Puzzel");
+    AnswerScreen* s = quiz ? static_cast<AnswerScreen*>(deal<Quiz>(1)) : deal<Addition_Puzzel>(1);
+    h->advance(1.5);
+    h->clearEvents();
+    dragTo(tileShowing(s, true), s->box()->position());
+    mathtest::expectPraiseBetweenTheRowAndTheNextRound(*h);
+  }
 }
 
 TEST_F(MathAnswer, BackKeyLeadsToTheMathMenu) {

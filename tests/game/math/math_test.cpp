@@ -9,6 +9,8 @@
 #include "engine/scene/particle_system.h"
 #include "math/Math_View.h"
 #include "math/Math_puzzle.h"
+#include "kit/instructions.h"
+#include "round_praise.h"
 #include "screen_test.h"
 #include "shell/ActivityTable.h"
 
@@ -266,8 +268,10 @@ TEST_F(MathPuzzle, WhileATileIsInHandOrOnItsWayHomeNoOtherCanBeTaken) {
   EXPECT_EQ(played(sound(s->tile(1)->tag())), 1);
 }
 
+// The round's own times, as they are without the spoken praise.
 TEST_F(MathPuzzle, TheRowIsReadAloudInOrderAndTheNextPuzzleComesAfterFiveAndAHalfSeconds) {
   start(4);
+  kit::setInstructionsOn(false);
   auto tags = s->equation().tags();
   placeAll();
   h->clearEvents();
@@ -287,6 +291,11 @@ TEST_F(MathPuzzle, TheRowIsReadAloudInOrderAndTheNextPuzzleComesAfterFiveAndAHal
   EXPECT_EQ(h->scenesShown(), Strings{"Math_puzzle"});
   EXPECT_NE(h->screen<Math_puzzle>(), s);
   EXPECT_EQ(LevelNo, 4);
+}
+
+TEST_F(MathPuzzle, ThePraiseFollowsTheRowAndTheNextPuzzleFollowsThePraise) {
+  placeAll();
+  mathtest::expectPraiseBetweenTheRowAndTheNextRound(*h);
 }
 
 TEST_F(MathPuzzle, HomeDuringTheCelebrationGoesToTheMenuAndNoNextPuzzleFollows) {
