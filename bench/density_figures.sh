@@ -10,35 +10,30 @@ build="${1:-$root/build/rel}"
 bench="$build/bench/bench_density"
 [ -x "$bench" ] || { echo "no $bench (cmake --build $build --target bench_density)" >&2; exit 1; }
 command -v taskset >/dev/null || { echo "missing taskset (apt-get install util-linux)" >&2; exit 1; }
-csv="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "${CORE:-5}" "$bench" \
-  --benchmark_min_time="${MIN_TIME:-0.5}" --benchmark_format=csv 2>/dev/null)"
-printf '%s\n' "$csv" | awk -F, '
-  NR == 1 { for (i = 1; i <= NF; ++i) col[$i] = i; next }
-  {
-    name = $1; gsub(/"/, "", name); split(name, part, "/")
-    if (part[1] == "frame") {
-      ms[part[2], part[3], part[4]] = $(col["real_time"])
-      if (part[4] == "sharp") sc[part[3]] = $(col["scale"])
-      if (!(part[2] in seen)) { seen[part[2]] = 1; order[++n] = part[2] }
-    } else if (part[1] == "sharpness") {
-      edge[part[4]] = $(col["edge_px"]); edges[part[4]] = $(col["edges"]); esc[part[4]] = $(col["scale"])
-    }
-  }
-  END {
-    split("1920x1080 2560x1600 3840x2160", size, " ")
-    print "frame time, ms, one core (a frame and its scaling into the window):"
-    printf "%-10s", ""
-    for (k = 1; k <= 3; ++k) printf "  %-24s", size[k]
-    printf "\n%-10s", ""
-    for (k = 1; k <= 3; ++k) printf "  %-10s %-13s", "1x+scaler", "at " sc[size[k]]
-    printf "\n"
-    for (j = 1; j <= n; ++j) {
-      printf "%-10s", order[j]
-      for (k = 1; k <= 3; ++k) printf "  %-10.2f %-13.2f", ms[order[j], size[k], "1x"], ms[order[j], size[k], "sharp"]
-      printf "\n"
-    }
-    print ""
-    print "title at 2560x1600, the logo letters: 10-90 % edge width in window pixels (median)"
-    printf "  composed at 1, then scaled:  %.2f px  (%d edges)\n", edge["1x"], edges["1x"]
-    printf "  composed at %s:              %.2f px  (%d edges)\n", esc["sharp"], edge["sharp"], edges["sharp"]
-  }'
+command -v python3 >/dev/null || { echo "missing python3" >&2; exit 1; }
+json="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "${CORE:-5}" "$bench" \
+  --benchmark_min_time="${MIN_TIME:-0.5}" --benchmark_format=json 2>/dev/null)"
+printf '%s' "$json" | python3 -c '
+import json, sys
+runs = json.load(sys.stdin)["benchmarks"]
+ms, scale, edge, screens = {}, {}, {}, []
+for r in runs:
+    part = r["name"].split("/")
+    if part[0] == "frame":
+        ms[part[1], part[2], part[3]] = r["real_time"]
+        scale[part[2]] = r["scale"] if part[3] == "sharp" else scale.get(part[2], 1)
+        if part[1] not in screens: screens.append(part[1])
+    elif part[0] == "sharpness":
+        edge[part[3]] = r
+sizes = ["1920x1080", "2560x1600", "3840x2160"]
+print("frame time in ms on one core: a frame and its scaling into the window")
+print("%-10s" % "" + "".join("  %-21s" % s for s in sizes))
+print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at %g" % scale.get(s, 0)) for s in sizes))
+for name in screens:
+    print("%-10s" % name + "".join("  %-10.2f %-10.2f" % (ms.get((name, s, "1x"), 0), ms.get((name, s, "sharp"), 0)) for s in sizes))
+print()
+print("the title at 2560x1600, its logo letters: the 10-90 % edge, median, in window pixels")
+for key, what in (("1x", "composed at 1, then scaled"), ("sharp", "composed at %g" % edge.get("sharp", {}).get("scale", 0))):
+    e = edge.get(key)
+    if e: print("  %-28s %.2f px  (%d edges)" % (what, e["edge_px"], e["edges"]))
+'

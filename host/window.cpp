@@ -212,9 +212,7 @@ class Window {
   // cost more than the budget (ScaleChooser). --density fixes it instead.
   void followScreen(double ms, bool drew) {
     if (options_.density) return;
-    PixelRect fit = shownPixels();
-    const eng::Renderer& r = s_.engine().renderer();
-    float target = screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());
+    float target = wantedScale();
     s_.engine().setPictureDensity(pictureDensity(target));
     float now = s_.engine().compositionScale();
     float next = chooser_.next(target, now, ms, drew);
@@ -225,6 +223,13 @@ class Window {
     if (options_.density) return;
     s_.engine().setPictureDensity(pictureDensity(target));
     s_.engine().setCompositionScale(target);
+  }
+
+  // The screen's own scale for the picture's part of the window.
+  float wantedScale() const {
+    PixelRect fit = shownPixels();
+    const eng::Renderer& r = s_.engine().renderer();
+    return screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());
   }
 
   // The picture's part of the window in its pixels; in the page, the
@@ -261,7 +266,14 @@ class Window {
 
 #if defined(__EMSCRIPTEN__)
   void browserStep() {
-    if (!step() && !ended_) rest();
+    if (step() || ended_) return;
+    // A resting page runs no frames that would take a lowered scale back
+    // up: the still screen is drawn once more at the canvas's own first.
+    if (!options_.density && s_.engine().compositionScale() < wantedScale()) {
+      s_.engine().setCompositionScale(wantedScale());
+      return;
+    }
+    rest();
   }
 
   // One step of the browser's loop: input, a frame when one is due, and
