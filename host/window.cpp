@@ -51,6 +51,14 @@ EM_JS(void, playdesk_wake_later, (int ms), {
   clearTimeout(Module.playdeskWakeTimer);
   Module.playdeskWakeTimer = setTimeout(function () { Module["_playdesk_look"](); }, ms);
 });
+// The canvas as the page shows it, in device pixels: its frame composes
+// at that resolution, and the canvas's backing store takes the frame's size.
+EM_JS(int, playdesk_canvas_pixels, (int height), {
+  var c = Module["canvas"];
+  if (!c) return 0;
+  var r = c.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
+  return Math.round((height ? r.height : r.width) * dpr);
+});
 // clang-format on
 #endif
 
@@ -126,14 +134,10 @@ class Window {
         s_(s),
         input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(win_, launchFrame_, windowed_); },
                    [this] { running_ = false; }}) {
-#if !defined(__EMSCRIPTEN__)
     // Before the first screen loads its pictures: they come in the density
     // the window needs. The design area's short side is 768 units.
-    int ow = 0, oh = 0;
-    presenter_->outputSize(ow, oh);
-    PixelRect fit = fitRect(launchFrame_, ow, oh);
+    PixelRect fit = shownPixels();
     if (fit.h > 0) composeFor(screenScale(fit.w, fit.h, int(std::lround(768.0 * fit.w / fit.h)), 768));
-#endif
   }
 
   void leave() { running_ = false; }
@@ -194,9 +198,7 @@ class Window {
     last_ = now;
     auto started = Clock::now();
     s_.engine().frame(dt);
-#if !defined(__EMSCRIPTEN__)
     followScreen(std::chrono::duration<double, std::milli>(Clock::now() - started).count(), s_.engine().frameChanged());
-#endif
     // An unchanged frame is not presented again, unless the window lost it.
     bool lost = takeLost();
     if (s_.engine().frameChanged() || lost) present();
@@ -206,17 +208,12 @@ class Window {
     if (options_.frames && ++frames_ >= *options_.frames) running_ = false;
   }
 
-#if !defined(__EMSCRIPTEN__)
   // The composition scale: the window's own, or less while frames at it
   // cost more than the budget (ScaleChooser). --density fixes it instead.
   void followScreen(double ms, bool drew) {
     if (options_.density) return;
-    int ow = 0, oh = 0;
-    presenter_->outputSize(ow, oh);
-    PixelRect fit = fitRect(launchFrame_, ow, oh);
-    const eng::Renderer& r = s_.engine().renderer();
-    float target = screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());
-    s_.engine().setPictureDensity(target > 1 ? 2 : 1);
+    float target = wantedScale();
+    s_.engine().setPictureDensity(pictureDensity(target));
     float now = s_.engine().compositionScale();
     float next = chooser_.next(target, now, ms, drew);
     if (next != now) s_.engine().setCompositionScale(next);
@@ -224,11 +221,40 @@ class Window {
 
   void composeFor(float target) {
     if (options_.density) return;
-    s_.engine().setPictureDensity(target > 1 ? 2 : 1);
+    s_.engine().setPictureDensity(pictureDensity(target));
     s_.engine().setCompositionScale(target);
   }
-  ScaleChooser chooser_;
+
+  // The screen's own scale for the picture's part of the window.
+  float wantedScale() const {
+    PixelRect fit = shownPixels();
+    const eng::Renderer& r = s_.engine().renderer();
+    return screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());
+  }
+
+  // The picture's part of the window in its pixels; in the page, the
+  // canvas's shown size in device pixels (the page keeps its shape).
+  PixelRect shownPixels() const {
+#if defined(__EMSCRIPTEN__)
+    return {0, 0, playdesk_canvas_pixels(0), playdesk_canvas_pixels(1)};
+#else
+    int ow = 0, oh = 0;
+    presenter_->outputSize(ow, oh);
+    return fitRect(launchFrame_, ow, oh);
 #endif
+  }
+
+  // The page fetches the 1x pictures only: its letters and lines are sharp
+  // at the canvas's pixels, its pictures as drawn for 1x.
+  static int pictureDensity(float target) {
+#if defined(__EMSCRIPTEN__)
+    (void)target;
+    return 1;
+#else
+    return target > 1 ? 2 : 1;
+#endif
+  }
+  ScaleChooser chooser_;
 
   // Whether the window lost what it showed; the presenter is told, so that
   // the next present draws it whole.
@@ -240,7 +266,14 @@ class Window {
 
 #if defined(__EMSCRIPTEN__)
   void browserStep() {
-    if (!step() && !ended_) rest();
+    if (step() || ended_) return;
+    // A resting page runs no frames that would take a lowered scale back
+    // up: the still screen is drawn once more at the canvas's own first.
+    if (!options_.density && s_.engine().compositionScale() < wantedScale()) {
+      s_.engine().setCompositionScale(wantedScale());
+      return;
+    }
+    rest();
   }
 
   // One step of the browser's loop: input, a frame when one is due, and

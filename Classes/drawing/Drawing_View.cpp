@@ -41,7 +41,8 @@ std::shared_ptr<Scene> Drawing_View::createScene() { return makeScene<Drawing_Vi
 void Drawing_View::build() {
   addBackground("DrawBg_Back.png");
   // Added before the page and the frame, so paint shows under their lines.
-  mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H())));
+  // Held at the frame's pixels, so the brush's edge is as fine as the lines.
+  mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H()), engine().renderer().scale()));
   mCanvas->setPosition(W() / 2, H() / 2);
   mCanvas->clear({0, 0, 0, 0});
   addBackground(numbered("Colur_Page_%d.png", PageNo));

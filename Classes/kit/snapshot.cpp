@@ -40,7 +40,9 @@ void savePagePicture(Node* page, std::initializer_list<Node*> hidden) {
   if (!e || !page) return;
   Size win = e->winSize();
   Size frame = e->frameSize();
-  auto target = RenderTarget::create(static_cast<int>(win.width), static_cast<int>(win.height));
+  // At the frame's pixels: the picture is as sharp as the screen showed it.
+  auto target =
+      RenderTarget::create(static_cast<int>(win.width), static_cast<int>(win.height), e->renderer().scale());
   target->setPosition(win.width / 2, win.height / 2);
   std::vector<std::pair<Node*, bool>> shown;
   for (Node* n : hidden)

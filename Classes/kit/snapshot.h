@@ -1,7 +1,8 @@
 #pragma once
 // The picture of a page that share and save hand to the host: the page as
 // the player sees it, on white (no see-through parts), at the frame's
-// proportions (so a wide frame gives a wide picture, nothing squeezed).
+// proportions (so a wide frame gives a wide picture, nothing squeezed), at
+// the frame's composition scale: the design height times the scale high.
 #include <initializer_list>
 #include <string>
 

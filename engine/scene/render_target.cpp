@@ -1,5 +1,8 @@
 #include "engine/scene/render_target.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/scene/services.h"
 #include "engine/platform/files.h"
@@ -11,19 +14,32 @@ std::shared_ptr<RenderTarget> RenderTarget::create(int widthPx, int heightPx) {
   return std::make_shared<RenderTarget>(widthPx, heightPx);
 }
 
-RenderTarget::RenderTarget(int widthPx, int heightPx) : texture_(std::make_shared<Texture>()) {
+std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height, float density) {
+  return std::make_shared<RenderTarget>(width, height, density);
+}
+
+RenderTarget::RenderTarget(int width, int height, float density) : texture_(std::make_shared<Texture>()) {
   // Far beyond any screen: refuse rather than ask for gigabytes.
   constexpr int kLargest = 8192;
-  if (widthPx <= 0 || heightPx <= 0 || widthPx > kLargest || heightPx > kLargest) {
-    warn("render target of " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
+  if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) {
+    warn("render target of " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels: nothing will be drawn into it");
-    widthPx = heightPx = 0;
+    width = height = 0;
   }
-  texture_->width = widthPx;
-  texture_->height = heightPx;
-  texture_->pixels.assign(size_t(widthPx) * heightPx, 0);
+  if (!(density >= 1 && density <= 4)) {
+    warn("render target density " + std::to_string(density) + ": drawn at 1 instead");
+    density = 1;
+  }
+  // As the frame buffer does: the density gives way at the largest side.
+  if (width > 0) density = std::min(density, float(kLargest) / float(std::max(width, height)));
+  int pw = density == 1 ? width : int(std::lround(width * density));
+  int ph = density == 1 ? height : int(std::lround(height * density));
+  texture_->width = pw;
+  texture_->height = ph;
+  texture_->density = density;
+  texture_->pixels.assign(size_t(pw) * ph, 0);
   setAnchor({0.5f, 0.5f});
-  setContentSize({float(widthPx), float(heightPx)});
+  setContentSize({float(width), float(height)});
 }
 
 void RenderTarget::setVirtualViewport(Vec2 start, Rect fullRect, Rect fullViewport) {
@@ -35,7 +51,8 @@ void RenderTarget::setVirtualViewport(Vec2 start, Rect fullRect, Rect fullViewpo
 
 Affine RenderTarget::view() const {
   float h = float(texture_->height);
-  if (!keepMatrix_) return {1, 0, 0, -1, 0, h};
+  float d = texture_->density;
+  if (!keepMatrix_) return {d, 0, 0, -d, 0, h};
   // The window's own mapping, shifted so that `start` lands on our corner.
   SceneServices* e = SceneServices::current();
   Size win = e ? e->winSize() : Size(1024, 768);

@@ -1,9 +1,10 @@
 #pragma once
 // Drawing into a picture of its own (render to texture). Placed like a
 // sprite (anchor 0.5); between begin() and end() every draw goes into it.
-// Target pixel (0, 0) is its bottom-left corner and one design unit is one
-// pixel, unless the window's transform is kept (setKeepMatrix): then it
-// receives the part of the window that its virtual viewport names.
+// Target pixel (0, 0) is its bottom-left corner and one design unit is
+// `density` pixels (1 unless asked; its content size is the design size),
+// unless the window's transform is kept (setKeepMatrix): then it receives
+// the part of the window that its virtual viewport names.
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@ namespace eng {
 class RenderTarget : public Node {
  public:
   static std::shared_ptr<RenderTarget> create(int widthPx, int heightPx);
-  RenderTarget(int widthPx, int heightPx);
+  // width x height design units held at `density` pixels per unit (1 to 4),
+  // as a frame composed at that scale holds them.
+  static std::shared_ptr<RenderTarget> create(int width, int height, float density);
+  RenderTarget(int widthPx, int heightPx, float density = 1);
 
   void begin();
   void beginWithClear(Color4 color);
@@ -38,6 +42,7 @@ class RenderTarget : public Node {
   TexturePtr texture() const { return texture_; }
   int pixelWidth() const { return texture_->width; }
   int pixelHeight() const { return texture_->height; }
+  float density() const { return texture_->density; }
 
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "render_target"; }

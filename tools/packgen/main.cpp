@@ -104,7 +104,7 @@ constexpr const char* kUsage =
 // What the pictures weigh at 1x as written today and at 2x in each form
 // tried (bench/pack_bytes.sh prints these).
 bool print_sizes(const Pictures& pics) {
-  std::atomic<size_t> at1{0}, drawn{0}, deflated{0}, smallest{0}, dropped{0}, palettes{0};
+  std::atomic<size_t> at1{0}, drawn{0}, deflated{0}, smallest{0}, palettes{0};
   std::atomic<int> worst{0};
   std::vector<Job> jobs;
   for (const Picture& p : pics)
@@ -130,8 +130,7 @@ bool print_sizes(const Pictures& pics) {
                       if (!render_dense(p, "", 2, &f)) return false;
                       drawn += f.drawn;
                       deflated += f.deflated;
-                      if (only_at_1x(p)) dropped += f.smallest;
-                      else smallest += f.smallest;
+                      smallest += f.smallest;
                       if (f.palette) {
                         ++palettes;
                         int w = int(f.worstError);
@@ -145,10 +144,8 @@ bool print_sizes(const Pictures& pics) {
   std::printf("1x as written (cairo)                     %10zu bytes  %6.2f MB\n", size_t(at1), mb(at1));
   std::printf("2x as cairo writes it                     %10zu bytes  %6.2f MB\n", size_t(drawn), mb(drawn));
   std::printf("2x, deflate 9 and the best filter         %10zu bytes  %6.2f MB\n", size_t(deflated), mb(deflated));
-  std::printf("2x, and a palette where it passes (%zu)   %10zu bytes  %6.2f MB\n", size_t(palettes),
-              size_t(smallest + dropped), mb(smallest + dropped));
-  std::printf("2x, without copies never drawn at 2x      %10zu bytes  %6.2f MB  (worst palette error %d of 255)\n",
-              size_t(smallest), mb(smallest), int(worst));
+  std::printf("2x, and a palette where it passes (%zu)   %10zu bytes  %6.2f MB  (worst palette error %d of 255)\n",
+              size_t(palettes), size_t(smallest), mb(smallest), int(worst));
   return ok;
 }
 
@@ -248,8 +245,7 @@ int main(int argc, char** argv) {
   // The 2x copies, beside their 1x pictures (not in `names`: they are no
   // names of their own, and the languages' lists name the 1x files).
   for (const Picture& p : pics)
-    if (!only_at_1x(p))
-      jobs.push_back({density_name(p.name, 2), [&p, d = dir.string(), pictures] { return !pictures || render_dense(p, d, 2); }});
+    jobs.push_back({density_name(p.name, 2), [&p, d = dir.string(), pictures] { return !pictures || render_dense(p, d, 2); }});
   for (const ParticleFile& p : parts) add(p.name, [&p, d = dir.string()] { return write_particles(p, d); });
   add("ARLRDBD.TTF", [dir] { return copy(kFontPath, dir / "ARLRDBD.TTF"); });
   add("ARLRDBD-LICENSE.txt", [dir] { return copy(kFontLicencePath, dir / "ARLRDBD-LICENSE.txt"); });

@@ -73,8 +73,6 @@ std::string density_name(const std::string& name, int density) {
   return slash == std::string::npos ? tag + name : name.substr(0, slash + 1) + tag + name.substr(slash + 1);
 }
 
-bool only_at_1x(const Picture& p) { return p.name.rfind("Brush_", 0) == 0; }
-
 Picture wide_background(std::string name, std::function<void(Art&)> draw, std::string fits, int bleed) {
   return {std::move(name), kWideW, 768 + 2 * bleed,
           [draw = std::move(draw), bleed](Art& a) {

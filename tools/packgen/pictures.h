@@ -53,9 +53,6 @@ bool render_dense(const Picture& p, const std::string& dir, int density, PngForm
 // "NAME" at 2x is "@2x/NAME", beside the 1x file in its own folder
 // ("fr/NAME": "fr/@2x/NAME"), where the game looks for it.
 std::string density_name(const std::string& name, int density);
-// Pictures without a 2x copy: never drawn finer than 1x (the brush is
-// stamped into the colouring canvas, which is kept at the design size).
-bool only_at_1x(const Picture& p);
 
 // Full-screen backgrounds are drawn wider than the design area: a wide screen
 // squeezes the layer to 0.75, and 1024 / 0.75 = 1366 units then reach both

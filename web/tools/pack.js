@@ -57,7 +57,8 @@ function fail(text) {
   // English names: a language's folder holds the same names as the top.
   const languages = fs.readdirSync(pack, { withFileTypes: true })
     .filter((e) => e.isDirectory() && /^[a-z][a-z]$/.test(e.name)).map((e) => e.name).sort();
-  // The page composes at 1x: the pictures drawn at 2x (@2x/) stay out.
+  // The page takes the 1x pictures only (its frame is composed at the canvas's
+  // pixels, its pictures those drawn for 1x): the @2x copies stay out.
   const at1x = (f) => !f.split("/").includes("@2x");
   const english = walk(pack).filter((f) => at1x(f) && !languages.includes(f.split("/")[0]));
   const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)).filter(at1x))]));

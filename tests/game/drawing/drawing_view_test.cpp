@@ -65,11 +65,12 @@ struct Drawing : harness::ScreenTest {
   Drawing_View* view = nullptr;
 
   void SetUp() override { start({1024, 768}); }
-  void start(Size frame) {
+  void start(Size frame, float scale = 1) {
     drawing = true;
     moreResources = {stubPictures()};
     view = nullptr;
     launch(frame, 10);
+    h->engine().setCompositionScale(scale);
     Currnat_Level = 10;  // the title screen reset it; the hub sets it on the way here
     view = open<Drawing_View>();
     ASSERT_NE(view, nullptr);
@@ -185,6 +186,37 @@ TEST_F(Drawing, ShareAndSaveWriteThePictureWithoutThePencilListThenCallTheHost) 
     EXPECT_EQ(std::count(shot->pixels.begin(), shot->pixels.end(), kGreen), 0);
     EXPECT_TRUE(near(at(*shot, 400, 300), kPencil1));  // the painting is in it
     EXPECT_TRUE(near(at(*shot, 605, 300), {0, 0, 0}));
+    h->advance(0.5);
+  }
+}
+
+TEST_F(Drawing, AtTwiceTheFramesPixelsTheCanvasAndTheSavedPictureHaveThemToo) {
+  struct Row { Size frame; float scale; int savedW, savedH; };
+  for (Row r : {Row{{1024, 768}, 2, 2048, 1536}, Row{{1920, 1080}, 2, 2731, 1536}, Row{{1920, 1080}, 1.5f, 2048, 1152}}) {
+    SCOPED_TRACE(testing::Message() << r.frame.width << " at " << r.scale);
+    start(r.frame, r.scale);
+    const float s = r.scale;
+    Size win = h->engine().winSize();
+    EXPECT_EQ(canvas().width, int(std::lround(win.width * s)));
+    EXPECT_EQ(canvas().height, int(std::lround(win.height * s)));
+    EXPECT_EQ(view->canvas()->contentSize(), win);  // design units, as at 1x
+
+    stroke(300, 500, 300);
+    // Under the finger on the frame, and in the canvas at its own pixels
+    // (the canvas covers the layer, which a wide frame squeezes).
+    Vec2 onCanvas = view->canvas()->toNodeSpace({400, 300});
+    EXPECT_TRUE(near(paint(int(onCanvas.x * s), int(onCanvas.y * s)), kPencil1));
+    EXPECT_TRUE(near(onScreen(int(400 * s), int(300 * s)), kPencil1));
+    EXPECT_EQ(paint(int(onCanvas.x * s), int((onCanvas.y + 30) * s)).a, 0);
+
+    tool(4);
+    std::string error;
+    auto shot = decodePngFile(h->dataDir() + "/Image_Save.png", &error);
+    ASSERT_NE(shot, nullptr) << error;
+    EXPECT_EQ(shot->width, r.savedW);
+    EXPECT_EQ(shot->height, r.savedH);
+    float kx = shot->width / win.width, ky = shot->height / win.height;
+    EXPECT_TRUE(near(at(*shot, int(400 * kx), int(300 * ky)), kPencil1));
     h->advance(0.5);
   }
 }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Frames composed at the window's resolution beside the design size plus the
+# scaler, on one core, and the title logo's letter edge at 2560 x 1600 both
+# ways (bench_density):
+#
+#   bench/density_figures.sh [BUILD]   (default build/rel; CORE=5, MIN_TIME=0.5)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/rel}"
+bench="$build/bench/bench_density"
+[ -x "$bench" ] || { echo "no $bench (cmake --build $build --target bench_density)" >&2; exit 1; }
+command -v taskset >/dev/null || { echo "missing taskset (apt-get install util-linux)" >&2; exit 1; }
+command -v python3 >/dev/null || { echo "missing python3" >&2; exit 1; }
+json="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "${CORE:-5}" "$bench" \
+  --benchmark_min_time="${MIN_TIME:-0.5}" --benchmark_format=json 2>/dev/null)"
+printf '%s' "$json" | python3 -c '
+import json, sys
+runs = json.load(sys.stdin)["benchmarks"]
+ms, scale, edge, screens = {}, {}, {}, []
+for r in runs:
+    part = r["name"].split("/")
+    if part[0] == "frame":
+        ms[part[1], part[2], part[3]] = r["real_time"]
+        scale[part[2]] = r["scale"] if part[3] == "sharp" else scale.get(part[2], 1)
+        if part[1] not in screens: screens.append(part[1])
+    elif part[0] == "sharpness":
+        edge[part[3]] = r
+sizes = ["1920x1080", "2560x1600", "3840x2160"]
+print("frame time in ms on one core: a frame and its scaling into the window")
+print("%-10s" % "" + "".join("  %-21s" % s for s in sizes))
+print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at %g" % scale.get(s, 0)) for s in sizes))
+for name in screens:
+    print("%-10s" % name + "".join("  %-10.2f %-10.2f" % (ms.get((name, s, "1x"), 0), ms.get((name, s, "sharp"), 0)) for s in sizes))
+print()
+print("the title at 2560x1600, its logo letters: the 10-90 % edge, median, in window pixels")
+for key, what in (("1x", "composed at 1, then scaled"), ("sharp", "composed at %g" % edge.get("sharp", {}).get("scale", 0))):
+    e = edge.get(key)
+    if e: print("  %-28s %.2f px  (%d edges)" % (what, e["edge_px"], e["edges"]))
+'
