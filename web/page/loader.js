@@ -334,7 +334,9 @@
     worker.then(function (reg) {
       var to = reg.active || reg.waiting || reg.installing;
       if (!to) return;
-      var urls = [location.href, "loader.js", "manifest.webmanifest", "icons/icon-192.png"].concat(uncached);
+      // (The icon the manifest names is the browser's own fetch; the page's
+      // pictures of it are inline.)
+      var urls = [location.href, "loader.js", "manifest.webmanifest"].concat(uncached);
       uncached = [];
       to.postMessage({ keep: urls });
     });
