@@ -78,11 +78,19 @@ function fail(text) {
   const family = (n) => n.replace(/_iphone(?=\.)/, "").replace(/\d+/g, "#");
   const families = new Map();
   for (const n of english) families.set(family(n), (families.get(family(n)) || []).concat([n]));
+  // A particle system's plist names its texture, which is opened only when
+  // it is first drawn: the texture comes with the plist.
+  const texture = (n) => {
+    if (!n.endsWith(".plist")) return [];
+    const m = /<key>textureFileName<\/key>\s*<string>([^<]+)<\/string>/.exec(fs.readFileSync(path.join(pack, n), "utf8"));
+    return m && known.has(m[1]) ? [m[1]] : [];
+  };
   const opened = {};
   const users = new Map();  // name -> how many entries open it
   for (let n = 1; n <= ENTRIES; ++n) {
     const names = new Set();
-    for (const name of inPack(logs.get(`entry ${n}`))) for (const s of families.get(family(name))) names.add(s);
+    for (const name of inPack(logs.get(`entry ${n}`)))
+      for (const s of families.get(family(name)).concat(texture(name))) names.add(s);
     opened[n] = Array.from(names).sort();
     for (const name of opened[n]) users.set(name, (users.get(name) || 0) + 1);
   }
@@ -98,6 +106,9 @@ function fail(text) {
   claim("rest", english.filter((n) => kitNames.has(n)));
   for (let n = 1; n <= ENTRIES; ++n) claim(`activity ${n}`, opened[n]);
   claim("rest", english);
+  // What every entry needs brings its particles' textures too (an entry may
+  // draw a plist of the rest with a texture another entry opened first).
+  for (const [n, part] of Array.from(owner)) if (part === "rest") for (const t of texture(n)) owner.set(t, "rest");
 
   // The web's copies of the sounds, a few lame runs at a time.
   const soundCache = process.env.PLAYDESK_SOUND_CACHE || path.join(tmp, "sounds");
