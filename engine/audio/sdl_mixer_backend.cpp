@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/base/quiet_stderr.h"
 #include "engine/platform/files.h"
@@ -25,8 +29,10 @@ constexpr int kMaxChannels = 256;
 #if defined(__EMSCRIPTEN__)
 // In the browser each buffer is a task on the page's one thread, handed over
 // from the audio thread: at 512 frames the hand-over alone cost a still hub
-// more than its frames. 2,048 (46 ms) is a quarter of the hand-overs.
-constexpr int kMixerFrames = 2048;
+// more than its frames. The page's device runs at 22,050 Hz, the pack's own
+// rate (nothing to resample, half the samples of 44.1 kHz): 1,024 frames
+// are 46 ms, a quarter of the hand-overs of 512 at 44.1 kHz.
+constexpr int kMixerFrames = 1024;
 #else
 constexpr int kMixerFrames = 512;
 #endif
@@ -54,7 +60,32 @@ SDL_RWops* openSound(const std::string& path, std::string& error) {
   return rw;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The page's device takes a task on the page's thread for every buffer,
+// silent or not: the page suspends it while nothing is audible, and asks
+// here whether anything is, and is told when something may start.
+EM_JS(void, playdesk_sound_wanted, (), {
+  var hooks = Module["playdesk"];
+  if (hooks && hooks.soundWanted) hooks.soundWanted();
+});
+#else
+void playdesk_sound_wanted() {}
+#endif
+
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// Whether the mixer plays anything at a volume above nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE int playdesk_audible() {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+  if (Mix_PlayingMusic() && !Mix_PausedMusic() && Mix_VolumeMusic(-1) > 0) return 1;
+  for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+    if (Mix_Playing(ch) && !Mix_Paused(ch) && Mix_Volume(ch, -1) > 0) return 1;
+  return 0;
+}
+#endif
 
 SdlMixerBackend::SdlMixerBackend() {
   std::string error;
@@ -117,6 +148,7 @@ void SdlMixerBackend::playMusic(const std::string& path, bool loop) {
   }
   Mix_VolumeMusic(mixVolume(musicVolume_));
   Mix_PlayMusic(music_, loop ? -1 : 1);
+  playdesk_sound_wanted();
 }
 
 void SdlMixerBackend::stopMusic() {
@@ -128,12 +160,16 @@ void SdlMixerBackend::pauseMusic() {
 }
 
 void SdlMixerBackend::resumeMusic() {
-  if (ready_) Mix_ResumeMusic();
+  if (!ready_) return;
+  Mix_ResumeMusic();
+  playdesk_sound_wanted();
 }
 
 void SdlMixerBackend::setMusicVolume(float v) {
   musicVolume_ = v;
-  if (ready_) Mix_VolumeMusic(mixVolume(v));
+  if (!ready_) return;
+  Mix_VolumeMusic(mixVolume(v));
+  playdesk_sound_wanted();
 }
 
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
@@ -197,6 +233,7 @@ void SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop
   float p = std::clamp(pan, -1.0f, 1.0f);
   Mix_SetPanning(ch, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p))),
                  static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p))));
+  playdesk_sound_wanted();
   // Forget ids whose channels went to later effects.
   for (auto it = effects_.begin(); it != effects_.end();)
     it = channels_[static_cast<size_t>(it->second)].id != it->first ? effects_.erase(it) : std::next(it);
@@ -227,7 +264,9 @@ void SdlMixerBackend::pauseAllEffects() {
 }
 
 void SdlMixerBackend::resumeAllEffects() {
-  if (ready_) Mix_Resume(-1);
+  if (!ready_) return;
+  Mix_Resume(-1);
+  playdesk_sound_wanted();
 }
 
 void SdlMixerBackend::setEffectsVolume(float v) {
@@ -235,6 +274,7 @@ void SdlMixerBackend::setEffectsVolume(float v) {
   if (!ready_) return;
   for (size_t ch = 0; ch < channels_.size(); ++ch)
     Mix_Volume(static_cast<int>(ch), mixVolume(channels_[ch].gain * v));
+  playdesk_sound_wanted();
 }
 
 bool SdlMixerBackend::effectSounding(unsigned id) const { return ready_ && channelOf(id) >= 0; }

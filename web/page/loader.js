@@ -23,14 +23,35 @@
   window.addEventListener("orientationchange", fit);
   fit();
 
-  // Browsers keep sound off until the player touches the page.
+  // Browsers keep sound off until the player touches the page. The game's
+  // device runs at the pack's own rate (its sounds are all 22,050 Hz), and
+  // while nothing is audible (the sound switched off, or nothing playing)
+  // it is suspended: each of its buffers is a task on the page's thread,
+  // silent or not. The game says when a sound may start.
+  var touched = false, quietLooks = 0;
+  var sound = function () { return Module["SDL2"] && Module["SDL2"].audioContext; };
   function wakeSound() {
-    var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+    touched = true;
+    var ctx = sound();
     if (ctx && ctx.state === "suspended") ctx.resume();
   }
   ["pointerdown", "touchend", "keydown", "mousedown"].forEach(function (t) {
     document.addEventListener(t, wakeSound, true);
   });
+  function soundWanted() {
+    var ctx = sound();
+    quietLooks = 0;
+    if (touched && ctx && ctx.state === "suspended" && Module["_playdesk_audible"] && Module["_playdesk_audible"]()) ctx.resume();
+  }
+  setInterval(function () {
+    var ctx = sound();
+    if (!ctx || ctx.state !== "running" || !Module["_playdesk_audible"]) return;
+    quietLooks = Module["_playdesk_audible"]() ? 0 : quietLooks + 1;
+    if (quietLooks >= 2) ctx.suspend();
+  }, 1000);
+  function soundDevice() {
+    try { return new AudioContext({ sampleRate: 22050 }); } catch (e) { return undefined; }
+  }
 
   // --- Loading -------------------------------------------------------------
   // Everything starts at once: the game's script and wasm, the pack's index,
@@ -255,6 +276,7 @@
 
   window.Module = {
     canvas: canvas,
+    SDL2: { audioContext: window.AudioContext ? soundDevice() : undefined },
     arguments: ["--frame", w + "x" + h, "--data", "/data"],
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
@@ -308,6 +330,7 @@
         window.playdeskPage.left();
       },
       scene: function (name) { window.playdeskScene = name; },
+      soundWanted: soundWanted,
       language: function (code) { window.playdeskPage.setLanguage(code); }
     }
   };
@@ -334,7 +357,9 @@
     worker.then(function (reg) {
       var to = reg.active || reg.waiting || reg.installing;
       if (!to) return;
-      var urls = [location.href, "loader.js", "manifest.webmanifest", "icons/icon-192.png"].concat(uncached);
+      // (The icon the manifest names is the browser's own fetch; the page's
+      // pictures of it are inline.)
+      var urls = [location.href, "loader.js", "manifest.webmanifest"].concat(uncached);
       uncached = [];
       to.postMessage({ keep: urls });
     });

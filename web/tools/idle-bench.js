@@ -3,8 +3,9 @@
 // Chromium (no GPU) beside the native game in a window:
 //   still: the hub standing still after Play, CPU time of every process
 //     (Chromium's all, the game's alone) over SECONDS, as a share of a core:
-//     with its music, with the page's sound device suspended, and a blank
-//     page for what Chromium costs by itself;
+//     with its music, with the page's sound device suspended, with the
+//     sound switched off on the title, and a blank page for what Chromium
+//     costs by itself;
 //   moving: balloon pop at 1920 x 1080, the frames a second put on screen
 //     and the CPU they take.
 // The native game runs in a window on a virtual X server of its own (Xvfb,
@@ -96,7 +97,7 @@ async function browserFigures() {
   pin(browser.process().pid);
   const out = {};
   try {
-    const open = async (w, h) => {
+    const open = async (w, h, muted) => {
       const page = await browser.newPage();
       await page.setViewport({ width: w, height: h });
       await page.goto(`http://127.0.0.1:${server.address().port}/?frame=${w}x${h}`);
@@ -109,7 +110,9 @@ async function browserFigures() {
         await page.mouse.up();
       };
       const reach = (name) => page.waitForFunction((n) => window.playdeskScene === n, { timeout: 10000 }, name);
-      await sleep(3000); await tap(512, 234); await reach("Main_Level"); await sleep(3000);
+      await sleep(3000);
+      if (muted) { await tap(70, 705); await sleep(500); }  // the title's sound switch
+      await tap(512, 234); await reach("Main_Level"); await sleep(3000);
       return { page, tap, reach };
     };
     const shown = (page) => page.evaluate(() => Module._playdesk_frames_shown());
@@ -125,6 +128,10 @@ async function browserFigures() {
     out.movingCpu = await share(pid, seconds * 1000);
     out.movingFps = (await shown(hub.page) - f0) / ((Date.now() - t0) / 1000);
     await hub.page.close();
+    // Last: the switch is kept for the pages after.
+    const off = await open(1024, 768, true);
+    out.off = await share(pid, seconds * 1000);
+    await off.page.close();
     // What Chromium costs by itself, once the game's pages have gone.
     const blank = await browser.newPage();
     await blank.goto("about:blank");
@@ -195,6 +202,7 @@ async function nativeFigures() {
   row("a blank page", null, web.blank);
   row("still hub, 1024x768, its music on", native.still.all, web.still);
   row("  the same, sound device suspended", native.still.all, web.silent);
+  row("  the same, the sound switched off", native.still.all, web.off);
   row("balloon pop, 1920x1080", native.movingCpu.all, web.movingCpu);
   console.log(`balloon pop, 1920x1080: ${web.movingFps.toFixed(1)} frames a second put on the page's canvas (of 60)`);
 })().catch((e) => { console.error("idle-bench: " + (e.stack || e)); process.exit(1); });

@@ -122,12 +122,17 @@ async function visit(dir, device) {
     };
     const scene = () => page.evaluate(() => window.playdeskScene);
     await sleep(2000);  // the title's entry animation takes no taps
-    await tap(512, 234);  // Play
-    for (let i = 0; i < 250 && await scene() !== "Main_Level"; ++i) await sleep(20);
+    // Play, again while the hub is not there (on an upright phone the
+    // first tap only puts the turn-the-phone picture away).
+    for (let i = 0; i < 5 && await scene() !== "Main_Level"; ++i) {
+      await tap(512, 234);
+      for (let j = 0; j < 75 && await scene() !== "Main_Level"; ++j) await sleep(20);
+    }
+    const inHub = await scene() === "Main_Level";
     await sleep(1500);  // the thumbnails come in
     const tapped = Date.now();
     let opened = null, lastTap = 0;
-    while (Date.now() - tapped < 60000) {
+    while (inHub && Date.now() - tapped < 60000) {
       const s = await scene();
       if (s !== "Main_Level") { opened = (Date.now() - tapped) / 1000; break; }
       if (Date.now() - lastTap > 1000) { lastTap = Date.now(); await tap(...ENTRY); }

@@ -13,6 +13,9 @@
 // it opened. A file belongs to the first part that opens it; an entry needs
 // every part holding a file it opened, and the part of what no run opened.
 // web/tests/loading.js checks the lists against monkeys of another seed.
+// The sounds go at 48 kbit/s (the pack's are 64, mono at 22 kHz): the same
+// band up to 10 kHz, voices as clear, a quarter fewer bytes to download.
+// PLAYDESK_SOUND_CACHE keeps them between builds, by the original's hash.
 //   pack.js GAME_NODE_JS PACK_DIR OUT_DIR [MONKEY_SECONDS]
 // OUT_DIR is the site's pack folder; the game's files sit beside it.
 "use strict";
@@ -20,6 +23,7 @@ const fs = require("fs");
 const path = require("path");
 const os = require("os");
 const crypto = require("crypto");
+const { execFile } = require("child_process");
 const { runLogged, walk, packRelative } = require("./opened");
 
 const [game, packDir, outDir, seconds = "60"] = process.argv.slice(2);
@@ -75,11 +79,19 @@ function fail(text) {
   const family = (n) => n.replace(/_iphone(?=\.)/, "").replace(/\d+/g, "#");
   const families = new Map();
   for (const n of english) families.set(family(n), (families.get(family(n)) || []).concat([n]));
+  // A particle system's plist names its texture, which is opened only when
+  // it is first drawn: the texture comes with the plist.
+  const texture = (n) => {
+    if (!n.endsWith(".plist")) return [];
+    const m = /<key>textureFileName<\/key>\s*<string>([^<]+)<\/string>/.exec(fs.readFileSync(path.join(pack, n), "utf8"));
+    return m && known.has(m[1]) ? [m[1]] : [];
+  };
   const opened = {};
   const users = new Map();  // name -> how many entries open it
   for (let n = 1; n <= ENTRIES; ++n) {
     const names = new Set();
-    for (const name of inPack(logs.get(`entry ${n}`))) for (const s of families.get(family(name))) names.add(s);
+    for (const name of inPack(logs.get(`entry ${n}`)))
+      for (const s of families.get(family(name)).concat(texture(name))) names.add(s);
     opened[n] = Array.from(names).sort();
     for (const name of opened[n]) users.set(name, (users.get(name) || 0) + 1);
   }
@@ -101,6 +113,49 @@ function fail(text) {
   claim("rest", english.filter((n) => sparks.has(n)));
   for (let n = 1; n <= ENTRIES; ++n) claim(`activity ${n}`, opened[n]);
   claim("rest", english);
+  // What every entry needs brings its particles' textures too (an entry may
+  // draw a plist of the rest with a texture another entry opened first).
+  for (const [n, part] of Array.from(owner)) if (part === "rest") for (const t of texture(n)) owner.set(t, "rest");
+
+  // The web's copies of the sounds, a few lame runs at a time.
+  const soundCache = process.env.PLAYDESK_SOUND_CACHE || path.join(tmp, "sounds");
+  fs.mkdirSync(soundCache, { recursive: true });
+  const web = new Map();  // pack path -> bytes, where the web's differ
+  const sounds = english.flatMap((n) => [n].concat(languages.filter((l) => own.get(l).has(n)).map((l) => `${l}/${n}`)))
+    .filter((f) => f.endsWith(".mp3"));
+  const lame = (args) => new Promise((resolve, reject) =>
+    execFile("lame", ["--silent"].concat(args), (err) => (err ? reject(err) : resolve())));
+  const cached = new Set();
+  let warned = false;
+  async function lighter(f) {
+    const original = fs.readFileSync(path.join(pack, f));
+    const key = crypto.createHash("sha256").update("48k-mono\0").update(original).digest("hex").slice(0, 20);
+    const kept = path.join(soundCache, key + ".mp3");
+    cached.add(key + ".mp3");
+    if (!fs.existsSync(kept)) {
+      const wav = path.join(tmp, key + ".wav");
+      try {
+        await lame(["--decode", path.join(pack, f), wav]);
+        await lame(["--noreplaygain", "-b", "48", "-m", "m", wav, kept + ".new"]);
+        fs.renameSync(kept + ".new", kept);
+      } catch (e) {
+        if (!warned) console.error(`pack.js: the sounds stay as they are (lame: ${e.message.split("\n")[0]})`);
+        warned = true;
+        return;
+      } finally {
+        fs.rmSync(wav, { force: true });
+      }
+    }
+    const bytes = fs.readFileSync(kept);
+    if (bytes.length < original.length) web.set(f, bytes);
+  }
+  let nextSound = 0;
+  await Promise.all(Array.from({ length: Math.max(2, os.cpus().length) }, async () => {
+    while (nextSound < sounds.length) await lighter(sounds[nextSound++]);
+  }));
+  // Copies of sounds no longer in the pack go.
+  for (const f of fs.readdirSync(soundCache)) if (/^[0-9a-f]{20}\.mp3$/.test(f) && !cached.has(f)) fs.rmSync(path.join(soundCache, f), { force: true });
+  const content = (f) => web.get(f) || fs.readFileSync(path.join(pack, f));
 
   // The bundles: a header (its length in four bytes, then JSON: each
   // file's pack path and size), then the files one after another.
@@ -110,10 +165,11 @@ function fail(text) {
   const slug = (part) => part === "title" || part === "rest" ? part : "a" + part.split(" ")[1].padStart(2, "0");
   function bundle(name, files) {
     if (!files.length) return;
-    const header = Buffer.from(JSON.stringify(files.map((f) => [f, fs.statSync(path.join(pack, f)).size])));
+    const bodies = files.map(content);
+    const header = Buffer.from(JSON.stringify(files.map((f, i) => [f, bodies[i].length])));
     const size = Buffer.alloc(4);
     size.writeUInt32LE(header.length);
-    const bytes = Buffer.concat([size, header].concat(files.map((f) => fs.readFileSync(path.join(pack, f)))));
+    const bytes = Buffer.concat([size, header].concat(bodies));
     const hash = crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 10);
     const file = `${name}.${hash}.bin`;
     fs.writeFileSync(path.join(outDir, file), bytes);
