@@ -105,12 +105,6 @@ function fail(text) {
   for (const f of fs.readdirSync(kit))
     for (const m of fs.readFileSync(path.join(kit, f), "utf8").matchAll(/"([\w .-]+\.(?:png|mp3|plist))"/g)) kitNames.add(m[1]);
   claim("rest", english.filter((n) => kitNames.has(n)));
-  // A particle description's picture is opened only when its sparks first
-  // fly, and several descriptions share one: every entry can have them.
-  const sparks = new Set();
-  for (const n of english.filter((f) => f.endsWith(".plist")))
-    for (const m of fs.readFileSync(path.join(pack, n), "utf8").matchAll(/<string>([\w .-]+\.png)<\/string>/g)) sparks.add(m[1]);
-  claim("rest", english.filter((n) => sparks.has(n)));
   for (let n = 1; n <= ENTRIES; ++n) claim(`activity ${n}`, opened[n]);
   claim("rest", english);
   // What every entry needs brings its particles' textures too (an entry may
