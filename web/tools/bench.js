@@ -9,6 +9,7 @@
 const { execFileSync } = require("child_process");
 const puppeteer = require("puppeteer-core");
 const { serve } = require("./serve");
+const { pagePoint } = require("./design");
 
 const [nativeBench, site] = process.argv.slice(2);
 const frames = 240;
@@ -24,14 +25,6 @@ function nativeTimes() {
     times[`${screens[+screen]} ${w}x${h}`] = { mean: b.real_time, worst: b.worst_ms };
   }
   return times;
-}
-
-// Design point to page point: the frame stretches the design area, and a
-// wide frame squeezes every screen to 0.75 about its middle.
-function pagePoint(w, h, x, y) {
-  const wide = Math.min(w, h) / Math.max(w, h) <= 0.7;
-  const lx = wide ? 128 + 0.75 * x : x;
-  return [lx * w / 1024, (768 - y) * h / 768];
 }
 
 async function browserTimes() {

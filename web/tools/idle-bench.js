@@ -19,6 +19,7 @@ const path = require("path");
 const { spawn, execFileSync } = require("child_process");
 const puppeteer = require("puppeteer-core");
 const { serve } = require("./serve");
+const { pagePoint } = require("./design");
 
 const [nativeGame, site, secondsArg] = process.argv.slice(2);
 const seconds = +(secondsArg || 10);
@@ -79,14 +80,6 @@ async function share(root, ms) {
   await sleep(ms);
   const s = (Date.now() - t0) / 1000;
   return { all: spent(c0, treeCpu(root)) / s, page: spent(r0, treeCpu(root, "--type=renderer")) / s };
-}
-
-// Design point to page point (as bench.js): a wide frame squeezes every
-// screen to 0.75 about its middle.
-function pagePoint(w, h, x, y) {
-  const wide = Math.min(w, h) / Math.max(w, h) <= 0.7;
-  const lx = wide ? 128 + 0.75 * x : x;
-  return [lx * w / 1024, (768 - y) * h / 768];
 }
 
 async function browserFigures() {
