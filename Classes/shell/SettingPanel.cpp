@@ -11,6 +11,9 @@ using namespace eng;
 
 namespace {
 constexpr int kGear = 5001, kLevel = 5002, kSound = 5003, kShare = 5005;
+// "Setting_Tray.png": 392 across, the gear's centre 51 from its left end;
+// folded it is just the gear's width.
+constexpr float kTrayWidth = 392, kTrayGearX = 51, kTrayFolded = 102 / kTrayWidth;
 }  // namespace
 
 std::shared_ptr<SettingPanel> SettingPanel::create() {
@@ -25,6 +28,8 @@ void SettingPanel::setUp() {
   float fx = win.width / (win.width < win.height ? 768.0f : 1024.0f);
   float fy = win.height / (win.width > win.height ? 768.0f : 1024.0f);
   mScale = (fx + fy) / 2;
+  mScaleX = fx;
+  mScaleY = fy;
 
   auto press = [this](Node* sender) { menuItemFunction(sender); };
   auto item = [&](const char* picture, int tag) {
@@ -42,6 +47,13 @@ void SettingPanel::setUp() {
   Vec2 gear = win.height <= win.width ? Vec2{-475 * fx + 20, 343 * fy - 20} : Vec2{-315 * fx, 440 * fy};
   if (isIphone5) gear = {-315 * fx - 140 - isphonePos, 440 * fy + 30 - 140};
   for (MenuItemImage* i : {mLevel, mSound, mShare, mGear}) i->setPosition(gear);
+  // The shelf grows out from under the gear with the row; the menu ignores
+  // it for touches, and it goes with the menu out of a shared picture.
+  mTray = menu->addChild(Sprite::create("Setting_Tray.png"), -1);
+  mTray->setAnchor({kTrayGearX / kTrayWidth, 0.5f});
+  mTray->setPosition(gear);
+  mTray->setScale(kTrayFolded * fx, fy);
+  mTray->setVisible(false);
   mMenu = addChild(menu);
 
   for (MenuItemImage* i : {mLevel, mSound, mShare}) {
@@ -104,6 +116,9 @@ void SettingPanel::unfold() {
     i->setEnabled(true);
     dx += 95;
   }
+  mTray->setVisible(true);
+  mTray->stopAllActions();
+  mTray->runAction(scaleTo(0.5, mScaleX, mScaleY));
   mOpen = 1;
 }
 
@@ -113,6 +128,8 @@ void SettingPanel::fold() {
     i->runAction(sequence(moveTo(0.5, gear), hide()));
     i->setEnabled(false);
   }
+  mTray->stopAllActions();
+  mTray->runAction(sequence(scaleTo(0.5, kTrayFolded * mScaleX, mScaleY), hide()));
   mOpen = 0;
 }
 

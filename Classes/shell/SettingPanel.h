@@ -31,6 +31,8 @@ class SettingPanel : public eng::Layer {
   eng::MenuItemImage* mLevel = nullptr;
   eng::MenuItemImage* mSound = nullptr;
   eng::MenuItemImage* mShare = nullptr;
+  eng::Sprite* mTray = nullptr;  // the shelf under the unfolded row
   int mOpen = 0;
   float mScale = 1;  // (fx + fy) / 2
+  float mScaleX = 1, mScaleY = 1;
 };

@@ -441,6 +441,15 @@ Pictures menu_pictures() {
       icon_disc("sound_off.png", 86, rgb(0x90a4ae), [](Art& a) { icon_speaker(a, false); },
                 "95 apart in the settings row"),
       icon_disc("share.png", 86, rgb(0x1e88e5), icon_share, "95 apart in the settings row"),
+      // The shelf the unfolded row stands on, so the row reads as a toolbar
+      // laid over the screen rather than buttons dropped on its art.
+      {"Setting_Tray.png", 392, 104,
+       [](Art& a) {
+         a.rrect(2, 4, 388, 98, 49).shade(kInk, 0.25);
+         a.outline = 3;
+         a.rrect(2, 2, 388, 96, 48).fill(rgb(0xfffdf7));
+       },
+       "behind the gear and the unfolded row: from the gear's left edge to the share button's right"},
       // Particle textures (white: the particle colours tint them)
       {"particle_star.png", 32, 32, [](Art& a) { a.star(16, 17, 15, 6.5).fill_flat(kWhite); },
        "star particle texture"},

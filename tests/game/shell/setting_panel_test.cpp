@@ -63,6 +63,26 @@ TEST_F(Panel, GearUnfoldsAndFoldsTheRowAndLocksFor04Seconds) {
   EXPECT_FALSE(h->findByTag(5003)->visible());
 }
 
+// The row stands on a shelf that grows out from under the gear and folds
+// back with it, so the buttons never sit loose on the activity's art.
+TEST_F(Panel, TheRowStandsOnAShelfThatFoldsAway) {
+  Sprite* tray = h->findByPicture("Setting_Tray.png");
+  ASSERT_TRUE(tray);
+  EXPECT_FALSE(tray->visible());
+  press(5001);
+  h->advance(0.6);
+  ASSERT_TRUE(tray->visible());
+  Size s = tray->contentSize();
+  Vec2 left = tray->toWorldSpace({0, s.height / 2}), right = tray->toWorldSpace({s.width, s.height / 2});
+  EXPECT_LT(left.x, at(5001).x - 43);   // under the whole gear
+  EXPECT_GT(right.x, at(5005).x + 43);  // and the whole share button
+  EXPECT_NEAR(left.y, 707, 0.5);
+  EXPECT_LT(tray->zOrder(), h->findByTag(5001)->zOrder());
+  press(5001);
+  h->advance(0.6);
+  EXPECT_FALSE(tray->visible());
+}
+
 TEST_F(Panel, SoundSwitchStopsAndRestartsTheMusic) {
   Audio& a = h->engine().audio();
   a.playMusic("BG.mp3", true);
@@ -118,6 +138,7 @@ TEST_F(Panel, ShareWritesTheScreenWithoutThePanelThenCallsTheHost) {
   EXPECT_EQ(shot->pixel(512, 768 - 384) >> 24, 255u);  // the activity is in it
   EXPECT_EQ(shot->pixel(57, 768 - 707), 0xffffffffu);   // the gear is not: plain page
   EXPECT_EQ(shot->pixel(342, 768 - 707), 0xffffffffu);  // nor the share button
+  EXPECT_EQ(shot->pixel(295, 768 - 707), 0xffffffffu);  // nor the shelf between them
   EXPECT_TRUE(h->findByTag(5001)->visible());
 }
 
