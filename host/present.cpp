@@ -17,18 +17,10 @@
 
 #include "engine/base/log.h"
 #include "engine/render/scaler.h"
+#include "host/sdl_ptr.h"
 
 namespace host {
 namespace {
-
-struct SdlDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-template <class T>
-using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 // An integer magnification keeps every pixel a sharp square.
 bool integerScale(const PixelRect& fit, const eng::Texture& frame) {

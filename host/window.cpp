@@ -21,6 +21,7 @@
 #include "host/letterbox.h"
 #include "host/frame_meter.h"
 #include "host/present.h"
+#include "host/sdl_ptr.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
 #include "host/window_gone.h"
@@ -71,12 +72,6 @@ using Clock = std::chrono::steady_clock;
 // then all the same: a notice posted from another thread is seen by the
 // frame that follows.
 constexpr int kLongWaitMs = 250;
-
-struct SdlDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-template <class T>
-using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 // `wanted` shrunk, if need be, to fit on screen `display`.
 eng::Size onScreen(int display, eng::Size wanted) {
