@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/render/change_finder.h"
 #include "engine/render/scaler.h"
 #include "host/sdl_ptr.h"
 
@@ -40,55 +41,6 @@ int barRects(const PixelRect& fit, int w, int h, pixman_rectangle16_t out[4]) {
   add(fit.x + fit.w, fit.y, w - fit.x - fit.w, fit.h);
   return n;
 }
-
-// Which parts of the frame changed since the last one shown, as boxes in
-// the frame's pixels, with the last frame brought up to date. Rows are
-// compared in bands; each band's box spans its changed columns.
-class ChangeFinder {
- public:
-  // Takes the whole frame as the last one shown.
-  void take(const eng::Texture& frame) {
-    last_.assign(frame.pixels.begin(), frame.pixels.begin() + size_t(frame.width) * frame.height);
-  }
-  std::vector<eng::PixelBox> changes(const eng::Texture& frame) {
-    std::vector<eng::PixelBox> out;
-    const int w = frame.width;
-    for (int band = 0; band < frame.height; band += kBand) {
-      int x0 = w, x1 = 0, y0 = -1, y1 = 0;
-      for (int y = band; y < std::min(band + kBand, frame.height); ++y) {
-        const uint32_t* now = frame.pixels.data() + size_t(y) * w;
-        uint32_t* was = last_.data() + size_t(y) * w;
-        if (std::memcmp(now, was, size_t(w) * 4) == 0) continue;
-        int a = 0, b = w;
-        while (now[a] == was[a]) ++a;
-        while (now[b - 1] == was[b - 1]) --b;
-        std::memcpy(was + a, now + a, size_t(b - a) * 4);
-        x0 = std::min(x0, a);
-        x1 = std::max(x1, b);
-        if (y0 < 0) y0 = y;
-        y1 = y + 1;
-      }
-      if (y0 < 0) continue;
-      eng::PixelBox box{x0, y0, x1 - x0, y1 - y0};
-      // A change that runs on from the band above joins its box when their
-      // columns overlap, so the filter's margin is not drawn twice.
-      if (!out.empty()) {
-        eng::PixelBox& prev = out.back();
-        if (prev.y + prev.h == box.y && prev.x < x1 && x0 < prev.x + prev.w) {
-          int px0 = std::min(prev.x, x0), px1 = std::max(prev.x + prev.w, x1);
-          prev = {px0, prev.y, px1 - px0, y1 - prev.y};
-          continue;
-        }
-      }
-      out.push_back(box);
-    }
-    return out;
-  }
-
- private:
-  static constexpr int kBand = 16;
-  std::vector<uint32_t> last_;
-};
 
 // Straight into the window's own pixels. Only what changed since the last
 // present is drawn and handed to the window; a new surface, a new frame size
@@ -245,7 +197,7 @@ class SurfacePresenter final : public Presenter {
   eng::Size launch_;
   SdlPtr<SDL_Surface> staging_;
   eng::BilinearScaler scaler_;
-  ChangeFinder changes_;
+  eng::ChangeFinder changes_;
   bool lost_ = true;  // nothing shown yet, or the window lost it
   Seen seen_;
 };
