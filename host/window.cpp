@@ -20,7 +20,7 @@
 #include "host/controller_mappings.h"
 #include "host/letterbox.h"
 #include "host/frame_meter.h"
-#include "host/present.h"
+#include "host/present_choice.h"
 #include "host/sdl_ptr.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
@@ -505,7 +505,7 @@ int runWindow(const Options& options) {
   }
   SDL_ShowWindow(win.get());
   std::string error;
-  std::unique_ptr<Presenter> presenter = Presenter::create(win.get(), frame, error);
+  std::unique_ptr<Presenter> presenter = choosePresenter(win.get(), frame, error);
   quiet.reset();
   if (!presenter) {
     std::fprintf(stderr, "playdesk: cannot draw into the window (%s)\n", error.c_str());
