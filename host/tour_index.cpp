@@ -20,10 +20,9 @@ std::string escape(const std::string& s) {
   return out;
 }
 
-
 }  // namespace
 
-bool writeTourIndex(const fs::path& dir, const std::string& language, const std::vector<TourPicture>& pictures) {
+bool writeTourIndex(const std::filesystem::path& dir, const std::string& language, const std::vector<TourPicture>& pictures) {
   std::ostringstream f;
   f << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Playdesk tour</title>\n"
        "<style>body{font-family:sans-serif;background:#f4f1ea;margin:24px}"
@@ -44,6 +43,5 @@ bool writeTourIndex(const fs::path& dir, const std::string& language, const std:
   eng::warn("cannot write " + eng::quote(path) + ": " + error);
   return false;
 }
-
 
 }  // namespace host
