@@ -19,7 +19,7 @@
 #include "host/window.h"
 #include "host/window_frames.h"
 #include "kit/language.h"
-#include "shell/Globals.h"
+#include "shell/SoundSwitch.h"
 
 // While the game rests, any input on the page wakes it (playdesk_wake
 // below), and the long wait's end has it look once (playdesk_look). The
@@ -100,11 +100,11 @@ class PageWindow final : public Window {
       dataChanged_ = false;
       web::dataChanged();
     }
-    if (muted_ < 0) muted_ = isSoundOnOff;
-    if (isSoundOnOff != muted_) {
+    int muted = s_.engine().store().getBool(kSoundOffSetting) ? 1 : 0;
+    if (muted_ < 0) muted_ = muted;
+    if (muted != muted_) {
       // The sound switch is kept for the next visit, as --mute would be.
-      muted_ = isSoundOnOff;
-      s_.engine().store().setBool("Muted", muted_ == 1);
+      muted_ = muted;
       s_.engine().store().flush();
     }
     if (const char* code = currentLanguage().code; language_ != code) {
@@ -229,7 +229,7 @@ int runWindow(const Options& options) {
     if (self) self->leave();
   });
   // The sound switch as the player left it last time.
-  session->setMuted(options.mute || session->engine().store().getBool("Muted"));
+  session->setMuted(options.mute || session->engine().store().getBool(kSoundOffSetting));
   // The window keeps a reference to the options, which must outlive main().
   self = gPage = new PageWindow(*new Options(options), video, opened->window.release(), std::move(opened->presenter), frame,
                                *session);

@@ -4,12 +4,14 @@
 #include <map>
 
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "engine/scene/line_node.h"
 #include "kit/SoundAction.h"
 #include "screen_test.h"
 #include "shell/GameApplication.h"
 #include "shell/Main_Level.h"
 #include "shell/Main_Screen.h"
+#include "shell/SoundSwitch.h"
 
 using namespace eng;
 using harness::Harness;
@@ -100,11 +102,13 @@ TEST_F(Game, TitleSoundSwitchBothWays) {
   h->advance(1.0);
   tapSprite("Button_Sound_ON.png");
   EXPECT_EQ(isSoundOnOff, 1);
+  EXPECT_TRUE(h->engine().store().getBool(kSoundOffSetting)) << "the host hears it through the setting";
   EXPECT_FLOAT_EQ(a.effectsVolume(), 0);
   EXPECT_FLOAT_EQ(a.musicVolume(), 0);
   h->advance(0.4);
   tapSprite("Button_Sound_OFF.png");
   EXPECT_EQ(isSoundOnOff, 0);
+  EXPECT_FALSE(h->engine().store().getBool(kSoundOffSetting));
   EXPECT_FLOAT_EQ(a.effectsVolume(), 1);
   EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f);
 }
