@@ -12,7 +12,6 @@
 #include "host/controller_mappings.h"
 #include "host/present_choice.h"
 #include "host/session.h"
-#include "host/window.h"
 
 namespace host {
 namespace {

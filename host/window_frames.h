@@ -56,6 +56,11 @@ struct OpenedWindow {
 // nullopt after one line on stderr saying why not.
 std::optional<OpenedWindow> openWindow(const Options& options, SdlVideo& video);
 
+// F11: into full screen, remembering the window's size in `windowed`, or
+// back out of it, to that size (the launch frame's if the game started full
+// screen) shrunk to fit on the screen.
+void toggleFullscreen(SDL_Window* window, eng::Size launchFrame, std::optional<eng::Size>& windowed);
+
 class Window {
  public:
   Window(const Options& o, SdlVideo& video, SDL_Window* win, std::unique_ptr<Presenter> presenter,

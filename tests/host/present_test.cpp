@@ -16,7 +16,7 @@
 #include "engine/render/texture.h"
 #include "host/present.h"
 #include "host/present_choice.h"
-#include "host/window.h"
+#include "host/window_frames.h"
 
 using host::PresentPath;
 using host::Presenter;
