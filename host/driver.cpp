@@ -12,13 +12,13 @@
 #include "host/dump.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
-#include "shell/GameApplication.h"
 #include "shell/mHelper.h"
 
 namespace host {
 
 Driver::Driver(Session& session) : eng::Driver(session.engine()), session_(session) { setStopFlag(stopFlag()); }
 
+// As the host activity would: straight into the game's native callback.
 void Driver::banner(float h) {
   BannerAdLoaded(h);
   frame();

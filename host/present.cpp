@@ -3,32 +3,16 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
-#if defined(__linux__)
-#include <unistd.h>
-#endif
-
 #include "engine/base/log.h"
+#include "engine/render/change_finder.h"
 #include "engine/render/scaler.h"
+#include "host/sdl_ptr.h"
 
 namespace host {
 namespace {
-
-struct SdlDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-template <class T>
-using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 // An integer magnification keeps every pixel a sharp square.
 bool integerScale(const PixelRect& fit, const eng::Texture& frame) {
@@ -48,55 +32,6 @@ int barRects(const PixelRect& fit, int w, int h, pixman_rectangle16_t out[4]) {
   add(fit.x + fit.w, fit.y, w - fit.x - fit.w, fit.h);
   return n;
 }
-
-// Which parts of the frame changed since the last one shown, as boxes in
-// the frame's pixels, with the last frame brought up to date. Rows are
-// compared in bands; each band's box spans its changed columns.
-class ChangeFinder {
- public:
-  // Takes the whole frame as the last one shown.
-  void take(const eng::Texture& frame) {
-    last_.assign(frame.pixels.begin(), frame.pixels.begin() + size_t(frame.width) * frame.height);
-  }
-  std::vector<eng::PixelBox> changes(const eng::Texture& frame) {
-    std::vector<eng::PixelBox> out;
-    const int w = frame.width;
-    for (int band = 0; band < frame.height; band += kBand) {
-      int x0 = w, x1 = 0, y0 = -1, y1 = 0;
-      for (int y = band; y < std::min(band + kBand, frame.height); ++y) {
-        const uint32_t* now = frame.pixels.data() + size_t(y) * w;
-        uint32_t* was = last_.data() + size_t(y) * w;
-        if (std::memcmp(now, was, size_t(w) * 4) == 0) continue;
-        int a = 0, b = w;
-        while (now[a] == was[a]) ++a;
-        while (now[b - 1] == was[b - 1]) --b;
-        std::memcpy(was + a, now + a, size_t(b - a) * 4);
-        x0 = std::min(x0, a);
-        x1 = std::max(x1, b);
-        if (y0 < 0) y0 = y;
-        y1 = y + 1;
-      }
-      if (y0 < 0) continue;
-      eng::PixelBox box{x0, y0, x1 - x0, y1 - y0};
-      // A change that runs on from the band above joins its box when their
-      // columns overlap, so the filter's margin is not drawn twice.
-      if (!out.empty()) {
-        eng::PixelBox& prev = out.back();
-        if (prev.y + prev.h == box.y && prev.x < x1 && x0 < prev.x + prev.w) {
-          int px0 = std::min(prev.x, x0), px1 = std::max(prev.x + prev.w, x1);
-          prev = {px0, prev.y, px1 - px0, y1 - prev.y};
-          continue;
-        }
-      }
-      out.push_back(box);
-    }
-    return out;
-  }
-
- private:
-  static constexpr int kBand = 16;
-  std::vector<uint32_t> last_;
-};
 
 // Straight into the window's own pixels. Only what changed since the last
 // present is drawn and handed to the window; a new surface, a new frame size
@@ -253,7 +188,7 @@ class SurfacePresenter final : public Presenter {
   eng::Size launch_;
   SdlPtr<SDL_Surface> staging_;
   eng::BilinearScaler scaler_;
-  ChangeFinder changes_;
+  eng::ChangeFinder changes_;
   bool lost_ = true;  // nothing shown yet, or the window lost it
   Seen seen_;
 };
@@ -317,88 +252,12 @@ class RendererPresenter final : public Presenter {
   std::optional<uint64_t> shown_;
 };
 
-std::string lower(const char* s) {
-  std::string out = s ? s : "";
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// Whether SDL's accelerated renderer runs on a graphics device. An OpenGL
-// renderer can be a rasterizer on the CPU (no GPU, a virtual display); its
-// device name tells. Tried on a hidden window of its own, since a window
-// that had a renderer must not present through its surface. It loads a GL
-// driver, which costs tens of milliseconds and megabytes that stay: only
-// run where a graphics device was found.
-bool realRendererAvailable() {
-  SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
-  if (!probe) return false;
-  SdlPtr<SDL_Renderer> r(SDL_CreateRenderer(probe.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!r) return false;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r.get(), &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
-  std::string name = lower(info.name);
-  if (name == "software") return false;
-  if (name.rfind("opengl", 0) == 0) {
-    using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned kGlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString) return false;
-    std::string device = lower(reinterpret_cast<const char*>(getString(kGlRenderer)));
-    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "lavapipe"})
-      if (device.find(soft) != std::string::npos) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void setPresentHints() {
   // The window surface is the window's own pixels, not another renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-}
-
-std::optional<PresentPath> presentPathAsked(const char* value, std::string& warning) {
-  warning.clear();
-  if (!value || !*value) return std::nullopt;
-  std::string v = lower(value);
-  if (v == "surface") return PresentPath::Surface;
-  if (v == "renderer") return PresentPath::Renderer;
-  warning = std::string("PLAYDESK_PRESENT is \"") + value + "\"; expected surface or renderer, choosing by itself";
-  return std::nullopt;
-}
-
-std::optional<bool> gpuDeviceFound(const std::string& devDir) {
-#if defined(__linux__)
-  // A GL driver renders on a device through a render node (dri/renderD128,
-  // ...); one vendor's own driver has nodes of its own (nvidia0, ...). Nodes
-  // we may not open are no device to us: the driver could not use them
-  // either. dri/card* alone is left out: a plain display (a virtual
-  // machine's, a firmware frame buffer) has one and no GL on it.
-  auto openable = [](const std::filesystem::path& dir, std::string_view prefix) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-      std::string name = entry.path().filename().string();
-      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-          std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
-          ::access(entry.path().c_str(), R_OK | W_OK) == 0)
-        return true;
-    }
-    return false;
-  };
-  std::filesystem::path dev(devDir);
-  return openable(dev / "dri", "renderD") || openable(dev, "nvidia");
-#else
-  (void)devDir;
-  return std::nullopt;  // device nodes tell nothing here: ask the driver
-#endif
-}
-
-PresentPath choosePresentPath(std::optional<PresentPath> asked, std::optional<bool> gpuDevice,
-                              const std::function<bool()>& realRenderer) {
-  if (asked) return *asked;
-  if (gpuDevice == false) return PresentPath::Surface;
-  return realRenderer() ? PresentPath::Renderer : PresentPath::Surface;
 }
 
 std::unique_ptr<Presenter> Presenter::createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,
@@ -416,19 +275,6 @@ std::unique_ptr<Presenter> Presenter::createPath(SDL_Window* window, eng::Size l
     return nullptr;
   }
   return std::make_unique<RendererPresenter>(r, launchFrame);
-}
-
-std::unique_ptr<Presenter> Presenter::create(SDL_Window* window, eng::Size launchFrame, std::string& error) {
-  std::string warning;
-  auto asked = presentPathAsked(std::getenv("PLAYDESK_PRESENT"), warning);
-  if (!warning.empty()) eng::warn(warning);
-  PresentPath first = choosePresentPath(asked, gpuDeviceFound("/dev"), realRendererAvailable);
-  if (auto p = createPath(window, launchFrame, first, true, error)) return p;
-  PresentPath other = first == PresentPath::Surface ? PresentPath::Renderer : PresentPath::Surface;
-  eng::warn(std::string("cannot present through the window's ") +
-            (first == PresentPath::Surface ? "surface" : "renderer") + " (" + error + "); trying the " +
-            (other == PresentPath::Surface ? "surface" : "renderer"));
-  return createPath(window, launchFrame, other, true, error);
 }
 
 }  // namespace host

@@ -3,11 +3,10 @@
 // aspect ratio. Two ways: through SDL's renderer where it runs on a real
 // graphics device, or straight into the window's own surface, scaled by
 // pixman, where the renderer would only be a slow rasterizer on the CPU.
-// PLAYDESK_PRESENT=surface or =renderer forces one (tests, benchmarks).
+// Which one a window takes is chosen in present_choice.h.
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,22 +21,6 @@ enum class PresentPath { Surface, Renderer };
 
 // Hints both paths rely on; set before SDL_Init.
 void setPresentHints();
-
-// The path asked for by PLAYDESK_PRESENT's value: nullopt for none or empty,
-// and for anything else with a warning in `warning`.
-std::optional<PresentPath> presentPathAsked(const char* value, std::string& warning);
-
-// Whether the machine has a graphics device a GL driver could render on
-// (device nodes under `devDir` that we may open); nullopt where the nodes
-// tell nothing and only loading a driver can.
-std::optional<bool> gpuDeviceFound(const std::string& devDir);
-
-// The path to present through: the one asked for, else the surface where no
-// graphics device was found, else the renderer if `realRenderer` (the costly
-// check that loads a GL driver) finds it on a real device. The check runs
-// only when the rest cannot decide.
-PresentPath choosePresentPath(std::optional<PresentPath> asked, std::optional<bool> gpuDevice,
-                              const std::function<bool()>& realRenderer);
 
 class Presenter {
  public:
@@ -57,10 +40,6 @@ class Presenter {
   // size in points on a high-density screen).
   virtual void outputSize(int& w, int& h) const = 0;
 
-  // Chooses the path (choosePresentPath, with PLAYDESK_PRESENT and /dev)
-  // and sets it up on `window`, which must not have a renderer yet. Null,
-  // with the reason in `error`, when neither path works.
-  static std::unique_ptr<Presenter> create(SDL_Window* window, eng::Size launchFrame, std::string& error);
   // One path, as asked, with no fallback (benchmarks and tests).
   static std::unique_ptr<Presenter> createPath(SDL_Window* window, eng::Size launchFrame, PresentPath path,
                                                bool vsync, std::string& error);

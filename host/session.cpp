@@ -11,6 +11,7 @@
 #include "kit/language.h"
 #include "kit/instructions.h"
 #include "shell/Globals.h"
+#include "shell/SoundSwitch.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,9 +138,11 @@ void Session::startSwitchAccess() {
 }
 
 void Session::launch() {
-  // Muted as if the title screen's sound switch had been pressed: the
-  // title screen reads the flag in its set-up, the music follows here.
-  if (options_.mute) isSoundOnOff = 1;
+  // Muted as if the title screen's sound switch had been pressed: the game
+  // takes the switch from its setting at launch, the music follows here.
+  // Without --mute it starts on (the page asks for its last visit's, setMuted).
+  eng::Store& store = engine_->store();
+  if (store.getBool(kSoundOffSetting) != options_.mute) store.setBool(kSoundOffSetting, options_.mute);
   web::watchArrivals(engine_->files());  // the browser's pack arrives in parts
   startLanguage(*engine_, options_.lang);
   startSwitchAccess();

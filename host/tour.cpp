@@ -7,17 +7,16 @@
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
-#include "engine/platform/file_write.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "host/driver.h"
 #include "host/session.h"
 #include "host/stop_signal.h"
+#include "host/tour_index.h"
 #include "kit/language.h"
 #include "kit/marks.h"
 #include "matching/ABC_Shadow.h"
@@ -50,11 +49,6 @@ constexpr Branch kBranches[] = {
 constexpr int kActivities = 19;  // 20 is the host's page of other apps
 constexpr double kSettle = 1.6;  // long enough for every entry animation
 
-struct Picture {
-  std::string file;
-  std::string caption;
-};
-
 class Tour {
  public:
   Tour(Session& s, fs::path dir) : s_(s), d_(s), dir_(std::move(dir)) {}
@@ -82,7 +76,8 @@ class Tour {
     // The road puzzle once more: solved, with the car on its way.
     capture("Pipe_view", "Pipe_view (the car on its way)", [this] { return openActivity(19); },
             [this] { solveRoad(); });
-    indexWritten_ = writeIndex();
+    const Language& lang = currentLanguage();
+    indexWritten_ = writeTourIndex(dir_, std::string(lang.name) + " (" + lang.code + ")", pictures_);
   }
 
   size_t count() const { return pictures_.size(); }
@@ -324,44 +319,10 @@ class Tour {
     seen_.insert(name);
   }
 
-  static std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-      if (c == '<') out += "&lt;";
-      else if (c == '>') out += "&gt;";
-      else if (c == '&') out += "&amp;";
-      else if (c == '"') out += "&quot;";
-      else out += c;
-    }
-    return out;
-  }
-
-  bool writeIndex() {
-    std::ostringstream f;
-    f << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Playdesk tour</title>\n"
-         "<style>body{font-family:sans-serif;background:#f4f1ea;margin:24px}"
-         "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(340px,1fr));gap:20px}"
-         "figure{margin:0;background:#fff;padding:8px;border-radius:8px;box-shadow:0 1px 4px #0003}"
-         "img{width:100%;display:block}figcaption{padding-top:6px}</style></head>\n"
-         "<body><h1>Playdesk tour</h1>\n<p>"
-      << escape(std::string(currentLanguage().name) + " (" + currentLanguage().code + ")") << "</p>\n<main>\n";
-    for (auto& p : pictures_)
-      f << "<figure><a href=\"" << escape(p.file) << "\"><img src=\"" << escape(p.file) << "\" alt=\""
-        << escape(p.caption) << "\"></a><figcaption>" << escape(p.file.substr(0, 2)) << " " << escape(p.caption)
-        << "</figcaption></figure>\n";
-    f << "</main></body></html>\n";
-    // Written as the pictures are: whole, and never into a pipe or a device
-    // of that name, which would hold the tour up for good.
-    std::string path = (dir_ / "index.html").string(), error;
-    if (eng::writeFileAtomically(path, f.str(), &error)) return true;
-    eng::warn("cannot write " + eng::quote(path) + ": " + error);
-    return false;
-  }
-
   Session& s_;
   Driver d_;
   fs::path dir_;
-  std::vector<Picture> pictures_;
+  std::vector<TourPicture> pictures_;
   std::set<std::string> seen_;
   int failed_ = 0;
   bool indexWritten_ = false;

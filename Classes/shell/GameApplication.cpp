@@ -6,6 +6,7 @@
 #include "kit/notices.h"
 #include "shell/Globals.h"
 #include "shell/Main_Screen.h"
+#include "shell/SoundSwitch.h"
 
 GameApplication::~GameApplication() = default;
 
@@ -24,6 +25,7 @@ bool GameApplication::onLaunched() {
   float r = std::min(w, h) / std::max(w, h);
   isIphone5 = static_cast<double>(r) <= 0.7 ? 1 : 0;
   if (isIphone5) isphonePos = 167;
+  takeSoundSwitchFromSettings();  // the title screen shows it
 
   engine.audio().playMusic("bg_dark cartoon.mp3", true);
   engine.audio().setMusicVolume(0.01f);

@@ -5,6 +5,7 @@
 #include "kit/focus.h"
 #include "kit/language.h"
 #include "shell/Main_Level.h"
+#include "shell/SoundSwitch.h"
 #include "shell/mHelper.h"
 
 using namespace eng;
@@ -93,12 +94,12 @@ void Main_Screen::onTouchEnded(Vec2 p) {
 
 void Main_Screen::flipSound() {
   if (isSoundOnOff == 1) {
-    isSoundOnOff = 0;
+    setSoundSwitch(false);
     mSound->setPicture("Button_Sound_ON.png");
     audio().setMusicVolume(0.01f);
     audio().setEffectsVolume(1);
   } else {
-    isSoundOnOff = 1;
+    setSoundSwitch(true);
     mSound->setPicture("Button_Sound_OFF.png");
     audio().setEffectsVolume(0);
     audio().setMusicVolume(0);

@@ -5,6 +5,7 @@
 #include "kit/snapshot.h"
 #include "shell/ActivityTable.h"
 #include "shell/Globals.h"
+#include "shell/SoundSwitch.h"
 #include "shell/mHelper.h"
 
 using namespace eng;
@@ -136,13 +137,13 @@ void SettingPanel::fold() {
 void SettingPanel::flipSound() {
   Audio& audio = Engine::current()->audio();
   if (isSoundOnOff == 1) {
-    isSoundOnOff = 0;
+    setSoundSwitch(false);
     mSound->setPictures("sound_on.png", "sound_on.png");
     audio.setEffectsVolume(1);
     audio.playMusic("bg_dark cartoon.mp3", true);
     audio.setMusicVolume(0.01f);
   } else {
-    isSoundOnOff = 1;
+    setSoundSwitch(true);
     mSound->setPictures("sound_off.png", "sound_off.png");
     audio.stopMusic();
     audio.setEffectsVolume(0);

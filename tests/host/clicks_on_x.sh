@@ -13,12 +13,7 @@ failed=0
 fail() { echo "$path: $*"; failed=1; }
 
 for path in surface renderer; do
-  trace="$work/$path.jsonl"
-  PLAYDESK_PRESENT=$path "$bin" --frame 1024x768 --data "$work/$path" --trace "$trace" 2>"$work/$path.err" &
-  game=$!
-  if ! await 120 in_trace '"name":"Main_Screen"' "$trace" || ! await 60 window_shown; then
-    fail "no title screen"; cat "$work/$path.err"; kill "$game"; game=""; continue
-  fi
+  start_game "$path" "$path" || { failed=1; continue; }
   eval "$(xdotool getwindowgeometry --shell "$(game_window)")"
   screen=($(xdotool getdisplaygeometry))
   # Centred, as SDL placed it (to within a pixel of rounding).
@@ -33,8 +28,6 @@ for path in surface renderer; do
   # a window a few dozen pixels off its place takes the click elsewhere. The
   # arrow pages the hub, with a tap, once it has grown in.
   click_until 935 170 btn_tap.mp3 "$trace" 60 || fail "the Next arrow did not page the hub"
-  kill -TERM "$game"
-  wait "$game" || fail "exit status $?"
-  game=""
+  stop_game || fail "exit status $?"
 done
 exit $failed

@@ -1,8 +1,18 @@
 # Sourced by the tests that drive the window on a real X server (Xvfb):
-# starts one on a display of its own, and waits for what a test needs, never
-# for a fixed time. Exits 77 (skipped) without Xvfb or xdotool.
+# starts one on a display of its own and the game on it, and waits for what
+# a test needs, never for a fixed time. Exits 77 (skipped) without Xvfb or
+# xdotool. The sourcing script sets `bin` to the game first.
 #
+#   need_client C            exits 77 (skipped) unless the X client C is there
 #   start_x WxH              an X server with one screen of that size; DISPLAY set
+#   start_game NAME PATH ARGS..
+#                            the game at 1024x768 on present path PATH, with
+#                            ARGS; its data in $data ($work/NAME), its trace in
+#                            $trace, its stderr in $err, its pid in $game. Waits
+#                            for the title screen in a window on screen; fails,
+#                            saying so with the game's stderr, when none comes
+#   reap_game                waits for the game to end; its exit code
+#   stop_game                ends the game as kill does (SIGTERM); its exit code
 #   await SECONDS CMD..      runs CMD every tenth of a second until it succeeds
 #   in_trace PATTERN F       whether the trace F holds PATTERN
 #   game_window              the id of the game's window (the last one made)
@@ -48,6 +58,8 @@ start_x() {
   export DISPLAY=":$(head -1 "$fd")"
 }
 
+need_client() { [ -x "$1" ] || { echo "no X client: skipped"; exit 77; }; }
+
 in_trace() { grep -q "$1" "$2" 2>/dev/null; }
 count_in_trace() { grep -c "$1" "$2" 2>/dev/null; }
 more_in_trace() { [ "$(count_in_trace "$1" "$2")" -gt "$3" ]; }
@@ -77,4 +89,34 @@ click_until() {
     await 5 more_in_trace "$pattern" "$trace" "$before" && return 0
   done
   return 1
+}
+
+title_or_gone() { in_trace '"name":"Main_Screen"' "$trace" || ! kill -0 "$game" 2>/dev/null; }
+
+start_game() {
+  local name=$1 path=$2
+  shift 2
+  data="$work/$name" trace="$work/$name.jsonl" err="$work/$name.err"
+  PLAYDESK_PRESENT=$path "$bin" --frame 1024x768 --data "$data" --trace "$trace" "$@" 2>"$err" &
+  game=$!
+  # A game that ended without its title is not waited for.
+  await 120 title_or_gone
+  if ! in_trace '"name":"Main_Screen"' "$trace" || ! await 60 window_shown; then
+    echo "$name: no title screen"; cat "$err"
+    kill "$game" 2>/dev/null
+    game=""
+    return 1
+  fi
+}
+
+reap_game() {
+  local code=0
+  wait "$game" || code=$?
+  game=""
+  return $code
+}
+
+stop_game() {
+  kill -TERM "$game"
+  reap_game
 }

@@ -15,7 +15,8 @@
 
 #include "engine/render/texture.h"
 #include "host/present.h"
-#include "host/window.h"
+#include "host/present_choice.h"
+#include "host/window_frames.h"
 
 using host::PresentPath;
 using host::Presenter;
@@ -116,7 +117,7 @@ TEST_F(PresentTest, BothPathsLetterboxTheFrameAlike) {
     setenv("PLAYDESK_PRESENT", name, 1);
     ASSERT_TRUE(window(200, 100));
     std::string error;
-    auto p = Presenter::create(win_, {1024, 768}, error);
+    auto p = host::choosePresenter(win_, {1024, 768}, error);
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->path(), path);
     // Fill the window white first: the bars must be drawn, not left over.
@@ -154,7 +155,7 @@ TEST_F(PresentTest, WithoutAGraphicsDeviceTheSurfaceIsChosen) {
     setenv("PLAYDESK_PRESENT", value, 1);
     ASSERT_TRUE(window(64, 48));
     std::string error;
-    auto p = Presenter::create(win_, {64, 48}, error);
+    auto p = host::choosePresenter(win_, {64, 48}, error);
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->path(), PresentPath::Surface) << value;
     p.reset();

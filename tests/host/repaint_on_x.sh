@@ -7,8 +7,8 @@
 # Usage: repaint_on_x.sh PLAYDESK X_CLIENT. Exits 77 (skipped) without Xvfb,
 # xdotool or the X client.
 bin="$1" client="$2"
-[ -x "$client" ] || { echo "no X client: skipped"; exit 77; }
 . "$(dirname "$0")/on_x.sh"
+need_client "$client"
 # As large as the frame: the window fills the screen, one pixel for one.
 start_x 1024x768
 
@@ -18,12 +18,9 @@ band=(0 690 1024 78)
 band_unchanged() { [ "$("$client" area "${band[@]}")" = "$1" ]; }
 
 for path in surface renderer; do
-  trace="$work/$path.jsonl"
-  PLAYDESK_PRESENT=$path "$bin" --frame 1024x768 --data "$work/$path" --trace "$trace" 2>"$work/$path.err" &
-  game=$!
-  if ! await 120 in_trace '"name":"Main_Screen"' "$trace" || ! await 60 window_shown ||
-     ! click_until 512 234 btn_tap.mp3 "$trace" 60 || ! await 60 in_trace '"name":"Main_Level"' "$trace"; then
-    fail "no hub"; cat "$work/$path.err"; kill "$game"; game=""; continue
+  start_game "$path" "$path" || { failed=1; continue; }
+  if ! click_until 512 234 btn_tap.mp3 "$trace" 60 || ! await 60 in_trace '"name":"Main_Level"' "$trace"; then
+    fail "no hub"; cat "$err"; kill "$game"; game=""; continue
   fi
   # The Next arrow takes a click once the hub has grown in; the hub comes to rest after paging.
   click_until 935 170 btn_tap.mp3 "$trace" 60 || fail "the hub never came to rest"
@@ -37,8 +34,6 @@ for path in surface renderer; do
   done
   "$client" cover "${band[@]}" || fail "the cover never showed"
   await 30 band_unchanged "$before" || fail "the uncovered band was not drawn again"
-  kill -TERM "$game"
-  wait "$game" || fail "exit status $?"
-  game=""
+  stop_game || fail "exit status $?"
 done
 exit $failed

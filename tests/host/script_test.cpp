@@ -330,16 +330,38 @@ TEST(Script, DumpHasTheDocumentedFieldsOnEveryNode) {
   EXPECT_GT(readFile(tmp / "title.png").size(), 1000u) << "shot wrote the frame";
 }
 
+// The switch starts off with --mute, else on: one left off in the settings
+// by an earlier run is not kept (only the page keeps it between visits).
 TEST(Script, MuteStartsWithTheSoundSwitchOff) {
-  TempDir tmp;
-  writeFile(tmp / "s.txt", "wait 0.5\ndump " + (tmp / "scene.json") + "\n");
-  Outcome r = runInProcess(
-      {"--headless", "--mute", "--data", tmp / "data", "--script", tmp / "s.txt", "--trace", tmp / "t.jsonl"});
-  ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<Json> events = readTrace(tmp / "t.jsonl");
-  size_t scene = findFrom(events, 0, {"scene", "name", "Main_Screen"});
-  ASSERT_NE(scene, std::string::npos);
-  EXPECT_NE(findFrom(events, scene, {"music_volume", "v", "0"}), std::string::npos);
-  EXPECT_NE(findFrom(events, scene, {"effects_volume", "v", "0"}), std::string::npos);
-  EXPECT_NE(readFile(tmp / "scene.json").find("Button_Sound_OFF.png"), std::string::npos);
+  struct Row {
+    const char* what;
+    bool mute;
+    const char* stored;  // the settings file's lines after its first
+    bool off;
+  };
+  const Row rows[] = {
+      {"--mute", true, "", true},
+      {"--mute, switched on when the last run ended", true, "b\tMuted\t0\n", true},
+      {"no --mute, switched off when the last run ended", false, "b\tMuted\t1\n", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempDir tmp;
+    writeFile(tmp / "s.txt", "wait 0.5\ndump " + (tmp / "scene.json") + "\n");
+    std::filesystem::create_directories(tmp.path / "data");
+    writeFile(tmp / "data/playdesk.store", std::string("playdesk-store 1\n") + row.stored);
+    std::vector<std::string> args = {"--headless", "--data", tmp / "data", "--script", tmp / "s.txt",
+                                     "--trace", tmp / "t.jsonl"};
+    if (row.mute) args.push_back("--mute");
+    Outcome r = runInProcess(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string scene = readFile(tmp / "scene.json");
+    EXPECT_NE(scene.find(row.off ? "Button_Sound_OFF.png" : "Button_Sound_ON.png"), std::string::npos);
+    if (!row.off) continue;
+    std::vector<Json> events = readTrace(tmp / "t.jsonl");
+    size_t title = findFrom(events, 0, {"scene", "name", "Main_Screen"});
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_NE(findFrom(events, title, {"music_volume", "v", "0"}), std::string::npos);
+    EXPECT_NE(findFrom(events, title, {"effects_volume", "v", "0"}), std::string::npos);
+  }
 }

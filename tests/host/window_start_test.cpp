@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/present.h"
+#include "host/present_choice.h"
 #include "host/window.h"
 #include "host_support.h"
 

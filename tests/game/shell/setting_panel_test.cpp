@@ -1,10 +1,12 @@
 // The settings overlay on a small activity scene.
 #include <gtest/gtest.h>
 
+#include "engine/platform/store.h"
 #include "engine/scene/menu.h"
 #include "screen_test.h"
 #include "shell/Globals.h"
 #include "shell/SettingPanel.h"
+#include "shell/SoundSwitch.h"
 
 using namespace eng;
 
@@ -90,12 +92,14 @@ TEST_F(Panel, SoundSwitchStopsAndRestartsTheMusic) {
   h->advance(0.6);
   press(5003);
   EXPECT_EQ(isSoundOnOff, 1);
+  EXPECT_TRUE(h->engine().store().getBool(kSoundOffSetting)) << "the host hears it through the setting";
   EXPECT_FALSE(a.musicPlaying());
   EXPECT_FLOAT_EQ(a.effectsVolume(), 0);
   EXPECT_EQ(static_cast<MenuItemImage*>(h->findByTag(5003))->normalPicture(), "sound_off.png");
   h->advance(0.5);
   press(5003);
   EXPECT_EQ(isSoundOnOff, 0);
+  EXPECT_FALSE(h->engine().store().getBool(kSoundOffSetting));
   EXPECT_EQ(a.musicFile(), "bg_dark cartoon.mp3");
   EXPECT_TRUE(a.musicPlaying());
   EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f);

@@ -4,12 +4,15 @@
 #include <map>
 
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "engine/scene/line_node.h"
 #include "kit/SoundAction.h"
 #include "screen_test.h"
 #include "shell/GameApplication.h"
 #include "shell/Main_Level.h"
 #include "shell/Main_Screen.h"
+#include "shell/SoundSwitch.h"
+#include "shell/mHelper.h"
 
 using namespace eng;
 using harness::Harness;
@@ -100,11 +103,13 @@ TEST_F(Game, TitleSoundSwitchBothWays) {
   h->advance(1.0);
   tapSprite("Button_Sound_ON.png");
   EXPECT_EQ(isSoundOnOff, 1);
+  EXPECT_TRUE(h->engine().store().getBool(kSoundOffSetting)) << "the host hears it through the setting";
   EXPECT_FLOAT_EQ(a.effectsVolume(), 0);
   EXPECT_FLOAT_EQ(a.musicVolume(), 0);
   h->advance(0.4);
   tapSprite("Button_Sound_OFF.png");
   EXPECT_EQ(isSoundOnOff, 0);
+  EXPECT_FALSE(h->engine().store().getBool(kSoundOffSetting));
   EXPECT_FLOAT_EQ(a.effectsVolume(), 1);
   EXPECT_FLOAT_EQ(a.musicVolume(), 0.01f);
 }
@@ -260,4 +265,40 @@ TEST_F(Game, AThumbnailTappedBeforeItsFilesWaitsWithARingAndOpensWhenTheyAreIn) 
   h->advance(1.0);
   EXPECT_EQ(h->sceneName(), "Fruit_view");  // with no second tap
   EXPECT_EQ(Currnat_Level, 6);
+}
+
+// The host's banner report: no banner clears AdScale; a banner sets it and
+// AdScaleRatio, 0.85 - h on a wide frame and 1 - h on others (in double
+// precision), each write flushed to the file before the next.
+TEST_F(Launch, TheBannerReportWritesAndFlushesTheAdScaleKeys) {
+  struct Row {
+    const char* what;
+    Size frame;
+    float h;
+    bool scaled;
+    double ratio;  // when scaled
+  };
+  const Row rows[] = {
+      {"no banner", {1024, 768}, 0, false, 0},
+      {"a banner on 4:3", {1024, 768}, 0.1f, true, 1.0 - double(0.1f)},
+      {"a banner on a wide frame", {1920, 1080}, 0.1f, true, 0.85 - double(0.1f)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    launch(r.frame);
+    h->clearEvents();
+    BannerAdLoaded(r.h);
+    std::vector<std::string> writes;
+    for (const Event& e : h->events())
+      if (e.ev == "store") writes.push_back(e.text("key"));
+      else if (e.ev == "store_flush") writes.push_back("flush");
+    Store& store = h->engine().store();
+    EXPECT_EQ(store.getBool("AdScale", !r.scaled), r.scaled);
+    if (r.scaled) {
+      EXPECT_EQ(writes, (std::vector<std::string>{"AdScale", "flush", "AdScaleRatio", "flush"}));
+      EXPECT_DOUBLE_EQ(store.getDouble("AdScaleRatio"), r.ratio);
+    } else {
+      EXPECT_EQ(writes, (std::vector<std::string>{"AdScale", "flush"}));
+    }
+  }
 }
