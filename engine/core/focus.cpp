@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/focus_order.h"
 #include "engine/core/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/listeners.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scroll_view.h"
 
 namespace eng {
+using namespace focus;
 namespace {
 
 constexpr float kPencilStep = 16;     // one arrow press moves the pad's pencil this far
@@ -32,8 +34,6 @@ Vec2 direction(int code) {
   }
 }
 
-Vec2 centre(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
-
 // Under root, and drawn: every node up to the root visible.
 bool inTree(const Node* n, const Node* root) {
   for (; n; n = n->parent()) {
@@ -52,12 +52,6 @@ const ScrollView* scrollerOf(const Node* n) {
 Rect windowOf(const Node* root) {
   Size s = root->contentSize();
   return {0, 0, s.width, s.height};
-}
-
-Rect overlap(const Rect& a, const Rect& b) {
-  float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-  float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 constexpr float kLeastShown = 12;  // a sliver narrower than this is out of reach
@@ -92,61 +86,6 @@ Rect padArea(const FocusItem& item, const Node* root) {
   Rect area = item.node->nodeToWorld().applyRect(local);
   Rect on = overlap(area, windowOf(root));
   return on.empty() ? area : on;
-}
-
-Vec2 clampTo(Vec2 p, const Rect& r) { return {std::clamp(p.x, r.minX(), r.maxX()), std::clamp(p.y, r.minY(), r.maxY())}; }
-
-// Top to bottom in rows, each row left to right. A node joins the row above
-// when its centre lies within half the smaller height of the row's first.
-template <class T, class Box>
-void readingOrder(std::vector<T>& v, Box box) {
-  struct Entry {
-    Rect box;
-    size_t index;
-  };
-  std::vector<Entry> e;
-  e.reserve(v.size());
-  for (size_t i = 0; i < v.size(); ++i) e.push_back({box(v[i]), i});
-  std::stable_sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) { return centre(a.box).y > centre(b.box).y; });
-  size_t rowStart = 0;
-  for (size_t i = 0; i <= e.size(); ++i) {
-    bool newRow = i == e.size();
-    if (!newRow && i > rowStart) {
-      const Rect &first = e[rowStart].box, &r = e[i].box;
-      float tolerance = std::min(first.size.height, r.size.height) / 2;
-      newRow = centre(first).y - centre(r).y > tolerance;
-    }
-    if (!newRow) continue;
-    std::stable_sort(e.begin() + rowStart, e.begin() + i,
-                     [](const Entry& a, const Entry& b) { return centre(a.box).x < centre(b.box).x; });
-    rowStart = i;
-  }
-  std::vector<T> out;
-  out.reserve(v.size());
-  for (const Entry& x : e) out.push_back(std::move(v[x.index]));
-  v = std::move(out);
-}
-
-// The nearest of `points` in the arrow's direction from `from` (within a
-// wide cone about it): distance along the arrow, with a sideways step
-// counting double. -1 when none lies that way.
-int nearestToward(const std::vector<Vec2>& points, Vec2 from, int code, int skip) {
-  Vec2 d = direction(code);
-  int best = -1;
-  float bestScore = 0;
-  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-    if (i == skip) continue;
-    Vec2 v = points[i] - from;
-    float along = v.x * d.x + v.y * d.y;
-    float across = std::fabs(v.x * d.y - v.y * d.x);
-    if (along <= 1 || along < across / 2) continue;  // more sideways than that way
-    float score = along + 2 * across;
-    if (best < 0 || score < bestScore) {
-      best = i;
-      bestScore = score;
-    }
-  }
-  return best;
 }
 
 // Tab order: group by group, each in reading order.
@@ -321,7 +260,7 @@ void Focus::moveFocus(Node* root, int code, bool scanning) {
   } else {
     std::vector<Vec2> centres;
     for (auto& item : list) centres.push_back(centre(worldBox(item.node)));
-    next = nearestToward(centres, centres[at], code, at);
+    next = nearestToward(centres, centres[at], direction(code), at);
     // Nothing further that way along a row: on to the next or the one before.
     if (next < 0 && code == kKeyRight) next = std::min(at + 1, n - 1);
     if (next < 0 && code == kKeyLeft) next = std::max(at - 1, 0);
@@ -366,7 +305,7 @@ void Focus::carryTo(Node* root, int code) {
   int next;
   if (code == kKeyTab) next = (at + 1) % n;
   else if (code == kKeyBackTab) next = at < 0 ? n - 1 : (at + n - 1) % n;
-  else next = nearestToward(centres, carry_->at, code, at);
+  else next = nearestToward(centres, carry_->at, direction(code), at);
   if (next < 0) return;
   // A new choice during a journey sets off from where the piece is now.
   std::erase_if(gestures_, [](const Gesture& g) { return g.phase == Phase::Moved; });
