@@ -1,8 +1,12 @@
+// The focus plans of the screens, the focused item and the highlight's moves
+// among the items; keys, switch scan, made-up touches and the highlight's
+// drawing have files of their own (focus_*.cpp).
 #include "engine/core/focus.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/focus_keys.h"
 #include "engine/core/focus_order.h"
 #include "engine/core/focus_reach.h"
 #include "engine/core/input.h"
@@ -12,29 +16,6 @@
 
 namespace eng {
 using namespace focus;
-namespace {
-
-constexpr float kPencilStep = 16;     // one arrow press moves the pad's pencil this far
-constexpr int kTravelFrames = 12;     // a carried piece takes 0.2 s from place to place
-constexpr int kSwipeFrames = 8;
-constexpr float kSwipeRun = 140;      // a stroke starts this far left of the object
-constexpr int kScribbleFrames = 12;
-constexpr float kScribbleRadius = 28;
-
-bool isArrow(int code) { return code == kKeyLeft || code == kKeyRight || code == kKeyUp || code == kKeyDown; }
-bool isNav(int code) { return isArrow(code) || code == kKeyTab || code == kKeyBackTab; }
-bool isSelect(int code) { return code == kKeyEnter || code == kKeySpace; }
-
-Vec2 direction(int code) {
-  switch (code) {
-    case kKeyLeft: return {-1, 0};
-    case kKeyRight: return {1, 0};
-    case kKeyUp: return {0, 1};
-    default: return {0, -1};
-  }
-}
-
-}  // namespace
 
 void Focus::declare(Node* owner, FocusPlan plan) {
   forget(owner);
@@ -46,12 +27,6 @@ void Focus::forget(Node* owner) {
     auto o = p.owner.lock();
     return !o || o.get() == owner;
   });
-}
-
-void Focus::setSwitchAccess(std::optional<double> stepSeconds) {
-  switchStep_ = stepSeconds;
-  scanClock_ = 0;
-  switchHold_.reset();
 }
 
 void Focus::pointerUsed() {
@@ -127,13 +102,6 @@ Node* Focus::focused(Node* root) {
   return item ? item->node : nullptr;
 }
 
-void Focus::send(Phase phase, Vec2 at) {
-  TouchPhase p = phase == Phase::Began ? TouchPhase::Began : phase == Phase::Moved ? TouchPhase::Moved : TouchPhase::Ended;
-  input_.queueTouch(p, at, true);
-  touchAt_ = at;
-  touching_ = phase != Phase::Ended;
-}
-
 void Focus::reveal(Node* node) {
   for (Node* a = node->parent(); a; a = a->parent()) {
     auto* s = dynamic_cast<ScrollView*>(a);
@@ -180,290 +148,12 @@ void Focus::moveFocus(Node* root, int code, bool scanning) {
   hasLast_ = true;
 }
 
-void Focus::travel(Vec2 from, Vec2 to, int frames) {
-  for (int i = 1; i <= frames; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(frames);
-    Vec2 p = from + (to - from) * t;
-    gestures_.push_back({Phase::Moved, [p] { return std::optional<Vec2>(p); }});
-  }
-}
-
-void Focus::carryTo(Node* root, int code) {
-  if (!carry_) return;
-  auto list = items(root);
-  std::vector<Node*> places;
-  auto piece = carry_->piece.lock();
-  for (auto& item : list)
-    if (piece && item.node == piece.get())
-      for (Node* p : item.places)
-        if (shown(p, root)) places.push_back(p);
-  if (places.empty()) return;
-  readingOrder(places, [](Node* n) { return worldBox(n); });
-  std::vector<Vec2> centres;
-  int at = -1;
-  Node* place = carry_->place.lock().get();
-  for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-    centres.push_back(centre(worldBox(places[i])));
-    if (places[i] == place) at = i;
-  }
-  int n = static_cast<int>(places.size());
-  int next;
-  if (code == kKeyTab) next = (at + 1) % n;
-  else if (code == kKeyBackTab) next = at < 0 ? n - 1 : (at + n - 1) % n;
-  else next = nearestToward(centres, carry_->at, direction(code), at);
-  if (next < 0) return;
-  // A new choice during a journey sets off from where the piece is now.
-  std::erase_if(gestures_, [](const Gesture& g) { return g.phase == Phase::Moved; });
-  carry_->place = places[next]->weak_from_this();
-  Vec2 to = centres[next];
-  travel(touchAt_, to, kTravelFrames);
-  carry_->at = to;
-}
-
-void Focus::putDown(bool back) {
-  if (!carry_) return;
-  if (back) {
-    std::erase_if(gestures_, [](const Gesture& g) { return g.phase == Phase::Moved; });
-    travel(touchAt_, carry_->start, kTravelFrames);
-  }
-  Vec2 at = back ? carry_->start : carry_->at;
-  gestures_.push_back({Phase::Ended, [at] { return std::optional<Vec2>(at); }});
-  carry_.reset();
-}
-
-void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole) {
-  using Use = FocusItem::Use;
-  if (!pressed && !whole) return;
-  if (item.use == Use::Carry && carry_) {
-    putDown(false);  // after the journey under way, if any
-    return;
-  }
-  // A real finger is down, or one of our strokes is on its way.
-  if ((input_.touchActive() && !touching_) || !gestures_.empty()) return;
-  reveal(item.node);
-  switch (item.use) {
-    case Use::Tap: {
-      if (touching_) return;
-      send(Phase::Began, aimOf(item, root));
-      if (whole) send(Phase::Ended, touchAt_);
-      return;
-    }
-    case Use::Carry: {
-      Vec2 at = aimOf(item, root);
-      send(Phase::Began, at);
-      carry_ = Carry{item.node->weak_from_this(), at, at, {}};
-      return;
-    }
-    case Use::Swipe: {
-      if (touching_) return;
-      // The stroke follows the object as it flies, from its left to its centre.
-      std::weak_ptr<Node> target = item.node->weak_from_this();
-      Vec2 start = aimOf(item, root) - Vec2{kSwipeRun, 0};
-      send(Phase::Began, start);
-      for (int i = 1; i <= kSwipeFrames; ++i) {
-        float t = static_cast<float>(i) / kSwipeFrames;
-        gestures_.push_back({Phase::Moved, [target, t]() -> std::optional<Vec2> {
-                               auto n = target.lock();
-                               if (!n || !n->isRunning()) return std::nullopt;
-                               Rect box = worldBox(n.get());
-                               return centre(box) + Vec2{-kSwipeRun * (1 - t) + box.size.width * 0.1f * t, 0};
-                             }});
-      }
-      gestures_.push_back({Phase::Ended, [] { return std::nullopt; }});
-      return;
-    }
-    case Use::Pad: {
-      Rect area = padArea(item, root);
-      if (!cursor_ || !area.contains(*cursor_)) cursor_ = centre(area);
-      if (!whole) {
-        if (!touching_) send(Phase::Began, *cursor_);
-        return;
-      }
-      // One switch cannot steer: a round dab where the pencil is, and the
-      // pencil moves on across the page for the next one.
-      Vec2 c = *cursor_;
-      send(Phase::Began, c + Vec2{kScribbleRadius, 0});
-      for (int i = 1; i <= kScribbleFrames; ++i) {
-        float a = 6.2831853f * static_cast<float>(i) / kScribbleFrames;
-        Vec2 p = c + Vec2{kScribbleRadius * std::cos(a), kScribbleRadius * std::sin(a)};
-        gestures_.push_back({Phase::Moved, [p] { return std::optional<Vec2>(p); }});
-      }
-      gestures_.push_back({Phase::Ended, [] { return std::nullopt; }});
-      Vec2 next = c + Vec2{area.size.width / 4, 0};
-      if (next.x > area.maxX()) next = {area.minX() + area.size.width / 8, c.y - area.size.height / 4};
-      if (next.y < area.minY()) next.y = area.maxY() - area.size.height / 8;
-      cursor_ = next;
-      return;
-    }
-  }
-}
-
-void Focus::stepScan(Node* root) {
-  if (carry_) carryTo(root, kKeyTab);
-  else moveFocus(root, kKeyTab, true);
-}
-
-// Switch access. A step key steps at once; the select switch selects when
-// let go, unless it was held down long enough to mean back. While it is down
-// the scan waits, so the highlight stays where the child pressed.
-void Focus::switchKey(Node* root, int code, bool pressed) {
-  bool stepKey = code == kKeyTab || code == kKeyBackTab || (*switchStep_ == 0 && (code == kKeySpace || isArrow(code)));
-  if (pressed) {
-    bool repeat = std::find(pressed_.begin(), pressed_.end(), code) != pressed_.end();
-    hold(code);
-    scanClock_ = 0;
-    if (repeat) return;  // the keyboard's auto-repeat of a held switch
-    if (stepKey) stepScan(root);
-    else if (!switchHold_) switchHold_ = SwitchHold{code};
-    return;
-  }
-  // A release whose press was heard went through the held keys above.
-}
-
-// Counts how long the select switch has been down; at kBackHold it is the
-// back key, heard by the screen as a key of its own (a carried piece goes home).
-void Focus::holdForBack(double dt) {
-  if (!switchHold_ || switchHold_->wasBack) return;
-  switchHold_->held += dt;
-  if (switchHold_->held + 1e-9 < kBackHold) return;
-  switchHold_->wasBack = true;
-  input_.queueKey(kKeyBack);
-}
-
-// Held arrows repeat their press: a key is noted once until its release.
-void Focus::hold(int code) {
-  if (std::find(pressed_.begin(), pressed_.end(), code) == pressed_.end()) pressed_.push_back(code);
-}
-
-void Focus::keyDropped(int code, bool pressed) {
-  if (code == kKeyBack) return;
-  if (pressed) hold(code);
-  else std::erase(pressed_, code);
-  if (!pressed && code == touchKey_) {
-    touching_ = false;  // its end is dropped too; the input forgets the finger
-    touchKey_ = -1;
-  }
-  if (!pressed && switchHold_ && switchHold_->code == code) switchHold_.reset();
-}
-
-bool Focus::key(Node* root, int code, bool pressed) {
-  resetFor(root);
-  if (!pressed) {
-    auto it = std::find(pressed_.begin(), pressed_.end(), code);
-    if (it != pressed_.end()) {
-      pressed_.erase(it);
-      if (switchHold_ && switchHold_->code == code) {
-        bool back = switchHold_->wasBack;
-        switchHold_.reset();
-        if (!back && switchStep_)
-          if (auto item = current(root)) activate(root, *item, true, true);
-        return true;
-      }
-      // The end of the touch this key began (a press, a pencil stroke); a
-      // carried piece stays in hand.
-      if (code == touchKey_ && touching_ && !carry_ && gestures_.empty()) send(Phase::Ended, touchAt_);
-      if (code == touchKey_) touchKey_ = -1;
-      return true;
-    }
-  }
-  if (code == kKeyBack) {
-    if (pressed || !carry_) return false;
-    putDown(true);  // the piece goes back where it was taken
-    return true;
-  }
-
-  auto list = items(root);
-  bool modal = false;
-  Node* keyedNode = nullptr;
-  for (auto& p : plans_) {
-    auto o = p.owner.lock();
-    if (!o || !o->isRunning() || !inTree(o.get(), root)) continue;
-    if (p.plan.modal) modal = true;
-    if (p.plan.keyed && !keyedNode) keyedNode = p.plan.keyed(code);
-  }
-  if (modal) keyedNode = nullptr;
-
-  if (switchStep_ && !list.empty()) {
-    switchKey(root, code, pressed);
-    return true;
-  }
-
-  // A keyed node may be an invisible hit area; it only has to be there.
-  if (keyedNode && keyedNode->isRunning() && !worldBox(keyedNode).empty()) {
-    if (pressed) hold(code);
-    if (input_.touchActive() || !gestures_.empty()) return true;  // a touch is under way
-    activate(root, FocusItem{keyedNode}, true, !pressed);
-    if (touching_) touchKey_ = code;
-    return true;
-  }
-
-  if (list.empty() || (!isNav(code) && !isSelect(code))) return false;
-  if (!pressed) {
-    // A release whose press was never heard (`key 66` in a script): a whole touch.
-    if (!inUse_ || !isSelect(code)) return false;
-    if (auto item = current(root)) activate(root, *item, true, true);
-    return true;
-  }
-  if (!inUse_) {
-    // The first key only brings the highlight; a box's own Enter still works.
-    if (isSelect(code) && modal) return false;
-    inUse_ = true;
-    hold(code);
-    current(root);
-    return true;
-  }
-  hold(code);
-  auto item = current(root);
-  if (isSelect(code)) {
-    bool wasTouching = touching_;
-    if (item) activate(root, *item, true, false);
-    if (touching_ && !wasTouching && !carry_) touchKey_ = code;
-    return true;
-  }
-  if (carry_) {
-    carryTo(root, code);
-    return true;
-  }
-  if (item && item->use == FocusItem::Use::Pad && isArrow(code) && movePencil(*item, code)) return true;
-  if (!touching_) moveFocus(root, code);
-  return true;
-}
-
-// The arrows take the pad's pencil right up to the page's edges; while it
-// paints it stays on the page, else a press at the edge leaves the page.
-bool Focus::movePencil(const FocusItem& item, int code) {
-  Node* root = root_.lock().get();
-  if (!root) return false;
-  Rect area = padArea(item, root);
-  if (!cursor_ || !area.contains(*cursor_)) cursor_ = centre(area);
-  Vec2 next = clampTo(*cursor_ + direction(code) * kPencilStep, area);
-  bool moved = next != *cursor_;
-  if (!moved && !touching_) return false;
-  cursor_ = next;
-  if (touching_ && moved) send(Phase::Moved, next);
-  return true;
-}
-
 void Focus::update(Node* root, double dt, bool blocked) {
   resetFor(root);
   if (blocked || !root) return;
   holdForBack(dt);
-  if (!gestures_.empty()) {
-    Gesture g = std::move(gestures_.front());
-    gestures_.erase(gestures_.begin());
-    std::optional<Vec2> at = g.at();
-    if (g.phase == Phase::Ended || at) send(g.phase, at.value_or(touchAt_));
-    else if (!touching_) gestures_.clear();
-    return;
-  }
-  // The scan goes on while a piece is in hand: it steps through the places.
-  if (switchStep_ && *switchStep_ > 0 && (!touching_ || carry_) && !switchHold_) {
-    scanClock_ += dt;
-    if (scanClock_ + 1e-9 >= *switchStep_) {
-      scanClock_ = 0;
-      stepScan(root);
-    }
-  }
+  if (playGesture()) return;
+  scanOnTime(root, dt);
 }
 
 }  // namespace eng

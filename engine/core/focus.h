@@ -118,14 +118,15 @@ class Focus {
   std::optional<FocusItem> current(Node* root);
   void moveFocus(Node* root, int code, bool scanning = false);
   void stepScan(Node* root);
+  void scanOnTime(Node* root, double dt);
   void switchKey(Node* root, int code, bool pressed);
   void holdForBack(double dt);
   bool movePencil(const FocusItem& item, int code);
-  void select(Node* root, int code, bool pressed);
   void activate(Node* root, const FocusItem& item, bool pressed, bool whole);
   void carryTo(Node* root, int code);
   void putDown(bool back);
   void send(Phase phase, Vec2 at);
+  bool playGesture();
   void travel(Vec2 from, Vec2 to, int frames);
   void reveal(Node* node);
   std::optional<Rect> highlightRect(Node* root, Color4& colour, std::optional<Vec2>& cursor);
