@@ -115,6 +115,15 @@ class Focus {
 
   void resetFor(Node* root);
   void hold(int code);
+  bool held(int code) const;
+  bool releaseHeld(Node* root, int code);
+  bool backKey(bool pressed);
+  Node* keyedNode(Node* root, int code, bool& modal);
+  bool keyedTouch(Node* root, Node* keyed, int code, bool pressed);
+  bool looseRelease(Node* root, int code);
+  bool firstKey(Node* root, int code, bool modal);
+  bool selectKey(Node* root, int code, const std::optional<FocusItem>& item);
+  bool moveKey(Node* root, int code, const std::optional<FocusItem>& item);
   std::optional<FocusItem> current(Node* root);
   void moveFocus(Node* root, int code, bool scanning = false);
   void stepScan(Node* root);
