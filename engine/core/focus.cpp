@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/focus_keys.h"
+#include "engine/core/focus_key_kinds.h"
 #include "engine/core/focus_order.h"
 #include "engine/core/focus_reach.h"
 #include "engine/core/input.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/focus.h"
+#include "engine/core/focus_item.h"
 
 namespace eng {
 class ScrollView;

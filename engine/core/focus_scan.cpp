@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/focus_keys.h"
+#include "engine/core/focus_key_kinds.h"
 #include "engine/core/input.h"
 
 namespace eng {
