@@ -4,13 +4,11 @@
 #include "engine/core/focus.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/focus_key_kinds.h"
 #include "engine/core/focus_order.h"
 #include "engine/core/focus_reach.h"
 #include "engine/core/input.h"
-#include "engine/scene/listeners.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scroll_view.h"
 
