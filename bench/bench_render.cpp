@@ -249,18 +249,6 @@ struct PixmanFrame {
     Affine m = Affine{cs, sn, -sn, cs, d.centre.x, d.centre.y} * Affine::translation(-d.w / 2.0f, -d.h / 2.0f);
     return Affine{squeeze, 0, 0, 1, W / 2.0f * (1 - squeeze), 0} * m;
   }
-  static bool setInverse(pixman_image_t* img, const Affine& m) {
-    Affine inv = m.inverse();
-    pixman_f_transform ft{};
-    ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
-    ft.m[1][0] = inv.b; ft.m[1][1] = inv.d; ft.m[1][2] = inv.ty;
-    ft.m[2][2] = 1;
-    pixman_transform t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
-    pixman_image_set_transform(img, &t);
-    pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    return true;
-  }
   static void box(const Affine& m, int w, int h, int* x0, int* y0, int* x1, int* y1) {
     Rect r = m.applyRect({0, 0, float(w), float(h)});
     *x0 = int(std::floor(r.minX())) - 1;
@@ -275,7 +263,7 @@ struct PixmanFrame {
     box(m, d.w, d.h, &x0, &y0, &x1, &y1);
     d.copyPixels.assign(size_t(x1 - x0) * (y1 - y0), 0);
     d.copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, x1 - x0, y1 - y0, d.copyPixels.data(), (x1 - x0) * 4);
-    setInverse(d.img, Affine::translation(float(-x0), float(-y0)) * m);
+    setTransform(d.img, m, x0, y0);
     pixman_image_composite32(PIXMAN_OP_SRC, d.img, nullptr, d.copy, 0, 0, 0, 0, 0, 0, x1 - x0, y1 - y0);
     d.cx = x0;
     d.cy = y0;
@@ -307,7 +295,7 @@ struct PixmanFrame {
     }
     int x0, y0, x1, y1;
     box(m, d.w, d.h, &x0, &y0, &x1, &y1);
-    if (!clipped(x0, y0, x1, y1) || !setInverse(d.img, m)) return;
+    if (!clipped(x0, y0, x1, y1) || !setTransform(d.img, m)) return;
     // The renderer's own split into bands that follow the turned outline.
     PixelRect bands[16];
     int n = coverBands(m, d.w, d.h, {x0, y0, x1, y1}, bands, 16);

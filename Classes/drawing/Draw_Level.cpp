@@ -15,6 +15,12 @@ using namespace eng;
 namespace {
 constexpr int kPerPage = 11;
 constexpr float kPark = 1300;  // how far the hidden page waits off screen
+// The buttons round the thumbnails, in design units.
+constexpr struct {
+  Vec2 hub{58, 713};  // in the corner (less the wide-screen offset)
+  float arrowsY = 209;
+  float nextX = 929, previousX = 75;
+} kLayout;
 
 // The grid walk: rows of four, four and three, 240 apart and 185 down; the
 // very first row starts a little further left than all the others.
@@ -31,15 +37,15 @@ std::shared_ptr<Scene> Draw_Level::createScene() { return makeScene<Draw_Level>(
 
 void Draw_Level::build() {
   addBackground("Draw_Level_Bg.png");
-  mHub = addSprite("level.png", {58.0f - isphonePos, 713}, 1);
+  mHub = addSprite("level.png", {kLayout.hub.x - isphonePos, kLayout.hub.y}, 1);
   for (int k = 1; k <= 22; ++k) {
     Sprite* t = addSprite(numbered("Color_Thumb_%d.png", k), gridSlot(k));
     t->setScale(0, 0.8f);  // no width, so untouchable until it pops in
     mThumbs[k - 1] = t;
   }
-  mNext = addSprite("Button_Next_y.png", {929.0f + iphonePos, 209});
+  mNext = addSprite("Button_Next_y.png", {kLayout.nextX + iphonePos, kLayout.arrowsY});
   mNext->setScale(0.8f);
-  mPrevious = addSprite("Button_Previous_y.png", {75.0f - iphonePos, 209});
+  mPrevious = addSprite("Button_Previous_y.png", {kLayout.previousX - iphonePos, kLayout.arrowsY});
   mPrevious->setScale(0.8f);
 
   // Open on the page that holds the drawing last chosen.

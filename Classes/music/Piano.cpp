@@ -10,8 +10,29 @@
 using namespace eng;
 
 namespace {
-constexpr float kSongX[Piano::kSongs] = {275.44f, 425.44f, 575.44f, 725.44f};
 constexpr int kSongOn = 5;
+
+// A range a random place is drawn from: from + spread * [0, 1).
+struct Spread {
+  float from, spread;
+};
+
+// Where the piano's parts stand and its notes fly, in design units.
+constexpr struct {
+  float bodyY = 330;            // the body and its top, centred across the screen
+  Vec2 firstWhite{110, 350};    // white key 1; the others follow a step apart
+  Vec2 firstBlack{170, 380};    // black key 1, between white keys 1 and 2
+  float keyStep = 115;
+  float songX[Piano::kSongs] = {275.44f, 425.44f, 575.44f, 725.44f};
+  float songY = 532.81f;
+  float areaDrop = 63;          // a white key's touch area: its lower part,
+  float areaHeight = 0.67f;     // clear of the black keys
+  float pressNotesFrom = 491.32f;  // the height a key's notes fly from
+  float glideNotesFrom = 500;      // ... and a glissando's
+  float notesLand = 646.32f;       // the height they jump to
+  Spread leftFrom{158, 33.03f}, leftTo{161.03f, 180};  // the left note's flight across
+  Spread rightFrom{850, 50}, rightTo{850, 50};         // the right one's
+} kLayout;
 }  // namespace
 
 std::shared_ptr<Scene> Piano::createScene() { return makeScene<Piano>("Piano"); }
@@ -22,11 +43,12 @@ void Piano::build() {
   mBg = addBackground("Piano_Bg.png");
   mSwitch.add(this, {"Drum_Btn.png", Drum::createScene}, {"Xylo_Btn.png", Xylophone::createScene},
               {factorX(), factorY()}, iphonePos);
-  mBody = addSprite("Main_Piano.png", {W() / 2, 330});
+  mBody = addSprite("Main_Piano.png", {W() / 2, kLayout.bodyY});
   stretch(mBody);
-  for (int k = 1; k <= kWhite; ++k) mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), {110.0f + 115 * (k - 1), 350});
+  auto keyAt = [](Vec2 first, int k) { return Vec2{first.x + kLayout.keyStep * (k - 1), first.y}; };
+  for (int k = 1; k <= kWhite; ++k) mWhite[k - 1] = addSprite(numbered("Piano_Btn_%d.png", k), keyAt(kLayout.firstWhite, k));
   for (int k = 1; k <= kBlack; ++k) {
-    Sprite* key = addSprite("Black_Main_Btn.png", {170.0f + 115 * (k - 1), 380});
+    Sprite* key = addSprite("Black_Main_Btn.png", keyAt(kLayout.firstBlack, k));
     // A held key is drawn translucent; an opaque copy under it keeps the gap
     // between the white keys from showing through. As the key's child it
     // grows in with the key and keeps its own full opacity.
@@ -36,15 +58,15 @@ void Piano::build() {
     key->addChild(under, -1);
     mBlack[k - 1] = key;
   }
-  mTop = addSprite("Piano_Top.png", {W() / 2, 330});
+  mTop = addSprite("Piano_Top.png", {W() / 2, kLayout.bodyY});
   stretch(mTop);
-  for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_%d.png", b), {kSongX[b - 1], 532.81f});
+  for (int b = 1; b <= kSongs; ++b) mSongs[b - 1] = addSprite(numbered("Music_Btn_%d.png", b), {kLayout.songX[b - 1], kLayout.songY});
   // Never shown: the part of each white key below the black keys, full size
   // from the start, so white keys answer during the entry already.
   for (int k = 1; k <= kWhite; ++k) {
     Vec2 key = whiteKey(k)->position();
-    Sprite* area = addSprite(numbered("Piano_Btn_%d.png", k), {key.x, key.y - 63}, 5);
-    area->setScale(1.0f, 0.67f);
+    Sprite* area = addSprite(numbered("Piano_Btn_%d.png", k), {key.x, key.y - kLayout.areaDrop}, 5);
+    area->setScale(1.0f, kLayout.areaHeight);
     area->setVisible(false);
     mWhiteArea[k - 1] = area;
   }
@@ -74,13 +96,13 @@ bool Piano::onTouchBegan(Vec2 p) {
     if (!hit(blackKey(k), p) || !isFree(blackKey(k))) continue;
     mPressedBlack = k;
     // The black keys share the white keys' sounds 1..7.
-    Press(blackKey(k), k, 491.32f);
+    Press(blackKey(k), k, kLayout.pressNotesFrom);
     return true;
   }
   for (int k = 1; k <= kWhite; ++k) {
     if (!hit(whiteArea(k), p) || !isFree(whiteKey(k))) continue;
     mPressedWhite = k;
-    Press(whiteKey(k), k, 491.32f);
+    Press(whiteKey(k), k, kLayout.pressNotesFrom);
     return true;
   }
   return true;
@@ -91,7 +113,7 @@ void Piano::onTouchMoved(Vec2 p, Vec2 from) {
   int k = kit::glide(mWhiteArea, mWhite, p, mPressedWhite);
   if (k == 0) return;
   mPressedWhite = k;
-  Press(whiteKey(k), k, 500);
+  Press(whiteKey(k), k, kLayout.glideNotesFrom);
 }
 
 void Piano::onTouchEnded(Vec2 p) {
@@ -169,11 +191,13 @@ void Piano::NoteBurst(float h) {
   auto u = [&rnd] { return rnd.fraction(); };
   float angle = 1 + 359 * u();
   struct Flight { Vec2 from, to; };
-  float leftX = 158 + 33.03f * u();
-  float leftTo = 161.03f + 180 * u();
-  float rightFrom = 850 + 50 * u();
-  float rightTo = 850 + 50 * u();
-  const Flight flights[2] = {{{leftX, h}, {leftTo, 646.32f}}, {{rightFrom, h}, {rightTo, 646.32f}}};
+  auto within = [&u](Spread s) { return s.from + s.spread * u(); };
+  float leftX = within(kLayout.leftFrom);
+  float leftTo = within(kLayout.leftTo);
+  float rightFrom = within(kLayout.rightFrom);
+  float rightTo = within(kLayout.rightTo);
+  const float top = kLayout.notesLand;
+  const Flight flights[2] = {{{leftX, h}, {leftTo, top}}, {{rightFrom, h}, {rightTo, top}}};
   for (const Flight& f : flights) {
     Sprite* note = addSprite(numbered("Music_Nota%d.png", rnd.range(1, 8)), f.from, 100);
     note->setAnchor({0.5f, 0.1f});

@@ -17,6 +17,12 @@ namespace {
 constexpr float kSlotX[10] = {140, 390, 640, 890, 140, 390, 640, 890, 390, 640};
 constexpr float kSlotY[10] = {584, 584, 584, 584, 384, 384, 384, 384, 184, 184};
 constexpr float kPark = 1300;
+// The buttons round the thumbnails, in design units.
+constexpr struct {
+  Vec2 home{58, 713};  // in the corner (less the wide-screen offset)
+  float arrowsY = 204;
+  float nextX = 884, previousX = 120;
+} kLayout;
 }  // namespace
 
 std::shared_ptr<Scene> Main_Level::createScene() { return makeScene<Main_Level>("Main_Level"); }
@@ -28,11 +34,11 @@ void Main_Level::build() {
   }
 
   mBg = addBackground("Wood_Bg.png");
-  mHome = addSprite("Button_Home.png", {58.0f - isphonePos, 713}, 1);
+  mHome = addSprite("Button_Home.png", {kLayout.home.x - isphonePos, kLayout.home.y}, 1);
   mHome->setScale(0.7f * factorX(), 0.7f * factorY());
-  mNext = addSprite("Button_Next_y.png", {884, 204});
+  mNext = addSprite("Button_Next_y.png", {kLayout.nextX, kLayout.arrowsY});
   mNext->setScale(0);
-  mPrevious = addSprite("Button_Previous_y.png", {120, 204});
+  mPrevious = addSprite("Button_Previous_y.png", {kLayout.previousX, kLayout.arrowsY});
   mPrevious->setScale(0);
   for (int n = 1; n <= 20; ++n) {
     int k = (n - 1) % 10;

@@ -10,29 +10,41 @@
 
 using namespace eng;
 
+namespace {
+// Where the title screen's parts stand, in design units; the title, the
+// play button and the characters from the middle of the screen.
+constexpr struct {
+  float titleRise = 150;
+  float playDrop = 150;
+  float topRowY = 705;  // the buttons along the top (their x moved by the wide-screen offset)
+  float moreX = 950, languageX = 830, soundX = 70;
+  Vec2 character1{400, -230}, character2{-400, -210};
+} kLayout;
+}  // namespace
+
 std::shared_ptr<Scene> Main_Screen::createScene() { return makeScene<Main_Screen>("Main_Screen"); }
 
 void Main_Screen::build() {
   Currnat_Level = 0;
 
   mBg = addBackground("Main_Bg.png");
-  mTitle = addSprite("Learning_Title.png", {W() / 2, H() / 2 + 150});
+  mTitle = addSprite("Learning_Title.png", {W() / 2, H() / 2 + kLayout.titleRise});
   mTitle->setAnchor({0.5f, 1.0f});
   mTitle->setScale(factorX(), 0);
-  mPlay = addSprite("Button_Play.png", {W() / 2, H() / 2 - 150});
+  mPlay = addSprite("Button_Play.png", {W() / 2, H() / 2 - kLayout.playDrop});
   // With its picture refused the button would have no box at all and the
   // child could never leave the title: it keeps the pack's size instead.
   if (mPlay->contentSize().width <= 0 || mPlay->contentSize().height <= 0) mPlay->setContentSize({240, 110});
   mPlay->setScale(0);
-  mMore = addSprite("Button_More.png", {950.0f + isphonePos, 705});
+  mMore = addSprite("Button_More.png", {kLayout.moreX + isphonePos, kLayout.topRowY});
   mMore->setScale(0);
-  mSound = addSprite("Button_Sound_ON.png", {70.0f - isphonePos, 705});
+  mSound = addSprite("Button_Sound_ON.png", {kLayout.soundX - isphonePos, kLayout.topRowY});
   mSound->setScale(0);
-  mLanguage = addSprite("Button_Language.png", {830.0f + isphonePos, 705});
+  mLanguage = addSprite("Button_Language.png", {kLayout.languageX + isphonePos, kLayout.topRowY});
   mLanguage->setScale(0);
-  mCharacter1 = addSprite("Charater_1.png", {W() / 2 + 400, H() / 2 - 230});
+  mCharacter1 = addSprite("Charater_1.png", {W() / 2 + kLayout.character1.x, H() / 2 + kLayout.character1.y});
   stretch(mCharacter1);
-  mCharacter2 = addSprite("Charater_2.png", {W() / 2 - 400, H() / 2 - 210});
+  mCharacter2 = addSprite("Charater_2.png", {W() / 2 + kLayout.character2.x, H() / 2 + kLayout.character2.y});
   stretch(mCharacter2);
 
   mPlay->runAction(sequence(delay(0.42), bounceOut(scaleTo(0.5, 1.0f))));

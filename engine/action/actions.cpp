@@ -10,14 +10,74 @@
 namespace eng {
 namespace {
 
+// Exact at the end; an eased progress may run past 1 (or below 0) on the
+// way, and the value follows it there: that is the overshoot of a pop-in.
+float lerp(float a, float b, float p) { return p == 1.0f ? b : a + (b - a) * p; }
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
 // --- timed actions -------------------------------------------------------
-class MoveTo : public IntervalAction {
+// A timed change of one property: from the value the node has when the
+// action starts to an end (given, or the start moved by a step), eased on
+// the way. `Prop` reads and writes the property and says how its values mix.
+enum class End { To, Add, Times };
+
+template <class Prop, End E = End::To>
+class Tween : public IntervalAction {
  public:
-  MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
-  void start(Node* t) override;
-  void update(float p) override;
+  using Value = typename Prop::Value;
+  Tween(double d, Value arg) : IntervalAction(d), arg_(arg) {}
+  void start(Node* t) override {
+    IntervalAction::start(t);
+    from_ = Prop::get(t);
+    if constexpr (E == End::To) to_ = arg_;
+    else if constexpr (E == End::Add) to_ = Prop::add(from_, arg_);
+    else to_ = Prop::times(from_, arg_);
+  }
+  void update(float p) override { Prop::set(target_, Prop::mix(from_, to_, p)); }
  private:
-  Vec2 from_, to_;
+  Value arg_, from_{}, to_{};
+};
+
+// The properties the tweens change.
+struct Pair {  // two floats eased together
+  using Value = Vec2;
+  static Vec2 mix(Vec2 a, Vec2 b, float p) { return {lerp(a.x, b.x, p), lerp(a.y, b.y, p)}; }
+  static Vec2 add(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  static Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+};
+struct Position : Pair {
+  static Vec2 get(const Node* n) { return n->position(); }
+  static void set(Node* n, Vec2 v) { n->setPosition(v); }
+};
+struct Scale : Pair {
+  static Vec2 get(const Node* n) { return {n->scaleX(), n->scaleY()}; }
+  static void set(Node* n, Vec2 v) { n->setScale(v.x, v.y); }
+};
+struct Skew : Pair {
+  static Vec2 get(const Node* n) { return {n->skewX(), n->skewY()}; }
+  static void set(Node* n, Vec2 v) { n->setSkew(v.x, v.y); }
+};
+struct Rotation {
+  using Value = float;
+  static float get(const Node* n) { return n->rotation(); }
+  static void set(Node* n, float v) { n->setRotation(v); }
+  static float mix(float a, float b, float p) { return lerp(a, b, p); }
+  static float add(float a, float b) { return a + b; }
+};
+struct Opacity {
+  using Value = uint8_t;
+  static uint8_t get(const Node* n) { return n->opacity(); }
+  static void set(Node* n, uint8_t v) { n->setOpacity(v); }
+  static uint8_t mix(uint8_t a, uint8_t b, float p) { return channel(lerp(a, b, p)); }
+};
+struct Tint {
+  using Value = Color3;
+  static Color3 get(const Node* n) { return n->color(); }
+  static void set(Node* n, Color3 v) { n->setColor(v); }
+  static Color3 mix(Color3 a, Color3 b, float p) {
+    return {channel(lerp(a.r, b.r, p)), channel(lerp(a.g, b.g, p)), channel(lerp(a.b, b.b, p))};
+  }
 };
 
 // Adds its own displacement each frame, on top of any other motion.
@@ -52,75 +112,6 @@ class JumpTo : public JumpBy {
   void update(float p) override;
  private:
   Vec2 to_, from_;
-};
-
-class ScaleTo : public IntervalAction {
- public:
-  ScaleTo(double d, float sx, float sy) : IntervalAction(d), endX_(sx), endY_(sy) {}
-  void start(Node* t) override;
-  void update(float p) override;
- protected:
-  float startX_ = 1, startY_ = 1, endX_, endY_;
-};
-
-class ScaleBy : public ScaleTo {
- public:
-  ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
-  void start(Node* t) override;
- private:
-  float byX_, byY_;
-};
-
-class RotateTo : public IntervalAction {
- public:
-  RotateTo(double d, float angle) : IntervalAction(d), end_(angle) {}
-  void start(Node* t) override;
-  void update(float p) override;
- protected:
-  float start_ = 0, end_;
-};
-
-class RotateBy : public RotateTo {
- public:
-  RotateBy(double d, float delta) : RotateTo(d, delta), by_(delta) {}
-  void start(Node* t) override;
- private:
-  float by_;
-};
-
-class SkewTo : public IntervalAction {
- public:
-  SkewTo(double d, float sx, float sy) : IntervalAction(d), endX_(sx), endY_(sy) {}
-  void start(Node* t) override;
-  void update(float p) override;
- protected:
-  float startX_ = 0, startY_ = 0, endX_, endY_;
-};
-
-class SkewBy : public SkewTo {
- public:
-  SkewBy(double d, float dx, float dy) : SkewTo(d, dx, dy), byX_(dx), byY_(dy) {}
-  void start(Node* t) override;
- private:
-  float byX_, byY_;
-};
-
-class FadeTo : public IntervalAction {
- public:
-  FadeTo(double d, uint8_t opacity) : IntervalAction(d), end_(opacity) {}
-  void start(Node* t) override;
-  void update(float p) override;
- private:
-  uint8_t start_ = 255, end_;
-};
-
-class TintTo : public IntervalAction {
- public:
-  TintTo(double d, Color3 c) : IntervalAction(d), end_(c) {}
-  void start(Node* t) override;
-  void update(float p) override;
- private:
-  Color3 start_, end_;
 };
 
 class Delay : public IntervalAction {
@@ -202,15 +193,7 @@ class Repeat : public Action {
   unsigned count_ = 0;
 };
 
-// Exact at the end; an eased progress may run past 1 (or below 0) on the
-// way, and the value follows it there: that is the overshoot of a pop-in.
-float lerp(float a, float b, float p) { return p == 1.0f ? b : a + (b - a) * p; }
-
-uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 }  // namespace
-
-void MoveTo::start(Node* t) { IntervalAction::start(t); from_ = t->position(); }
-void MoveTo::update(float p) { target_->setPosition(lerp(from_.x, to_.x, p), lerp(from_.y, to_.y, p)); }
 
 void MoveBy::start(Node* t) { IntervalAction::start(t); last_ = 0; }
 void MoveBy::update(float p) {
@@ -238,45 +221,6 @@ void JumpTo::start(Node* t) {
 }
 void JumpTo::update(float p) {
   target_->setPosition(p == 1.0f ? to_ : from_ + offsetAt(p));
-}
-
-void ScaleTo::start(Node* t) {
-  IntervalAction::start(t);
-  startX_ = t->scaleX();
-  startY_ = t->scaleY();
-}
-void ScaleTo::update(float p) { target_->setScale(lerp(startX_, endX_, p), lerp(startY_, endY_, p)); }
-void ScaleBy::start(Node* t) {
-  ScaleTo::start(t);
-  endX_ = startX_ * byX_;
-  endY_ = startY_ * byY_;
-}
-
-void RotateTo::start(Node* t) { IntervalAction::start(t); start_ = t->rotation(); }
-void RotateTo::update(float p) { target_->setRotation(lerp(start_, end_, p)); }
-void RotateBy::start(Node* t) { RotateTo::start(t); end_ = start_ + by_; }
-
-void SkewTo::start(Node* t) {
-  IntervalAction::start(t);
-  startX_ = t->skewX();
-  startY_ = t->skewY();
-}
-void SkewTo::update(float p) { target_->setSkew(lerp(startX_, endX_, p), lerp(startY_, endY_, p)); }
-void SkewBy::start(Node* t) {
-  SkewTo::start(t);
-  endX_ = startX_ + byX_;
-  endY_ = startY_ + byY_;
-}
-
-void FadeTo::start(Node* t) { IntervalAction::start(t); start_ = t->opacity(); }
-void FadeTo::update(float p) {
-  target_->setOpacity(channel(lerp(start_, end_, p)));
-}
-
-void TintTo::start(Node* t) { IntervalAction::start(t); start_ = t->color(); }
-void TintTo::update(float p) {
-  auto ch = [&](uint8_t a, uint8_t b) { return channel(lerp(a, b, p)); };
-  target_->setColor({ch(start_.r, end_.r), ch(start_.g, end_.g), ch(start_.b, end_.b)});
 }
 
 void Animate::start(Node* t) { IntervalAction::start(t); shown_ = -1; }
@@ -392,21 +336,21 @@ double Repeat::duration() const {
 }
 
 // --- factories ---------------------------------------------------------------
-ActionPtr moveTo(double d, Vec2 to) { return std::make_shared<MoveTo>(d, to); }
+ActionPtr moveTo(double d, Vec2 to) { return std::make_shared<Tween<Position>>(d, to); }
 ActionPtr moveBy(double d, Vec2 delta) { return std::make_shared<MoveBy>(d, delta); }
 ActionPtr jumpTo(double d, Vec2 to, float h, int n) { return std::make_shared<JumpTo>(d, to, h, n); }
 ActionPtr jumpBy(double d, Vec2 delta, float h, int n) { return std::make_shared<JumpBy>(d, delta, h, n); }
-ActionPtr scaleTo(double d, float s) { return std::make_shared<ScaleTo>(d, s, s); }
-ActionPtr scaleTo(double d, float sx, float sy) { return std::make_shared<ScaleTo>(d, sx, sy); }
-ActionPtr scaleBy(double d, float s) { return std::make_shared<ScaleBy>(d, s, s); }
-ActionPtr rotateTo(double d, float a) { return std::make_shared<RotateTo>(d, a); }
-ActionPtr rotateBy(double d, float a) { return std::make_shared<RotateBy>(d, a); }
-ActionPtr skewTo(double d, float x, float y) { return std::make_shared<SkewTo>(d, x, y); }
-ActionPtr skewBy(double d, float x, float y) { return std::make_shared<SkewBy>(d, x, y); }
-ActionPtr fadeTo(double d, uint8_t o) { return std::make_shared<FadeTo>(d, o); }
+ActionPtr scaleTo(double d, float s) { return std::make_shared<Tween<Scale>>(d, Vec2{s, s}); }
+ActionPtr scaleTo(double d, float sx, float sy) { return std::make_shared<Tween<Scale>>(d, Vec2{sx, sy}); }
+ActionPtr scaleBy(double d, float s) { return std::make_shared<Tween<Scale, End::Times>>(d, Vec2{s, s}); }
+ActionPtr rotateTo(double d, float a) { return std::make_shared<Tween<Rotation>>(d, a); }
+ActionPtr rotateBy(double d, float a) { return std::make_shared<Tween<Rotation, End::Add>>(d, a); }
+ActionPtr skewTo(double d, float x, float y) { return std::make_shared<Tween<Skew>>(d, Vec2{x, y}); }
+ActionPtr skewBy(double d, float x, float y) { return std::make_shared<Tween<Skew, End::Add>>(d, Vec2{x, y}); }
+ActionPtr fadeTo(double d, uint8_t o) { return std::make_shared<Tween<Opacity>>(d, o); }
 ActionPtr fadeIn(double d) { return fadeTo(d, 255); }
 ActionPtr fadeOut(double d) { return fadeTo(d, 0); }
-ActionPtr tintTo(double d, Color3 c) { return std::make_shared<TintTo>(d, c); }
+ActionPtr tintTo(double d, Color3 c) { return std::make_shared<Tween<Tint>>(d, c); }
 ActionPtr delay(double d) { return std::make_shared<Delay>(d); }
 ActionPtr animate(std::vector<std::string> f, double dpf) { return std::make_shared<Animate>(std::move(f), dpf); }
 ActionPtr call(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }

@@ -191,7 +191,8 @@ void Engine::frame(double dt) {
 
 bool Engine::waitsForTime() {
   if (!animating_) return false;  // a frame would do nothing
-  if (pending_ || transition_ || redraw_ || actions_.size() > 0 || !scheduler_.empty()) return true;
+  // With drawing off a redraw is owed to no one (turning it on asks for one).
+  if (pending_ || transition_ || (redraw_ && drawing_) || actions_.size() > 0 || !scheduler_.empty()) return true;
   if (input_.queued() || input_.touchActive() || focus_.waitsForTime()) return true;
   if (audio_->waitsForTime() || textures_->decoding() || renderer_->queued() > 0) return true;
   if (!damageNoticed_ && !files_->damaged().empty()) return true;

@@ -18,29 +18,13 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/core/focus_item.h"
 
 namespace eng {
 
 class Node;
 class Input;
 class Renderer;
-
-struct FocusItem {
-  enum class Use {
-    Tap,    // press and release on it
-    Carry,  // Enter picks it up, the arrows take it between `places`, Enter puts it down
-    Swipe,  // a stroke across it, left to right
-    Pad,    // the arrows move a pencil over `area`; Space or Enter held draws
-  };
-  Node* node = nullptr;
-  Use use = Use::Tap;
-  Node* aim = nullptr;        // the touch lands on this node's centre (null: the node's)
-  std::vector<Node*> places{};  // Carry: where it may be put down
-  Rect area{};                // Pad: in the node's space (empty: its whole content)
-  bool first = false;         // where the highlight starts on the screen (else the first in reading order)
-  bool scanned = true;        // false: Tab and the arrows visit it, the switch scan passes it by
-  int group = 0;              // Tab order: lower groups first, each in reading order
-};
 
 // Holding the select switch this long is the back key (switch access).
 inline constexpr double kBackHold = 1.5;
@@ -115,17 +99,27 @@ class Focus {
 
   void resetFor(Node* root);
   void hold(int code);
+  bool held(int code) const;
+  bool releaseHeld(Node* root, int code);
+  bool backKey(bool pressed);
+  Node* keyedNode(Node* root, int code, bool& modal);
+  bool keyedTouch(Node* root, Node* keyed, int code, bool pressed);
+  bool looseRelease(Node* root, int code);
+  bool firstKey(Node* root, int code, bool modal);
+  bool selectKey(Node* root, int code, const std::optional<FocusItem>& item);
+  bool moveKey(Node* root, int code, const std::optional<FocusItem>& item);
   std::optional<FocusItem> current(Node* root);
   void moveFocus(Node* root, int code, bool scanning = false);
   void stepScan(Node* root);
+  void scanOnTime(Node* root, double dt);
   void switchKey(Node* root, int code, bool pressed);
   void holdForBack(double dt);
   bool movePencil(const FocusItem& item, int code);
-  void select(Node* root, int code, bool pressed);
   void activate(Node* root, const FocusItem& item, bool pressed, bool whole);
   void carryTo(Node* root, int code);
   void putDown(bool back);
   void send(Phase phase, Vec2 at);
+  bool playGesture();
   void travel(Vec2 from, Vec2 to, int frames);
   void reveal(Node* node);
   std::optional<Rect> highlightRect(Node* root, Color4& colour, std::optional<Vec2>& cursor);
@@ -160,8 +154,5 @@ class Focus {
   std::optional<Vec2> drawnCursor_;
   Color4 drawnColour_;
 };
-
-// The world box of a node (its bounding box under the parents' transforms).
-Rect worldBox(const Node* node);
 
 }  // namespace eng

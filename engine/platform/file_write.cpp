@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -23,9 +24,15 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool fail(std::string* error, int e) {
+// The one place a failure is put into words.
+WriteOutcome failed(std::string* error, int e) {
   if (error) *error = std::strerror(e);
-  return false;
+  return WriteOutcome::Failed;
+}
+
+WriteOutcome failed(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return WriteOutcome::Failed;
 }
 
 // Errors that say "this folder cannot do that" (FAT: no hard links, no
@@ -35,6 +42,42 @@ bool unsupported(int e) {
   return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == EXDEV || e == EMLINK || e == EINVAL || e == ENOSYS ||
          e == EISDIR;
 }
+
+// A step that another road can stand in for: the folder's refusal lets
+// the next road try, anything else is a failure.
+WriteOutcome refusedOrFailed(std::string* error, int e) {
+  return unsupported(e) ? WriteOutcome::Refused : failed(error, e);
+}
+
+// The same for a step that takes a name: a name someone has is Taken.
+WriteOutcome takingName(std::string* error, int e) {
+  return e == EEXIST ? WriteOutcome::Taken : refusedOrFailed(error, e);
+}
+
+// A descriptor of ours, closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { reset(); }
+  Descriptor(Descriptor&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& o) noexcept {
+    if (this != &o) {
+      reset();
+      fd_ = std::exchange(o.fd_, -1);
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  void reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -74,29 +117,34 @@ std::string randomSuffix() {
   return out;
 }
 
-// An unnamed file in dir holding bytes, synced: its descriptor, or -1 with
-// errno set.
-int unnamedTemporary(const std::string& dir, std::string_view bytes) {
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  if (!fill(fd, bytes)) {
-    int e = errno;
-    ::close(fd);
-    errno = e;
-    return -1;
-  }
-  return fd;
+// An unnamed file in dir holding bytes, synced.
+WriteOutcome unnamedTemporary(const std::string& dir, std::string_view bytes, Descriptor& out, std::string* error) {
+  Descriptor fd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+  if (!fd || !fill(fd.get(), bytes)) return refusedOrFailed(error, errno);
+  out = std::move(fd);
+  return WriteOutcome::Done;
 }
 
-// Gives the unnamed file a name; 0 or the errno. linkat() on the
-// descriptor itself needs a privilege, the /proc name does not.
-int linkUnnamed(int fd, const std::string& name) {
-  std::string proc = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-  return errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? ENOTSUP : errno;
+// Gives the unnamed file a name. linkat() on the descriptor itself needs a
+// privilege, the /proc name does not.
+WriteOutcome linkUnnamed(const Descriptor& fd, const std::string& name, std::string* error) {
+  std::string proc = "/proc/self/fd/" + std::to_string(fd.get());
+  if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return WriteOutcome::Done;
+  int e = errno;
+  return takingName(error, e == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? ENOTSUP : e);
 }
 
 std::string temporaryName(const std::string& target) { return target + std::string(kTemporaryMark) + randomSuffix(); }
+
+// Links a file under a fresh temporary name beside target (into tmp),
+// drawing another name while one is taken; eight taken names in a row are
+// a failure, not a full folder.
+WriteOutcome linkAsTemporary(const std::string& target, std::string& tmp, std::string* error,
+                             const std::function<WriteOutcome(const std::string& name)>& link) {
+  WriteOutcome o = WriteOutcome::Taken;
+  for (int tries = 0; tries < 8 && o == WriteOutcome::Taken; ++tries) o = link(tmp = temporaryName(target));
+  return o == WriteOutcome::Taken ? failed(error, EEXIST) : o;
+}
 
 void at(const WriteSteps& steps, std::string_view moment) {
   if (steps.at) steps.at(moment);
@@ -112,66 +160,72 @@ void holdTemporary(int fd) {
 }
 
 // A fresh temporary file beside path (path.playdesk-tmp-XXXXXX), written,
-// synced and held: its descriptor (which the caller closes once the file is
-// moved), or -1 with error set and nothing left behind.
-int namedTemporary(const std::string& path, std::string_view bytes, std::string& tmp, std::string* error) {
+// synced and held (the caller keeps the descriptor until the file is
+// moved); on failure nothing is left behind.
+WriteOutcome namedTemporary(const std::string& path, std::string_view bytes, std::string& tmp, Descriptor& out,
+                            std::string* error) {
   std::string pattern = path + std::string(kTemporaryMark) + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return fail(error, errno), -1;
+  Descriptor fd(::mkstemp(name.data()));
+  if (!fd) return failed(error, errno);
   tmp = name.data();
-  holdTemporary(fd);
+  holdTemporary(fd.get());
   // Readable like any file the user saves (mkstemp makes it private), from
   // the first moment: a stray left by a kill is no secret either.
-  ::fchmod(fd, 0644);
-  if (!fill(fd, bytes)) {
+  ::fchmod(fd.get(), 0644);
+  if (!fill(fd.get(), bytes)) {
     int e = errno;
     ::unlink(tmp.c_str());
-    ::close(fd);
-    return fail(error, e), -1;
+    return failed(error, e);
   }
-  return fd;
+  out = std::move(fd);
+  return WriteOutcome::Done;
+}
+
+// Every write goes the unnamed way where the folder allows it (a kill then
+// leaves nothing behind), else through a named temporary.
+WriteOutcome unnamedElseNamed(const WriteSteps& steps, const std::function<WriteOutcome()>& unnamed,
+                              const std::function<WriteOutcome()>& named) {
+  if (steps.unnamedTemporary) {
+    WriteOutcome o = unnamed();
+    if (o != WriteOutcome::Refused) return o;
+  }
+  return named();
 }
 
 // The file that writing to `path` replaces: path itself, or the target of
 // the link it is. Anything but a regular file (or a free name) is refused.
-bool resolveTarget(const std::string& path, std::string& target, std::string* error) {
+WriteOutcome resolveTarget(const std::string& path, std::string& target, std::string* error) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
-    if (errno != ENOENT) return fail(error, errno);
+    if (errno != ENOENT) return failed(error, errno);
     target = path;
-    return true;
+    return WriteOutcome::Done;
   }
   if (S_ISLNK(st.st_mode)) {
     char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) {
-      if (error) *error = std::string("it is a link to nothing usable (") + std::strerror(errno) + ")";
-      return false;
-    }
+    if (!real) return failed(error, std::string("it is a link to nothing usable (") + std::strerror(errno) + ")");
     target = real;
     std::free(real);
-    if (::stat(target.c_str(), &st) != 0) return fail(error, errno);
+    if (::stat(target.c_str(), &st) != 0) return failed(error, errno);
   } else {
     target = path;
   }
-  if (!S_ISREG(st.st_mode)) {
-    if (error) *error = "it is not a regular file (a folder, a device or a pipe), and is left alone";
-    return false;
-  }
-  return true;
+  if (!S_ISREG(st.st_mode)) return failed(error, "it is not a regular file (a folder, a device or a pipe), and is left alone");
+  return WriteOutcome::Done;
 }
 
 // The whole file at `tmp` replaces `target` in one step; the temporary never
 // stays behind.
-bool moveOnto(const std::string& tmp, const std::string& target, std::string* error) {
+WriteOutcome moveOnto(const std::string& tmp, const std::string& target, std::string* error) {
   if (::rename(tmp.c_str(), target.c_str()) != 0) {
     int e = errno;
     ::unlink(tmp.c_str());
-    return fail(error, e);
+    return failed(error, e);
   }
   syncFolder(folderOf(target));
-  return true;
+  return WriteOutcome::Done;
 }
 
 // Every game that moves files onto free names without the system's help
@@ -198,24 +252,22 @@ class FolderTurn {
 };
 
 // Gives the named file `tmp` the name `path` if nobody has it, without ever
-// replacing anything there. 1: moved (tmp is gone); 0: the name is taken
-// (tmp stays); -1: failed (tmp stays, error says why).
-int claimName(const std::string& tmp, const std::string& path, std::string* error, const WriteSteps& steps) {
+// replacing anything there. Done: moved (tmp is gone); Taken or Failed: tmp
+// stays.
+WriteOutcome claimName(const std::string& tmp, const std::string& path, std::string* error, const WriteSteps& steps) {
   if (steps.hardLink) {
     if (::link(tmp.c_str(), path.c_str()) == 0) {
       ::unlink(tmp.c_str());
-      return 1;
+      return WriteOutcome::Done;
     }
-    int e = errno;
-    if (e == EEXIST) return 0;
-    if (!unsupported(e)) return fail(error, e), -1;
+    WriteOutcome o = takingName(error, errno);
+    if (o != WriteOutcome::Refused) return o;
   }
 #if defined(RENAME_NOREPLACE)  // not in every C library (the browser build's)
   if (steps.renameNoReplace) {
-    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 1;
-    int e = errno;
-    if (e == EEXIST) return 0;
-    if (!unsupported(e)) return fail(error, e), -1;
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return WriteOutcome::Done;
+    WriteOutcome o = takingName(error, errno);
+    if (o != WriteOutcome::Refused) return o;
   }
 #endif
   // The last resort (no links, no rename flags): look for the name and
@@ -225,62 +277,56 @@ int claimName(const std::string& tmp, const std::string& path, std::string* erro
   at(steps, "turn");
   FolderTurn turn(folderOf(path));
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0) return 0;
-  if (errno != ENOENT) return fail(error, errno), -1;
+  if (::lstat(path.c_str(), &st) == 0) return WriteOutcome::Taken;
+  if (errno != ENOENT) return failed(error, errno);
   at(steps, "move");
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(error, errno), -1;
-  return 1;
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return failed(error, errno);
+  return WriteOutcome::Done;
 }
 
-// Moves the named file tmp to the first free name of nameFor(1 .. count);
-// tmp is gone only once it has one. 1: moved (path says where); 0: every
-// name is taken; -1: failed.
-int claimFirstFree(const std::string& tmp, const std::string& dir, const std::function<std::string(int)>& nameFor,
-                   int count, std::string& path, std::string* error, const WriteSteps& steps) {
+// Moves the named file tmp to the first free name of nameFor(1 .. count)
+// (path says which); tmp is gone only once it has one. Taken: every name
+// is.
+WriteOutcome claimFirstFree(const std::string& tmp, const std::string& dir,
+                            const std::function<std::string(int)>& nameFor, int count, std::string& path,
+                            std::string* error, const WriteSteps& steps) {
   for (int n = 1; n <= count; ++n) {
     path = dir + "/" + nameFor(n);
-    int r = claimName(tmp, path, error, steps);
-    if (r == 1) syncFolder(dir);
-    if (r != 0) return r;
+    WriteOutcome o = claimName(tmp, path, error, steps);
+    if (o == WriteOutcome::Done) syncFolder(dir);
+    if (o != WriteOutcome::Taken) return o;
   }
-  return 0;
+  return WriteOutcome::Taken;
 }
 
-// The unnamed road: 1 written (path says where), 0 every name is taken,
-// -1 failed, 2 the folder cannot do it.
-int writeNewUnnamed(const std::string& dir, const std::function<std::string(int)>& nameFor, int count,
-                    std::string_view bytes, std::string& path, std::string* error) {
-  int fd = unnamedTemporary(dir, bytes);
-  if (fd < 0) return unsupported(errno) ? 2 : (fail(error, errno), -1);
-  // linkat() fails when the name exists: taking it is atomic, and the file
-  // under it is whole from the first moment.
-  int e = EEXIST;
-  for (int n = 1; n <= count && e == EEXIST; ++n) e = linkUnnamed(fd, path = dir + "/" + nameFor(n));
-  ::close(fd);
-  if (e == 0) {
-    syncFolder(dir);
-    return 1;
-  }
-  if (e == EEXIST) return 0;
-  return unsupported(e) ? 2 : (fail(error, e), -1);
-}
-
-// Writes bytes under the first free name of nameFor(1 .. count) in dir:
-// 1 written, 0 every name is taken, -1 failed.
-int writeUnderFreeName(const std::string& dir, const std::function<std::string(int)>& nameFor, int count,
-                       std::string_view bytes, std::string& path, std::string* error, const WriteSteps& steps) {
-  if (steps.unnamedTemporary) {
-    int r = writeNewUnnamed(dir, nameFor, count, bytes, path, error);
-    if (r != 2) return r;
-  }
-  // Written once, then offered name after name.
-  std::string tmp;
-  int fd = namedTemporary(dir + "/" + nameFor(1), bytes, tmp, error);
-  if (fd < 0) return -1;
-  int r = claimFirstFree(tmp, dir, nameFor, count, path, error, steps);
-  if (r != 1) ::unlink(tmp.c_str());
-  ::close(fd);
-  return r;
+// Writes bytes under the first free name of nameFor(1 .. count) in dir
+// (path says which). Taken: every name is.
+WriteOutcome writeUnderFreeName(const std::string& dir, const std::function<std::string(int)>& nameFor, int count,
+                                std::string_view bytes, std::string& path, std::string* error,
+                                const WriteSteps& steps) {
+  auto unnamed = [&] {
+    Descriptor fd;
+    WriteOutcome o = unnamedTemporary(dir, bytes, fd, error);
+    if (o != WriteOutcome::Done) return o;
+    // linkat() fails when the name exists: taking it is atomic, and the
+    // file under it is whole from the first moment.
+    o = WriteOutcome::Taken;
+    for (int n = 1; n <= count && o == WriteOutcome::Taken; ++n) o = linkUnnamed(fd, path = dir + "/" + nameFor(n), error);
+    fd.reset();
+    if (o == WriteOutcome::Done) syncFolder(dir);
+    return o;
+  };
+  auto named = [&] {
+    // Written once, then offered name after name.
+    std::string tmp;
+    Descriptor fd;
+    WriteOutcome o = namedTemporary(dir + "/" + nameFor(1), bytes, tmp, fd, error);
+    if (o != WriteOutcome::Done) return o;
+    o = claimFirstFree(tmp, dir, nameFor, count, path, error, steps);
+    if (o != WriteOutcome::Done) ::unlink(tmp.c_str());
+    return o;
+  };
+  return unnamedElseNamed(steps, unnamed, named);
 }
 
 }  // namespace
@@ -288,53 +334,48 @@ int writeUnderFreeName(const std::string& dir, const std::function<std::string(i
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          const WriteSteps& steps) {
   if (path.empty()) {
-    if (error) *error = "no folder to write into";
+    failed(error, "no folder to write into");
     return false;
   }
   std::string target;
-  if (!resolveTarget(path, target, error)) return false;
-  if (steps.unnamedTemporary) {
-    int fd = unnamedTemporary(folderOf(target), bytes);
-    if (fd < 0 && !unsupported(errno)) return fail(error, errno);
-    if (fd >= 0) {
-      // It takes a name only for the moment between the link and the
-      // rename, held all along.
-      holdTemporary(fd);
-      std::string tmp;
-      int e = EEXIST;
-      for (int tries = 0; tries < 8 && e == EEXIST; ++tries) e = linkUnnamed(fd, tmp = temporaryName(target));
-      bool ok = e == 0 && moveOnto(tmp, target, error);
-      ::close(fd);
-      if (e == 0) return ok;
-      if (!unsupported(e)) return fail(error, e);
-    }
-  }
-  std::string tmp;
-  int fd = namedTemporary(target, bytes, tmp, error);
-  if (fd < 0) return false;
-  at(steps, "move");
-  bool ok = moveOnto(tmp, target, error);
-  ::close(fd);
-  return ok;
+  if (resolveTarget(path, target, error) != WriteOutcome::Done) return false;
+  auto unnamed = [&] {
+    Descriptor fd;
+    WriteOutcome o = unnamedTemporary(folderOf(target), bytes, fd, error);
+    if (o != WriteOutcome::Done) return o;
+    // It takes a name only for the moment between the link and the
+    // rename, held all along.
+    holdTemporary(fd.get());
+    std::string tmp;
+    o = linkAsTemporary(target, tmp, error, [&](const std::string& name) { return linkUnnamed(fd, name, error); });
+    return o == WriteOutcome::Done ? moveOnto(tmp, target, error) : o;
+  };
+  auto named = [&] {
+    std::string tmp;
+    Descriptor fd;
+    WriteOutcome o = namedTemporary(target, bytes, tmp, fd, error);
+    if (o != WriteOutcome::Done) return o;
+    at(steps, "move");
+    return moveOnto(tmp, target, error);
+  };
+  return unnamedElseNamed(steps, unnamed, named) == WriteOutcome::Done;
 }
 
 std::optional<std::string> writeNewFile(const std::string& dir, const std::function<std::string(int)>& nameFor,
                                         std::string_view bytes, std::string* error, const WriteSteps& steps) {
   if (dir.empty()) {
-    if (error) *error = "no folder to write into";
+    failed(error, "no folder to write into");
     return std::nullopt;
   }
   std::string path;
-  int r = writeUnderFreeName(dir, nameFor, 999, bytes, path, error, steps);
-  if (r == 0 && error) *error = "no free name left in \"" + dir + "\"";
-  return r == 1 ? std::optional<std::string>(path) : std::nullopt;
+  WriteOutcome o = writeUnderFreeName(dir, nameFor, 999, bytes, path, error, steps);
+  if (o == WriteOutcome::Taken) failed(error, "no free name left in \"" + dir + "\"");
+  return o == WriteOutcome::Done ? std::optional<std::string>(path) : std::nullopt;
 }
 
-int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error, const WriteSteps& steps) {
-  if (path.empty()) {
-    if (error) *error = "no folder to write into";
-    return -1;
-  }
+WriteOutcome writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error,
+                           const WriteSteps& steps) {
+  if (path.empty()) return failed(error, "no folder to write into");
   std::string name = path.substr(path.rfind('/') + 1), written;
   return writeUnderFreeName(folderOf(path), [&name](int) { return name; }, 1, bytes, written, error, steps);
 }
@@ -343,20 +384,21 @@ std::optional<std::string> moveToNewFile(const std::string& from, const std::str
                                          const std::function<std::string(int)>& nameFor, std::string* error,
                                          const WriteSteps& steps) {
   std::string path;
-  int r = claimFirstFree(from, dir, nameFor, 999, path, error, steps);
-  if (r == 0 && error) *error = "no free name left in \"" + dir + "\"";
-  return r == 1 ? std::optional<std::string>(path) : std::nullopt;
+  WriteOutcome o = claimFirstFree(from, dir, nameFor, 999, path, error, steps);
+  if (o == WriteOutcome::Taken) failed(error, "no free name left in \"" + dir + "\"");
+  return o == WriteOutcome::Done ? std::optional<std::string>(path) : std::nullopt;
 }
 
 bool linkFileAtomically(const std::string& existing, const std::string& path, std::string* error) {
   std::string target;
-  if (!resolveTarget(path, target, error)) return false;
+  if (resolveTarget(path, target, error) != WriteOutcome::Done) return false;
   std::string tmp;
-  int e = EEXIST;
-  for (int tries = 0; tries < 8 && e == EEXIST; ++tries)
-    e = ::link(existing.c_str(), (tmp = temporaryName(target)).c_str()) == 0 ? 0 : errno;
-  if (e != 0) return fail(error, e);
-  return moveOnto(tmp, target, error);
+  // Any failure but a taken name is final here: a link is all this does.
+  WriteOutcome o = linkAsTemporary(target, tmp, error, [&](const std::string& name) {
+    if (::link(existing.c_str(), name.c_str()) == 0) return WriteOutcome::Done;
+    return errno == EEXIST ? WriteOutcome::Taken : failed(error, errno);
+  });
+  return o == WriteOutcome::Done && moveOnto(tmp, target, error) == WriteOutcome::Done;
 }
 
 bool isTemporaryOf(const std::string& fileName, const std::function<bool(std::string_view)>& isTarget) {

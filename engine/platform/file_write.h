@@ -32,6 +32,12 @@ struct WriteSteps {
 
 inline constexpr std::string_view kTemporaryMark = ".playdesk-tmp-";
 
+// How a write, or a step of one, went; on Failed the error (when asked for)
+// says why. Refused is a folder saying it cannot go a certain way (FAT has
+// no hard links and no unnamed files): the next way is taken then, so no
+// call below returns it.
+enum class WriteOutcome { Done, Taken, Refused, Failed };
+
 // Replaces (or creates) path with bytes. On failure returns false with the
 // reason in error, and the old file is untouched. Only a regular file is
 // replaced: a device, a pipe or a folder under that name is refused, and a
@@ -45,9 +51,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 std::optional<std::string> writeNewFile(const std::string& dir, const std::function<std::string(int)>& nameFor,
                                         std::string_view bytes, std::string* error, const WriteSteps& steps = {});
 
-// Tries one full path. 1: written; 0: the name is taken; -1: failed (error
-// says why).
-int writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error, const WriteSteps& steps = {});
+// Tries one full path: Done (written), Taken (someone has the name, and
+// keeps it) or Failed.
+WriteOutcome writeIfAbsent(const std::string& path, std::string_view bytes, std::string* error,
+                           const WriteSteps& steps = {});
 
 // Replaces path (a regular file or a free name) with a hard link to the
 // file `existing`, atomically: both names then share one copy on the disk.

@@ -119,7 +119,15 @@ Picture& tintedPicture(Surface& s, const Texture& t, Color3 color) {
   return k.picture;
 }
 
-bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx = 0, int dy = 0) {
+void setPlain(pixman_image_t* img) {
+  pixman_image_set_transform(img, nullptr);
+  pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
+}
+
+
+}  // namespace
+
+bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx, int dy) {
   Affine inv = (Affine::translation(float(-dx), float(-dy)) * textureToTarget).inverse();
   pixman_f_transform ft{};
   ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
@@ -131,14 +139,6 @@ bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx = 0
   pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   return true;
 }
-
-void setPlain(pixman_image_t* img) {
-  pixman_image_set_transform(img, nullptr);
-  pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
-}
-
-
-}  // namespace
 
 // Solid-colour images for opacity masks, made once per alpha value, and the
 // copies of turned and scaled pictures.

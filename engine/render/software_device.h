@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+typedef union pixman_image pixman_image_t;
+
 namespace eng {
 
 struct QuadDraw {
@@ -30,6 +32,11 @@ struct QuadDraw {
 // wide as the picture (w x h texels under m) is there, plus a pixel for the
 // filter. Returns the number of bands written to `out`.
 int coverBands(const Affine& m, int w, int h, const PixelRect& box, PixelRect* out, int most);
+
+// Samples the picture `img` through textureToTarget (texel to target pixel),
+// shifted by (-dx, -dy), filtered bilinearly. False when the matrix cannot
+// be inverted.
+bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx = 0, int dy = 0);
 
 class SoftwareDevice {
  public:

@@ -163,6 +163,45 @@ TEST(Actions, EndValuesAreExactAndZeroDurationFinishesNextUpdate) {
   EXPECT_EQ(n->scaleX(), 0.8f);
 }
 
+// Each property's To and By from where the node is when the action starts:
+// half way at half time, exact at the end.
+TEST(Actions, ToAndByStartFromTheNodeAndMeetTheirEnd) {
+  struct Row {
+    const char* what;
+    std::function<ActionPtr()> make;
+    std::function<float(Node*)> read;
+    float half, end;
+  };
+  const Row rows[] = {
+      {"moveTo", [] { return moveTo(1, {30, 0}); }, [](Node* n) { return n->position().x; }, 20, 30},
+      {"scaleTo y", [] { return scaleTo(1, 1, 4); }, [](Node* n) { return n->scaleY(); }, 3, 4},
+      {"scaleBy", [] { return scaleBy(1, 3); }, [](Node* n) { return n->scaleX(); }, 4, 6},
+      {"rotateTo", [] { return rotateTo(1, 50); }, [](Node* n) { return n->rotation(); }, 30, 50},
+      {"rotateBy", [] { return rotateBy(1, 50); }, [](Node* n) { return n->rotation(); }, 35, 60},
+      {"skewTo y", [] { return skewTo(1, 0, 30); }, [](Node* n) { return n->skewY(); }, 20, 30},
+      {"skewBy x", [] { return skewBy(1, 10, 0); }, [](Node* n) { return n->skewX(); }, 15, 20},
+      {"fadeTo", [] { return fadeTo(1, 201); }, [](Node* n) { return float(n->opacity()); }, 151, 201},
+      {"tintTo", [] { return tintTo(1, {0, 0, 0}); }, [](Node* n) { return float(n->color().g); }, 50, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Stage s;
+    Node* n = s.add();
+    // Every start differs from the default, so a tween that ignores it shows.
+    n->setPosition(10, 0);
+    n->setScale(2, 2);
+    n->setRotation(10);
+    n->setSkew(10, 10);
+    n->setOpacity(101);
+    n->setColor({100, 100, 100});
+    n->runAction(row.make());
+    s.h.advance(0.5);
+    EXPECT_NEAR(row.read(n), row.half, 0.5f);
+    s.h.advance(1);
+    EXPECT_EQ(row.read(n), row.end);
+  }
+}
+
 TEST(Actions, StopHooksRunOnFinishAndWhenPassedButNotWhenStoppedEarly) {
   Stage s;
   int stops = 0;

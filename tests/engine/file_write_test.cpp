@@ -86,7 +86,7 @@ TEST(FileWrite, EveryRoadWritesWholeFilesTakesFreeNamesOnlyAndLeavesNothingBesid
     std::string error;
     EXPECT_EQ(writeNewFile(folder.path(), name, big, &error, road.steps), folder.path() + "/P-1.png") << error;
     EXPECT_EQ(writeNewFile(folder.path(), name, "second", &error, road.steps), folder.path() + "/P-2.png") << error;
-    EXPECT_EQ(writeIfAbsent(folder.path() + "/P-1.png", "over", &error, road.steps), 0) << "a taken name stays";
+    EXPECT_EQ(writeIfAbsent(folder.path() + "/P-1.png", "over", &error, road.steps), WriteOutcome::Taken) << "a taken name stays";
     EXPECT_EQ(slurp(folder.path() + "/P-1.png"), big);
     EXPECT_EQ(slurp(folder.path() + "/P-2.png"), "second");
 
@@ -99,7 +99,7 @@ TEST(FileWrite, EveryRoadWritesWholeFilesTakesFreeNamesOnlyAndLeavesNothingBesid
     ASSERT_EQ(::stat((folder.path() + "/P-1.png").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u) << "readable like any saved picture";
 
-    EXPECT_EQ(writeIfAbsent(folder.path() + "/missing/P.png", "x", &error, road.steps), -1);
+    EXPECT_EQ(writeIfAbsent(folder.path() + "/missing/P.png", "x", &error, road.steps), WriteOutcome::Failed);
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/b.txt", "z", &error, road.steps));
   }

@@ -221,3 +221,53 @@ TEST(Focus, ANodeHalfOffTheWindowIsTouchedOnItsVisiblePart) {
   ASSERT_EQ(g.heard.size(), 2u);
   EXPECT_EQ(g.heard[0].second, (Vec2{10, 400}));
 }
+
+// A screen change while a piece travels in hand: the new screen gets no
+// piece, no rest of the journey and no finger left down.
+TEST(Focus, AScreenChangeMidTravelDropsThePieceAndLeavesNoFingerDown) {
+  Grid g;
+  FocusPlan plan;
+  plan.items = [&g] {
+    return std::vector<FocusItem>{{g.nodes[1], FocusItem::Use::Carry, nullptr, {g.nodes[3], g.nodes[4]}}};
+  };
+  g.focus().declare(g.layer, plan);
+  g.h.stroke(kKeyTab);
+  g.h.stroke(kKeyEnter);
+  g.h.stroke(kKeyDown);  // the journey to n3 takes 12 frames
+  ASSERT_TRUE(g.focus().carrying());
+  ASSERT_TRUE(g.focus().waitsForTime());
+  auto next = Scene::create("Next");
+  auto* layer = next->addChild(Layer::create());
+  std::vector<TouchPhase> heard;
+  auto l = std::make_shared<TouchListener>();
+  l->onBegan = [&heard](const Touch&) { return heard.push_back(TouchPhase::Began), true; };
+  l->onMoved = [&heard](const Touch&) { heard.push_back(TouchPhase::Moved); };
+  l->onEnded = [&heard](const Touch&) { heard.push_back(TouchPhase::Ended); };
+  layer->addTouchListener(l);
+  g.h.engine().runScene(next);
+  g.h.frames(20);
+  EXPECT_FALSE(g.focus().carrying());
+  EXPECT_FALSE(g.focus().waitsForTime());
+  EXPECT_FALSE(g.h.engine().input().touchActive());
+  EXPECT_TRUE(heard.empty()) << "the old journey goes on on the new screen";
+}
+
+// A still screen asks for no frames, with the highlight shown or not; a key
+// held, a journey or the timed scan does.
+TEST(Focus, AStillScreenWaitsForNothing) {
+  Grid g;
+  Engine& e = g.h.engine();
+  g.h.frame();
+  EXPECT_FALSE(e.waitsForTime());
+  g.h.stroke(kKeyTab);
+  g.h.frame();
+  EXPECT_FALSE(e.waitsForTime()) << "the highlight is drawn once";
+  g.h.keyDown(kKeyRight);
+  EXPECT_TRUE(e.waitsForTime()) << "a held key";
+  g.h.keyUp(kKeyRight);
+  EXPECT_FALSE(e.waitsForTime());
+  g.focus().setSwitchAccess(1.0);
+  EXPECT_TRUE(e.waitsForTime()) << "the timed scan";
+  g.focus().setSwitchAccess(0.0);
+  EXPECT_FALSE(e.waitsForTime()) << "two switches wait for a key";
+}
