@@ -96,10 +96,11 @@ Rect padArea(const FocusItem& item, const Node* root) {
 
 Vec2 clampTo(Vec2 p, const Rect& r) { return {std::clamp(p.x, r.minX(), r.maxX()), std::clamp(p.y, r.minY(), r.maxY())}; }
 
-// Top to bottom in rows, each row left to right. A node joins the row above
-// when its centre lies within half the smaller height of the row's first.
+// Top to bottom in rows, each row left to right (right to left in a language
+// that reads so). A node joins the row above when its centre lies within
+// half the smaller height of the row's first.
 template <class T, class Box>
-void readingOrder(std::vector<T>& v, Box box) {
+void readingOrder(std::vector<T>& v, Box box, bool rightToLeft) {
   struct Entry {
     Rect box;
     size_t index;
@@ -118,7 +119,9 @@ void readingOrder(std::vector<T>& v, Box box) {
     }
     if (!newRow) continue;
     std::stable_sort(e.begin() + rowStart, e.begin() + i,
-                     [](const Entry& a, const Entry& b) { return centre(a.box).x < centre(b.box).x; });
+                     [rightToLeft](const Entry& a, const Entry& b) {
+                       return rightToLeft ? centre(a.box).x > centre(b.box).x : centre(a.box).x < centre(b.box).x;
+                     });
     rowStart = i;
   }
   std::vector<T> out;
@@ -150,7 +153,7 @@ int nearestToward(const std::vector<Vec2>& points, Vec2 from, int code, int skip
 }
 
 // Tab order: group by group, each in reading order.
-std::vector<FocusItem> inGroups(std::vector<FocusItem> items) {
+std::vector<FocusItem> inGroups(std::vector<FocusItem> items, bool rightToLeft) {
   std::stable_sort(items.begin(), items.end(), [](const FocusItem& a, const FocusItem& b) { return a.group < b.group; });
   std::vector<FocusItem> out;
   out.reserve(items.size());
@@ -158,7 +161,7 @@ std::vector<FocusItem> inGroups(std::vector<FocusItem> items) {
     size_t end = start;
     while (end < items.size() && items[end].group == items[start].group) ++end;
     std::vector<FocusItem> group(std::make_move_iterator(items.begin() + start), std::make_move_iterator(items.begin() + end));
-    readingOrder(group, [](const FocusItem& i) { return worldBox(i.node); });
+    readingOrder(group, [](const FocusItem& i) { return worldBox(i.node); }, rightToLeft);
     for (FocusItem& i : group) out.push_back(std::move(i));
     start = end;
   }
@@ -244,7 +247,7 @@ std::vector<FocusItem> Focus::items(Node* root) const {
     for (FocusItem& item : p.plan.items())
       if (shown(item.node, root)) out.push_back(std::move(item));
   }
-  return inGroups(std::move(out));
+  return inGroups(std::move(out), rightToLeft_);
 }
 
 std::optional<FocusItem> Focus::current(Node* root) {
@@ -354,7 +357,7 @@ void Focus::carryTo(Node* root, int code) {
       for (Node* p : item.places)
         if (shown(p, root)) places.push_back(p);
   if (places.empty()) return;
-  readingOrder(places, [](Node* n) { return worldBox(n); });
+  readingOrder(places, [](Node* n) { return worldBox(n); }, rightToLeft_);
   std::vector<Vec2> centres;
   int at = -1;
   Node* place = carry_->place.lock().get();
