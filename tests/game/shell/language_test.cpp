@@ -112,10 +112,9 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
   std::vector<std::string> names;
   for (const auto& b : box->content().buttons) names.push_back(b.text);
   EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Español", "Deutsch", "Português", "Italiano",
-                                              "العربية", "हिन्दी"}));
+                                             "العربية", "हिन्दी"}));
   std::optional<float> size;
-  for (size_t i = 0; i < box->buttons().size(); ++i) {
-    Sprite* b = box->buttons()[i];
+  for (Sprite* b : box->buttons()) {
     Rect r = b->boundingBox();
     Vec2 lo = b->parent()->toWorldSpace({r.minX(), r.minY()}), hi = b->parent()->toWorldSpace({r.maxX(), r.maxY()});
     EXPECT_TRUE(lo.x >= 0 && hi.x <= 1024 && lo.y >= 0 && hi.y <= 768) << "every button on the screen";
@@ -125,7 +124,7 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
     if (!size) size = name->scaleX();
     EXPECT_FLOAT_EQ(name->scaleX(), *size) << name->text();
     EXPECT_LE(name->boundingBox().size.width, b->contentSize().width - 20) << name->text();
-    EXPECT_EQ(name->rightToLeft(), languages()[i].rightToLeft) << name->text();
+    EXPECT_EQ(name->rightToLeft(), name->text() == "العربية") << name->text();
   }
 
   h->back();
