@@ -52,6 +52,9 @@ void Maching_Pair::build() {
     auto* label = b->addChild(Label::create(kit::letter(n), "ARLRDBD.TTF", 95));
     label->setTextColor({0, 0, 0, 255});
     label->setPosition(b->contentSize().width / 2, b->contentSize().height / 2);
+    // A wide letter ("अः") shrinks to stay inside its box's frame.
+    const float room = b->contentSize().width - 36, w = label->contentSize().width;
+    if (w > room && room > 0) label->setScale(room / w);
     mBottom[i] = b;
   }
   // A line is drawn from a box of one row to its partner in the other.

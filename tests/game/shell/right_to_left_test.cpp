@@ -199,6 +199,21 @@ TEST_F(RightToLeft, ThePairsAndTheShadowsDealFromTheWholeAlphabet) {
   }
   EXPECT_TRUE(past26);
 
+  // An alphabet of three wide letters: each deal shows them all, shrunk inside their boxes' frames.
+  words("ar", {"WWW", "MMM", "WMW"});
+  in("ar");
+  open<Maching_Pair>();
+  int shown = 0;
+  for (Label* l : h->findType<Label>()) {
+    auto* box = dynamic_cast<Sprite*>(l->parent());
+    if (!box || box->picture() != "Maching_Box.png") continue;
+    ++shown;
+    EXPECT_LE(l->boundingBox().size.width, box->contentSize().width - 35) << l->text();
+    EXPECT_GT(l->scaleX(), 0.3f);
+  }
+  EXPECT_EQ(shown, 3);
+
+  in("hi");
   LevelNo = 0;
   auto* shadow = open<ABC_Shadow>();
   EXPECT_EQ(shadow->pairs(), 46);
