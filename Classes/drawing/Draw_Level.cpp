@@ -4,6 +4,7 @@
 
 #include "kit/focus.h"
 #include "drawing/Drawing_View.h"
+#include "kit/direction.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -29,7 +30,7 @@ Vec2 gridSlot(int k) {
   int row = j < 4 ? 0 : j < 8 ? 1 : 2;
   int col = row == 0 ? j : row == 1 ? j - 4 : j - 8;
   float x0 = row == 2 ? 263 : (page == 0 && row == 0) ? 160 : 170;
-  return {x0 + 240.0f * col, 585.0f - 185.0f * row};
+  return {kit::mirrored(x0 + 240.0f * col), 585.0f - 185.0f * row};
 }
 }  // namespace
 
@@ -43,15 +44,15 @@ void Draw_Level::build() {
     t->setScale(0, 0.8f);  // no width, so untouchable until it pops in
     mThumbs[k - 1] = t;
   }
-  mNext = addSprite("Button_Next_y.png", {kLayout.nextX + iphonePos, kLayout.arrowsY});
+  mNext = addSprite(PageArrows::nextPicture(), {kit::mirrored(kLayout.nextX + iphonePos), kLayout.arrowsY});
   mNext->setScale(0.8f);
-  mPrevious = addSprite("Button_Previous_y.png", {kLayout.previousX - iphonePos, kLayout.arrowsY});
+  mPrevious = addSprite(PageArrows::previousPicture(), {kit::mirrored(kLayout.previousX - iphonePos), kLayout.arrowsY});
   mPrevious->setScale(0.8f);
 
   // Open on the page that holds the drawing last chosen.
   bool secondPage = PageNo > kPerPage;
   (secondPage ? mNext : mPrevious)->setOpacity(mark::kDimmed);
-  float s = kPark + iphonePos;
+  float s = (kPark + iphonePos) * kit::onwards();
   for (int j = 1; j <= kPerPage; ++j) {
     Sprite* shown = mThumbs[(secondPage ? kPerPage + j : j) - 1];
     Sprite* parked = mThumbs[(secondPage ? j : kPerPage + j) - 1];

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/scene/label.h"
+#include "kit/direction.h"
 #include "kit/focus.h"
 #include "engine/scene/sprite.h"
 #include "shell/Globals.h"
@@ -141,7 +142,9 @@ void DialogBox::build() {
     auto sprite = Sprite::createWithTexture(
         card(static_cast<int>(kButtonW), static_cast<int>(kButtonH), 34, b.colour, darker(b.colour), 6));
     auto* s = card_->addChild(sprite);
-    s->setPosition(-rowW / 2 + kButtonW / 2 + (i % perRow) * (kButtonW + gap), by);
+    // The card is laid out about its centre: the first button of a row
+    // stands where reading starts.
+    s->setPosition(mirrored(-rowW / 2 + kButtonW / 2 + (i % perRow) * (kButtonW + gap), 0), by);
     auto* l = addText(s, b.text, 46, {255, 255, 255, 255}, {kButtonW / 2, kButtonH / 2}, kButtonW - 30);
     if (b.rightToLeft) l->setRightToLeft(b.rightToLeft);
     l->enableOutline({0, 0, 0, 90}, 2);

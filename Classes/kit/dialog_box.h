@@ -30,7 +30,7 @@ struct BoxButton {
 struct BoxContent {
   std::string title;
   std::vector<std::string> lines;
-  std::vector<BoxButton> buttons;  // left to right
+  std::vector<BoxButton> buttons;  // in reading order (right to left in such a language)
   int enter = 0;                   // the button Enter presses
   int back = -1;                   // the button the back key presses (-1: the last)
   double closeAfter = 0;           // seconds until it closes by itself; 0: never
@@ -49,7 +49,7 @@ class DialogBox : public eng::Layer {
   // Closes the box and runs button i (out of range: only closes).
   void press(int index);
   void close();
-  // The button sprites, left to right (tests tap them).
+  // The button sprites, in the order of content().buttons (tests tap them).
   const std::vector<eng::Sprite*>& buttons() const { return buttons_; }
 
   const char* typeName() const override { return "layer"; }

@@ -6,6 +6,7 @@
 #include "engine/action/actions.h"
 #include "engine/core/engine.h"
 #include "kit/SoundAction.h"
+#include "kit/alphabet.h"
 #include "kit/names.h"
 
 using namespace eng;
@@ -17,7 +18,7 @@ std::string elementText(int tag) {
     case kEquals: return "=";
     case kPlus: return "+";
     case kMinus: return "-";
-    default: return std::to_string(tag);
+    default: return digits(tag);
   }
 }
 

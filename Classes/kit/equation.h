@@ -28,7 +28,7 @@ struct Equation {
   std::array<int, 5> tags() const { return {first, sign(), second, kEquals, result}; }
 };
 
-// "+", "-", "=" for the signs, the number otherwise.
+// "+", "-", "=" for the signs, the number otherwise (in the language's digits).
 std::string elementText(int tag);
 // "Number_%d.mp3" of the tag: the number, or the sign's word.
 std::string elementSound(int tag);

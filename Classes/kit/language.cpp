@@ -35,6 +35,8 @@ const std::vector<Language>& languages() {
   static const std::vector<Language> all = {
       {"en", "English", "Latn", false},  {"fr", "Français", "Latn", false}, {"es", "Español", "Latn", false},
       {"de", "Deutsch", "Latn", false},  {"pt", "Português", "Latn", false}, {"it", "Italiano", "Latn", false},
+      {"ar", "العربية", "Arab", true},
+      {"hi", "हिन्दी", "Deva", false},
   };
   return all;
 }
@@ -81,6 +83,7 @@ void setLanguage(eng::Engine& engine, const std::string& code, bool keep) {
   const Language* l = findLanguage(code);
   if (!l) return;
   engine.setLanguage(folderOf(*l), l->script, l->rightToLeft);
+  engine.focus().setRightToLeft(l->rightToLeft);
   if (keep) {
     engine.store().setString(kLanguageKey, l->code);
     engine.store().flush();

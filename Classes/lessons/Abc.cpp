@@ -1,5 +1,7 @@
 #include "lessons/Abc.h"
 
+#include "kit/alphabet.h"
+
 namespace {
 const LessonTable& lesson() {
   static const LessonTable table{
@@ -8,9 +10,10 @@ const LessonTable& lesson() {
       .pressedPicture = "Alpha_Press_%d.png",
       .itemSound = "Alpha_sound_%d.mp3",
       .count = 26,
+      .countNow = kit::letterCount,
       .names = {"Apple", "Bus", "Car", "Duck", "Elephant", "Flower", "Goat", "Hat", "Ice Cream",
                 "Jam", "Kangaroo", "Ladybug", "Mango", "Nest", "Owl", "Pizza", "Queen", "Rocket",
-                "Sun", "Train", "Umbrella", "Van", "Whale", "Xylophone", "Yacht", "Zebra"},
+                "Sun", "Train", "Umbrella", "Van", "Whale", "Xylophone", "Yacht", "Zebra"},  // A to Z
       .words = "lesson.abc",
       .monitorPos = {390.94f, 573.66f},
       .labelPos = {636.53f, 559.44f},

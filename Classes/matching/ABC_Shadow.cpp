@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "kit/alphabet.h"
 #include "kit/focus.h"
 #include "kit/celebration.h"
 #include "shell/Main_Level.h"
@@ -22,7 +23,11 @@ void ABC_Shadow::build() {
   // The button shows the mode it switches to.
   mMode = addSprite(LevelNo == 1 ? "Alphabet_Thumb.png" : "Number_Thumb.png", {975.0f + isphonePos, 715});
   stretch(mMode);
-  for (int k = 1; k <= kPairs; ++k) {
+  const int pairs = LevelNo == 1 ? kNumbers : kit::letterCount();
+  mObjects.assign(pairs, nullptr);
+  mSilhouettes.assign(pairs, nullptr);
+  mOrder.assign(pairs, 0);
+  for (int k = 1; k <= pairs; ++k) {
     Sprite* shadow = addSprite(numbered(picturePattern(), k), {0, 0});
     shadow->setColor(Color3::black());
     shadow->setScale(0);
@@ -89,9 +94,9 @@ void ABC_Shadow::drop(int k) {
   o->runAction(scaleTo(0.3, 0.0f));
   shadow->runAction(scaleTo(0.3, 0.0f));
   mFreed = shadow->position();
-  if (mPlaced == kPairs)
+  if (mPlaced == pairs())
     kit::celebrate(this, {{W() / 2, H()}}, {.sound = "cheer_star.mp3", .praise = true}, 10);
-  if (mBrought <= kPairs - 1) ComeNext();
+  if (mBrought <= pairs() - 1) ComeNext();
 }
 
 void ABC_Shadow::goHome(int k) {

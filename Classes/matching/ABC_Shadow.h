@@ -1,16 +1,16 @@
 #pragma once
-// Shadow matching: the pictures of the letters (or the numbers 1 to 26) come
+// Shadow matching: the pictures of the language's letters (or the numbers 1 to 26) come
 // in three at a time beside their black silhouettes and drift from edge to
 // edge; a picture dropped on its own silhouette is placed and the next pair
 // comes in. The corner button switches between letters and numbers.
-#include <array>
+#include <vector>
 
 #include "kit/drag.h"
 #include "shell/ScreenLayer.h"
 
 class ABC_Shadow : public ScreenLayer {
  public:
-  static constexpr int kPairs = 26;
+  static constexpr int kNumbers = 26;
 
   static std::shared_ptr<eng::Scene> createScene() { return makeScene<ABC_Shadow>("ABC_Shadow"); }
   ABC_Shadow() : ScreenLayer(true) {}
@@ -23,7 +23,9 @@ class ABC_Shadow : public ScreenLayer {
   eng::Sprite* object(int k) const { return mObjects.at(k - 1); }
   eng::Sprite* silhouette(int k) const { return mSilhouettes.at(k - 1); }
   eng::Sprite* modeButton() const { return mMode; }
-  const std::array<int, kPairs>& order() const { return mOrder; }
+  const std::vector<int>& order() const { return mOrder; }
+  // Pictures to place: the language's letters, or the 26 numbers.
+  int pairs() const { return static_cast<int>(mOrder.size()); }
   int placed() const { return mPlaced; }
 
  protected:
@@ -39,9 +41,9 @@ class ABC_Shadow : public ScreenLayer {
   eng::Vec2 placeAfter(eng::Vec2 freed);
 
   eng::Sprite* mMode = nullptr;
-  std::array<eng::Sprite*, kPairs> mObjects{};
-  std::array<eng::Sprite*, kPairs> mSilhouettes{};
-  std::array<int, kPairs> mOrder{};
+  std::vector<eng::Sprite*> mObjects;
+  std::vector<eng::Sprite*> mSilhouettes;
+  std::vector<int> mOrder;
   int mBrought = 0;
   int mPlaced = 0;
   int mNextSlot = 1;

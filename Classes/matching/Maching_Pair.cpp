@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "kit/alphabet.h"
 #include "kit/focus.h"
 #include "shell/Main_Level.h"
 
@@ -30,7 +31,8 @@ void Maching_Pair::build() {
   mLive = addChild(LineNode::create());
 
   auto& random = engine().random();
-  std::array<int, 26> letters;
+  // Three of the language's letters.
+  std::vector<int> letters(static_cast<size_t>(kit::letterCount()));
   std::iota(letters.begin(), letters.end(), 1);
   random.shuffle(letters.begin(), letters.end());
 
@@ -47,9 +49,12 @@ void Maching_Pair::build() {
 
     Sprite* b = addSprite("Maching_Box.png", {bottomX[i], kBottomY}, 5);
     b->setTag(n);
-    auto* label = b->addChild(Label::create(std::string(1, char('A' + n - 1)), "ARLRDBD.TTF", 95));
+    auto* label = b->addChild(Label::create(kit::letter(n), "ARLRDBD.TTF", 95));
     label->setTextColor({0, 0, 0, 255});
     label->setPosition(b->contentSize().width / 2, b->contentSize().height / 2);
+    // A wide letter ("अः") shrinks to stay inside its box's frame.
+    const float room = b->contentSize().width - 36, w = label->contentSize().width;
+    if (w > room && room > 0) label->setScale(room / w);
     mBottom[i] = b;
   }
   // A line is drawn from a box of one row to its partner in the other.

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "kit/alphabet.h"
+
 using namespace eng;
 
 namespace {
@@ -105,7 +107,7 @@ void Addition_Puzzel::count(const Object& o) {
   ++mCount;
   audio().playEffect(numbered("Number_%d.mp3", mCount));
 
-  auto* n = addChild(Label::create(std::to_string(mCount), kit::kEquationFont, 50), 10);
+  auto* n = addChild(Label::create(kit::digits(mCount), kit::kEquationFont, 50), 10);
   n->setPosition(o.sprite->position());
   n->setTextColor(kPalette[engine().random().next32() % 6]);
   n->enableOutline({255, 255, 255, 255}, 3);

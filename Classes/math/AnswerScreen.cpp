@@ -119,7 +119,7 @@ void AnswerScreen::solve() {
   tile->setPosition(mBox->position());
   tile->runAction(sequence(scaleTo(0.3, 1.25), fadeTo(0.2, 0), delay(1.2)));
   mBox->runAction(sequence(delay(0.3), fadeTo(0.2, 0)));
-  mRow[4]->setText(std::to_string(mEq.result));
+  mRow[4]->setText(kit::elementText(mEq.result));
   mRow[4]->setTag(mEq.result);
   onSolved();
 

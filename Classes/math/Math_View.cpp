@@ -1,5 +1,6 @@
 #include "math/Math_View.h"
 
+#include "kit/direction.h"
 #include "kit/focus.h"
 #include "math/MathGames.h"
 #include "shell/Main_Level.h"
@@ -16,7 +17,7 @@ void Math_View::build() {
   mHome = addSprite("level.png", {70.0f - isphonePos, 702});
   stretch(mHome);
   for (int i = 1; i <= 6; ++i) {
-    Sprite* t = addSprite(numbered("Math_Thumb_%d.png", i), kThumbPos[i - 1]);
+    Sprite* t = addSprite(numbered("Math_Thumb_%d.png", i), {kit::mirrored(kThumbPos[i - 1].x), kThumbPos[i - 1].y});
     t->setScale(-1, 0);  // mirrored and flat: it unfolds into view
     t->runAction(sequence(delay(i == 1 ? 0.1 : 0.12), scaleTo(0.2, 1.0f, 1.0f)));
     mThumbs[i - 1] = t;

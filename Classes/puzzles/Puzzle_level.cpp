@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/direction.h"
 #include "kit/focus.h"
 #include "puzzles/Puzzle.h"
 #include "shell/Main_Level.h"
@@ -22,7 +23,7 @@ void Puzzle_level::build() {
   Vec2 cursor{195, 594};
   double entry = 0.1;
   for (int k = 1; k <= kThumbs; ++k) {
-    Sprite* t = addSprite(numbered("Puzzle_Thumb_%d.png", k), cursor);
+    Sprite* t = addSprite(numbered("Puzzle_Thumb_%d.png", k), {kit::mirrored(cursor.x), cursor.y});
     t->setScale(0);  // untouchable until its pop has begun
     t->runAction(sequence(delay(entry), backOut(scaleTo(0.2, 0.85f))));
     mThumbs[k - 1] = t;

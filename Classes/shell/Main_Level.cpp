@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/arrival.h"
+#include "kit/direction.h"
 #include "kit/focus.h"
 #include "kit/PageArrows.h"
 #include "kit/marks.h"
@@ -36,13 +37,14 @@ void Main_Level::build() {
   mBg = addBackground("Wood_Bg.png");
   mHome = addSprite("Button_Home.png", {kLayout.home.x - isphonePos, kLayout.home.y}, 1);
   mHome->setScale(0.7f * factorX(), 0.7f * factorY());
-  mNext = addSprite("Button_Next_y.png", {kLayout.nextX, kLayout.arrowsY});
+  // Reading order and the page arrows follow the language's direction.
+  mNext = addSprite(PageArrows::nextPicture(), {kit::mirrored(kLayout.nextX), kLayout.arrowsY});
   mNext->setScale(0);
-  mPrevious = addSprite("Button_Previous_y.png", {kLayout.previousX, kLayout.arrowsY});
+  mPrevious = addSprite(PageArrows::previousPicture(), {kit::mirrored(kLayout.previousX), kLayout.arrowsY});
   mPrevious->setScale(0);
   for (int n = 1; n <= 20; ++n) {
     int k = (n - 1) % 10;
-    mThumbs[n - 1] = addSprite(numbered("Level_Main_Thumb_%d.png", n), {kSlotX[k], kSlotY[k]});
+    mThumbs[n - 1] = addSprite(numbered("Level_Main_Thumb_%d.png", n), {kit::mirrored(kSlotX[k]), kSlotY[k]});
     mThumbs[n - 1]->setScale(0);
   }
 
@@ -50,7 +52,7 @@ void Main_Level::build() {
   (secondPage ? mNext : mPrevious)->setOpacity(mark::kDimmed);
   int shown = secondPage ? 10 : 0;
   int parked = secondPage ? 0 : 10;
-  float parkDx = secondPage ? -kPark - iphonePos : kPark + iphonePos;
+  float parkDx = (secondPage ? -kPark - iphonePos : kPark + iphonePos) * kit::onwards();
   for (int k = 0; k < 10; ++k) {
     Sprite* away = mThumbs[parked + k];
     away->setPositionX(away->positionX() + parkDx);

@@ -61,7 +61,7 @@ std::vector<FocusItem> Focus::items(Node* root) const {
     for (FocusItem& item : p.plan.items())
       if (shown(item.node, root)) out.push_back(std::move(item));
   }
-  return inGroups(std::move(out));
+  return inGroups(std::move(out), rightToLeft_);
 }
 
 std::optional<FocusItem> Focus::current(Node* root) {
@@ -132,9 +132,11 @@ void Focus::moveFocus(Node* root, int code, bool scanning) {
     std::vector<Vec2> centres;
     for (auto& item : list) centres.push_back(centre(worldBox(item.node)));
     next = nearestToward(centres, centres[at], direction(code), at);
-    // Nothing further that way along a row: on to the next or the one before.
-    if (next < 0 && code == kKeyRight) next = std::min(at + 1, n - 1);
-    if (next < 0 && code == kKeyLeft) next = std::max(at - 1, 0);
+    // Nothing further that way along a row: on to the next or the one before
+    // (onwards is Left in a right-to-left language).
+    const int onwards = rightToLeft_ ? kKeyLeft : kKeyRight, back = rightToLeft_ ? kKeyRight : kKeyLeft;
+    if (next < 0 && code == onwards) next = std::min(at + 1, n - 1);
+    if (next < 0 && code == back) next = std::max(at - 1, 0);
     if (next < 0) next = at;
   }
   Node* node = list[next].node;

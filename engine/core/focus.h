@@ -47,6 +47,10 @@ class Focus {
   void declare(Node* owner, FocusPlan plan);
   void forget(Node* owner);
 
+  // Reading order runs right to left in each row (a language that reads so).
+  void setRightToLeft(bool rtl) { rightToLeft_ = rtl; }
+  bool rightToLeft() const { return rightToLeft_; }
+
   // Switch access: nullopt turns it off.
   void setSwitchAccess(std::optional<double> stepSeconds);
   std::optional<double> switchAccess() const { return switchStep_; }
@@ -132,6 +136,7 @@ class Focus {
   bool hasLast_ = false;
   std::optional<FocusItem::Use> lastUse_;
   bool inUse_ = false;
+  bool rightToLeft_ = false;
   std::optional<double> switchStep_;
   double scanClock_ = 0;
 

@@ -57,7 +57,7 @@ void Focus::carryTo(Node* root, int code) {
       for (Node* p : item.places)
         if (shown(p, root)) places.push_back(p);
   if (places.empty()) return;
-  readingOrder(places, [](Node* n) { return worldBox(n); });
+  readingOrder(places, [](Node* n) { return worldBox(n); }, rightToLeft_);
   std::vector<Vec2> centres;
   int at = -1;
   Node* place = carry_->place.lock().get();

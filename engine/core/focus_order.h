@@ -18,10 +18,11 @@ inline Rect overlap(const Rect& a, const Rect& b) {
 
 inline Vec2 clampTo(Vec2 p, const Rect& r) { return {std::clamp(p.x, r.minX(), r.maxX()), std::clamp(p.y, r.minY(), r.maxY())}; }
 
-// Top to bottom in rows, each row left to right. A node joins the row above
-// when its centre lies within half the smaller height of the row's first.
+// Top to bottom in rows, each row left to right (right to left in a language
+// that reads so). A node joins the row above when its centre lies within
+// half the smaller height of the row's first.
 template <class T, class Box>
-void readingOrder(std::vector<T>& v, Box box) {
+void readingOrder(std::vector<T>& v, Box box, bool rightToLeft = false) {
   struct Entry {
     Rect box;
     size_t index;
@@ -40,7 +41,9 @@ void readingOrder(std::vector<T>& v, Box box) {
     }
     if (!newRow) continue;
     std::stable_sort(e.begin() + rowStart, e.begin() + i,
-                     [](const Entry& a, const Entry& b) { return centre(a.box).x < centre(b.box).x; });
+                     [rightToLeft](const Entry& a, const Entry& b) {
+                       return rightToLeft ? centre(a.box).x > centre(b.box).x : centre(a.box).x < centre(b.box).x;
+                     });
     rowStart = i;
   }
   std::vector<T> out;

@@ -70,7 +70,7 @@ Rect padArea(const FocusItem& item, const Node* root) {
 }
 
 // Tab order: group by group, each in reading order.
-std::vector<FocusItem> inGroups(std::vector<FocusItem> items) {
+std::vector<FocusItem> inGroups(std::vector<FocusItem> items, bool rightToLeft) {
   std::stable_sort(items.begin(), items.end(), [](const FocusItem& a, const FocusItem& b) { return a.group < b.group; });
   std::vector<FocusItem> out;
   out.reserve(items.size());
@@ -78,7 +78,7 @@ std::vector<FocusItem> inGroups(std::vector<FocusItem> items) {
     size_t end = start;
     while (end < items.size() && items[end].group == items[start].group) ++end;
     std::vector<FocusItem> group(std::make_move_iterator(items.begin() + start), std::make_move_iterator(items.begin() + end));
-    readingOrder(group, [](const FocusItem& i) { return worldBox(i.node); });
+    readingOrder(group, [](const FocusItem& i) { return worldBox(i.node); }, rightToLeft);
     for (FocusItem& i : group) out.push_back(std::move(i));
     start = end;
   }

@@ -35,7 +35,7 @@ Vec2 aimOf(const FocusItem& item, const Node* root);
 Rect padArea(const FocusItem& item, const Node* root);
 
 // Tab order: group by group, each in reading order.
-std::vector<FocusItem> inGroups(std::vector<FocusItem> items);
+std::vector<FocusItem> inGroups(std::vector<FocusItem> items, bool rightToLeft);
 
 // Where the highlight goes when its item has gone (popped, cut, put away):
 // the nearest of the same kind, so a matched piece hands over to the next

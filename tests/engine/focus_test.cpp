@@ -73,6 +73,26 @@ TEST(Focus, TabGoesInReadingOrderAndArrowsGoToTheNearestThatWay) {
   EXPECT_TRUE(g.heard.empty()) << "moving touches nothing";
 }
 
+// Right to left: each row from its right end, and Left goes on past a row's end.
+TEST(Focus, ARightToLeftLanguageReadsEachRowFromTheRight) {
+  Grid g;
+  auto& n = g.nodes;
+  g.focus().setRightToLeft(true);
+  g.h.stroke(kKeyTab);
+  EXPECT_EQ(g.focused(), n[0]);
+  const Node* order[] = {n[2], n[1], n[5], n[4], n[3], n[0]};
+  for (const Node* want : order) {
+    g.h.stroke(kKeyTab);
+    EXPECT_EQ(g.focused(), want);
+  }
+  struct Step { int key; int to; };
+  const Step steps[] = {{kKeyLeft, 2}, {kKeyLeft, 1}, {kKeyLeft, 5}, {kKeyRight, 1}, {kKeyRight, 2}, {kKeyRight, 0}, {kKeyRight, 0}};
+  for (const Step& s : steps) {
+    g.h.stroke(s.key);
+    EXPECT_EQ(g.focused(), n[s.to]) << s.key;
+  }
+}
+
 TEST(Focus, EnterTouchesTheCentreThroughTheListenersAndATouchHidesTheHighlight) {
   Grid g;
   g.h.stroke(kKeyTab);

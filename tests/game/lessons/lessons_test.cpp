@@ -149,13 +149,16 @@ TEST_F(Lessons, NamesBesideTheDrawingStayClearOfIt) {
     for (auto make : {Abc::createScene, Animal_View::createScene}) {
       LessonScreen* s = open(make());
       h->advance(0.6);
-      for (int k = 1; k <= s->table().count; ++k) {
+      for (int k = 1; k <= s->count(); ++k) {
         SCOPED_TRACE(std::string(lang.code) + " item " + std::to_string(k));
         h->tapNode(s->button(k));
         h->advance(0.3);
+        // Right to left, the name stands on the drawing's left: the same room in a mirror.
         Rect box = s->nameLabel()->boundingBox();
-        EXPECT_GE(box.minX(), s->table().besideDrawing + 10) << s->nameLabel()->text();
-        EXPECT_LE(box.maxX(), 838.5f) << s->nameLabel()->text();
+        float from = box.minX(), to = box.maxX();
+        if (lang.rightToLeft) from = 1024 - box.maxX(), to = 1024 - box.minX();
+        EXPECT_GE(from, s->table().besideDrawing + 10) << s->nameLabel()->text();
+        EXPECT_LE(to, 838.5f) << s->nameLabel()->text();
         EXPECT_GT(s->nameLabel()->scaleX(), 0.6f) << "still big enough to read";
       }
     }

@@ -27,7 +27,7 @@ struct Shadow : harness::ScreenTest {
   // The objects on the board that can be picked up.
   std::vector<int> onBoard() const {
     std::vector<int> out;
-    for (int k = 1; k <= ABC_Shadow::kPairs; ++k)
+    for (int k = 1; k <= s->pairs(); ++k)
       if (s->object(k)->scaleX() > 0 && mark::isLive(s->object(k))) out.push_back(k);
     return out;
   }
@@ -132,7 +132,7 @@ TEST_F(Shadow, TheNextSilhouetteComesInTheRegionOfTheFreedPlace) {
 }
 
 TEST_F(Shadow, TheTwentySixthMatchCelebratesOnceAndTheBoardStaysEmpty) {
-  for (int n = 0; n < ABC_Shadow::kPairs; ++n) {
+  for (int n = 0; n < s->pairs(); ++n) {
     auto board = onBoard();
     ASSERT_FALSE(board.empty()) << "after " << n << " matches";
     match(board.front());

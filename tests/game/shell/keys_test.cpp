@@ -174,15 +174,15 @@ void playDrawing(Keys& t) {
 void playShadows(Keys& t) {
   auto* s = t.screen<ABC_Shadow>();
   t.h->advance(1);
-  for (int round = 0; round < 40 && s->placed() < ABC_Shadow::kPairs; ++round) {
-    for (int k = 1; k <= ABC_Shadow::kPairs; ++k) {
+  for (int round = 0; round < 40 && s->placed() < s->pairs(); ++round) {
+    for (int k = 1; k <= s->pairs(); ++k) {
       if (!mark::isLive(s->object(k)) || s->silhouette(k)->scaleX() < 0.7f) continue;
       ASSERT_TRUE(t.carryByKeys(s->object(k), s->silhouette(k))) << k;
       t.h->advance(0.5);
       break;
     }
   }
-  EXPECT_EQ(s->placed(), ABC_Shadow::kPairs);
+  EXPECT_EQ(s->placed(), s->pairs());
   EXPECT_EQ(t.played("cheer_star.mp3"), 1);
 }
 
@@ -611,12 +611,12 @@ TEST_F(Keys, AfterAMatchTheHighlightGoesToTheNextPiece) {
     h->advance(1.5);
     Vec2 mode = h->windowCentre(s->modeButton());
     int k = 0;
-    for (int i = 1; i <= ABC_Shadow::kPairs; ++i)
+    for (int i = 1; i <= s->pairs(); ++i)
       if (mark::isLive(s->object(i)) && s->silhouette(i)->scaleX() >= 0.7f &&
           (k == 0 || h->windowCentre(s->silhouette(i)).distance(mode) < h->windowCentre(s->silhouette(k)).distance(mode)))
         k = i;
     ASSERT_NE(k, 0);
-    for (int i = 1; i <= ABC_Shadow::kPairs; ++i)
+    for (int i = 1; i <= s->pairs(); ++i)
       if (i != k && mark::isLive(s->object(i))) {
         s->object(i)->stopAllActions();
         s->object(i)->setPosition(160, 190);
@@ -626,7 +626,7 @@ TEST_F(Keys, AfterAMatchTheHighlightGoesToTheNextPiece) {
     h->frames(30);  // the next pair grows in
     Node* f = focused();
     bool onPiece = false;
-    for (int i = 1; i <= ABC_Shadow::kPairs; ++i) onPiece = onPiece || f == s->object(i);
+    for (int i = 1; i <= s->pairs(); ++i) onPiece = onPiece || f == s->object(i);
     EXPECT_TRUE(onPiece);
   }
 }
