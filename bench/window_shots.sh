@@ -92,7 +92,7 @@ scale=$(grep -o '"ev":"scale","s":[0-9.]*' "$work/trace.jsonl" | tail -1 | sed '
 for shot in title hub lesson; do
   stream -map rgb -storage-type char "$out/$shot.png" "$work/$shot.rgb"
 done
-python3 - "$work" "$width" "$height" "${scale:-?}" "$out" <<'EOF'
+python3 - "$work" "$width" "$height" "${scale:-?}" "${out#"$root"/}" <<'EOF'
 import json, sys
 work, w, h, scale, out = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
 
