@@ -58,14 +58,15 @@ void RenderTarget::setDensity(float density) {
     return;
   }
   Size units = contentSize();
-  if (units.width <= 0 || units.height <= 0) return;  // refused at its making: stays empty
+  SceneServices* e = SceneServices::current();
+  // Refused at its making, it stays empty; with no renderer to carry the
+  // picture over, it keeps the one it has.
+  if (units.width <= 0 || units.height <= 0 || !e) return;
   TexturePtr grown = pictureFor(int(units.width), int(units.height), density);
   if (grown->density == texture_->density) return;
   TexturePtr before = std::move(texture_);
   texture_ = std::move(grown);
   noteChange();
-  SceneServices* e = SceneServices::current();
-  if (!e) return;
   // The old picture, stretched over the new one; the stream keeps it alive
   // until it has been drawn.
   Renderer& r = e->renderer();
