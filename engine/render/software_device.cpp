@@ -166,9 +166,9 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 }  // namespace
 
 // A sheared picture's columns, each already filtered across for the target
-// column it lands on (`across`: w target columns by the picture's rows, with
-// a clear row above and below), kept while the picture keeps its scale and
-// place across: a sway changes the shear alone.
+// column it lands on (w target columns by the picture's rows, with a clear
+// row above and below), kept while the picture keeps its scale and place
+// across: a sway changes the shear alone.
 struct SoftwareDevice::Across {
   TexturePtr keep;
   float a = 0, tx = 0;
@@ -420,10 +420,6 @@ void SoftwareDevice::triangles(Texture& target, const Vec2* points, size_t count
   pixman_image_unref(src);
   if (clipped) pixman_image_set_clip_region32(d->picture.smooth, nullptr);
 }
-
-}  // namespace eng
-
-namespace eng {
 
 void SoftwareDevice::drawSheared(const QuadDraw& c, uint32_t* dst, int stride) {
   const Texture& t = **c.texture;
