@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Frames composed at the window's resolution beside the design size plus the
-# scaler, on one core, and the title logo's letter edge at 2560 x 1600 both
-# ways (bench_density):
+# scaler, on one core, and at 2560 x 1600 the letter edge of the title's logo,
+# of a label and of a picture's outline: in the art itself, in the frame
+# buffer and in the window, composed at the window's scale and at 1
+# (bench_density):
 #
 #   bench/density_figures.sh [BUILD]   (default build/rel; CORE=5, MIN_TIME=0.5)
 set -euo pipefail
@@ -24,7 +26,7 @@ for r in runs:
         scale[part[2]] = r["scale"] if part[3] == "sharp" else scale.get(part[2], 1)
         if part[1] not in screens: screens.append(part[1])
     elif part[0] == "sharpness":
-        edge[part[3]] = r
+        edge["/".join(part[1:4])] = r
 sizes = ["1920x1080", "2560x1600", "3840x2160"]
 print("frame time in ms on one core: a frame and its scaling into the window")
 print("%-10s" % "" + "".join("  %-21s" % s for s in sizes))
@@ -32,8 +34,13 @@ print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at %g" % scale.get
 for name in screens:
     print("%-10s" % name + "".join("  %-10.2f %-10.2f" % (ms.get((name, s, "1x"), 0), ms.get((name, s, "sharp"), 0)) for s in sizes))
 print()
-print("the title at 2560x1600, its logo letters: the 10-90 % edge, median, in window pixels")
-for key, what in (("1x", "composed at 1, then scaled"), ("sharp", "composed at %g" % edge.get("sharp", {}).get("scale", 0))):
-    e = edge.get(key)
-    if e: print("  %-28s %.2f px  (%d edges)" % (what, e["edge_px"], e["edges"]))
+at = max([e.get("scale", 0) for e in edge.values()] + [0])
+print("2560x1600, composed at %g: the 10-90 %% edge, median, in the pixels of each" % at)
+print("%-42s %-9s %-9s %-9s %-9s" % ("", "art", "frame", "window", "composed at 1, window"))
+for key, what in (("logo_swaying", "title logo letters, swaying"), ("logo_still", "title logo letters, still"),
+                  ("label", "letters lesson: its name (a label)"), ("outline", "letters lesson: the outline of its picture")):
+    def cell(where, path):
+        e = edge.get("%s/%s/%s" % (key, where, path))
+        return "%.2f px" % e["edge_px"] if e and "edge_px" in e else "-"
+    print("%-42s %-9s %-9s %-9s %-9s" % (what, cell("art", "sharp"), cell("frame", "sharp"), cell("window", "sharp"), cell("window", "1x")))
 '

@@ -45,6 +45,13 @@ void Drawing_View::build() {
   mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H()), engine().renderer().scale()));
   mCanvas->setPosition(W() / 2, H() / 2);
   mCanvas->clear({0, 0, 0, 0});
+  // The frame rate may have lowered the scale when the page opened: once it
+  // rises again the canvas follows, the paint so far enlarged into it. It
+  // never goes down, so nothing painted loses its pixels.
+  schedule("canvas scale", [this](float) {
+    float s = engine().renderer().scale();
+    if (s > mCanvas->density()) mCanvas->setDensity(s);
+  });
   addBackground(numbered("Colur_Page_%d.png", PageNo));
   addBackground(isIphone5 ? "Draw_Bg_iphone.png" : "Draw_Bg.png");
   buildPencils();

@@ -225,7 +225,10 @@ void Renderer::addCustom(std::function<void()> fn) {
   customs_.push_back(std::move(fn));
 }
 
-void Renderer::pushTarget(const TexturePtr& target, const Affine& view) {
+void Renderer::pushTarget(const TexturePtr& target, const Affine& givenView) {
+  // A copy first: the view given may be the bound one's, which growing the
+  // stack below would move.
+  const Affine view = givenView;
   PixelRect whole;
   if (target && device_->canTarget(*target)) whole = {0, 0, target->width, target->height};
   else warnOnce("renderer:target", "ignored drawing into an empty render target");
@@ -297,7 +300,10 @@ void Renderer::runCommand(const Command& c) {
   if (!c.target) return;
   switch (c.kind) {
     case kQuad:
-      device_->quad({c.target.get(), &c.texture, c.m, c.box, c.plain, c.op, c.opacity, c.tint, c.changing});
+      // At 1x the frame keeps pixman's filter bit for bit, as the tours and
+      // pixel tests pin it; above, the frame is several times the work.
+      device_->quad({c.target.get(), &c.texture, c.m, c.box, c.plain, c.op, c.opacity, c.tint, c.changing,
+                     c.target == frame_ && scale_ > 1});
       break;
     case kTriangles: device_->triangles(*c.target, &points_[c.first], c.count, c.box, c.argb); break;
     case kFill: device_->fill(*c.target, c.box, c.argb, (c.argb >> 24) == 255); break;

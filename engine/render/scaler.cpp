@@ -147,6 +147,7 @@ constexpr int64_t kStreamPixels = 2 << 20;
 }  // namespace
 
 std::vector<BilinearScaler::Tap> BilinearScaler::taps(int from, int to) {
+  if (to > from && to * 4 <= from * 5) return coverTaps(from, to);
   // The sample positions pixman uses: the centre of each output pixel mapped
   // back through a 16.16 scale, less half a source pixel.
   const int64_t unit = static_cast<int64_t>(double(from) / to * 65536.0);
@@ -164,6 +165,26 @@ std::vector<BilinearScaler::Tap> BilinearScaler::taps(int from, int to) {
       t = {from - 2, from - 1, 0, kOne};  // padded: all of the last pixel
     } else {
       t = {int(left), int(left) + 1, uint16_t(kOne - frac), frac};
+    }
+  }
+  return out;
+}
+
+std::vector<BilinearScaler::Tap> BilinearScaler::coverTaps(int from, int to) {
+  // Output pixel i covers source [i, i + 1) * from / to, less than one
+  // source pixel: it takes one pixel whole, or two in the shares it covers
+  // of each. Exact in integers: the boundary is at (left + 1) * to.
+  std::vector<Tap> out(to);
+  for (int i = 0; i < to; ++i) {
+    int64_t start = int64_t(i) * from, end = int64_t(i + 1) * from;  // in 1/to of a source pixel
+    int left = int(start / to);
+    int64_t boundary = int64_t(left + 1) * to;
+    Tap& t = out[i];
+    if (end <= boundary) {
+      t = left + 1 < from ? Tap{left, left + 1, kOne, 0} : Tap{from - 2, from - 1, 0, kOne};
+    } else {
+      auto second = static_cast<uint16_t>(((end - boundary) * kOne + from / 2) / from);
+      t = {left, left + 1, uint16_t(kOne - second), second};
     }
   }
   return out;

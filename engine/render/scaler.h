@@ -2,6 +2,7 @@
 // Bilinear scaling of an opaque 32-bit picture, built to show the frame
 // buffer in a window every frame. It samples where pixman's bilinear filter
 // does, with the edge pixels padded outward (never blended with the outside),
+// though a slight enlargement is weighed by area instead (see coverTaps);
 // but in two cheap passes: each source row is scaled across once, and each
 // output row is a blend of two such rows. Any rectangle of the output can be
 // drawn alone, so a present can redo just what changed.
@@ -45,6 +46,11 @@ class BilinearScaler {
     uint16_t w0 = 128, w1 = 0;
   };
   static std::vector<Tap> taps(int from, int to);
+  // A slight enlargement (what is left once the frame is composed at the
+  // window's scale, at most a quarter more) weighs the source pixels by how
+  // much of the output pixel each covers: an edge stays one output pixel
+  // soft, where the bilinear filter would spread it over two or three.
+  static std::vector<Tap> coverTaps(int from, int to);
   // Source row `y` scaled across columns [x0, x1) into `out` (four 16-bit
   // channels a pixel, 7 bits of fraction).
   void scaleRow(const uint32_t* row, uint16_t* out, int x0, int x1) const;

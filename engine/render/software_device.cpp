@@ -140,6 +140,47 @@ bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx, in
   return true;
 }
 
+namespace {
+
+// Texel x goes to a x + tx whatever its y, and y is moved by an amount that
+// changes along the row: scaled across, sheared up or down, never turned.
+bool shearedOnly(const Affine& m) {
+  return std::fabs(m.b) > 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 1e-3f && std::fabs(m.d) > 1e-3f;
+}
+
+// Two premultiplied pixels blended, `f` (0..128) of the second, two
+// channels at a time.
+inline uint32_t mix(uint32_t p, uint32_t q, uint32_t f) {
+  uint32_t g = 128 - f;
+  uint32_t rb = ((p & 0x00ff00ffu) * g + (q & 0x00ff00ffu) * f + 0x00400040u) >> 7 & 0x00ff00ffu;
+  uint32_t ag = (((p >> 8) & 0x00ff00ffu) * g + ((q >> 8) & 0x00ff00ffu) * f + 0x00400040u) >> 7 & 0x00ff00ffu;
+  return rb | ag << 8;
+}
+
+// Premultiplied `s` over `d`.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  uint32_t keep = 255 - (s >> 24);
+  auto scaled = [keep](uint32_t v) {
+    uint32_t t = v * keep + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  };
+  return s + (scaled(d & 0x00ff00ffu) | scaled((d >> 8) & 0x00ff00ffu) << 8);
+}
+
+}  // namespace
+
+// A sheared picture's columns, each already filtered across for the target
+// column it lands on (w target columns by the picture's rows, with a clear
+// row above and below), kept while the picture keeps its scale and place
+// across: a sway changes the shear alone.
+struct SoftwareDevice::Across {
+  TexturePtr keep;
+  float a = 0, tx = 0;
+  int x0 = 0, w = 0, h = 0;
+  std::vector<uint32_t> pixels;  // rows top first, (h + 2) x w
+  uint64_t lastUsed = 0;
+};
+
 // Solid-colour images for opacity masks, made once per alpha value, and the
 // copies of turned and scaled pictures.
 struct SoftwareDevice::State {
@@ -179,6 +220,7 @@ struct SoftwareDevice::State {
     Picture picture;
   };
   std::unordered_map<CopyKey, Copy, CopyHash> copies;
+  std::unordered_map<const Texture*, Across> across;
   size_t copyBytes = 0;
   uint64_t frame = 1;
   static constexpr size_t kCopyBudget = 48u << 20;
@@ -188,6 +230,7 @@ struct SoftwareDevice::State {
   // Copies unused in the last frame go.
   void newFrame() {
     ++frame;
+    std::erase_if(across, [this](const auto& kv) { return kv.second.lastUsed + 1 < frame; });
     for (auto it = copies.begin(); it != copies.end();) {
       if (it->second.lastUsed + 1 < frame) {
         copyBytes -= it->second.pixels.size() * 4;
@@ -281,6 +324,9 @@ void SoftwareDevice::quad(const QuadDraw& c) {
     setPlain(src);
     ox = int(c.m.tx);
     oy = int(c.m.ty);
+  } else if (c.ownShear && !tinted && !s->target && c.op == CompositeOp::Over && c.opacity == 255 && shearedOnly(c.m)) {
+    drawSheared(c, reinterpret_cast<uint32_t*>(pixman_image_get_data(dst)), pixman_image_get_stride(dst) / 4);
+    return;
   } else if (Picture* copy = (onTheFly || c.changing || s->target) ? nullptr : s_->copyFor(c, pic, &ox, &oy)) {
     src = copy->plain;
   } else {
@@ -377,6 +423,59 @@ void SoftwareDevice::triangles(Texture& target, const Vec2* points, size_t count
   pixman_composite_triangles(PIXMAN_OP_OVER, src, d->picture.smooth, PIXMAN_a8, 0, 0, 0, 0, int(tris.size()), tris.data());
   pixman_image_unref(src);
   if (clipped) pixman_image_set_clip_region32(d->picture.smooth, nullptr);
+}
+
+void SoftwareDevice::drawSheared(const QuadDraw& c, uint32_t* dst, int stride) {
+  const Texture& t = **c.texture;
+  const Affine& m = c.m;
+  const PixelRect& b = c.box;
+  constexpr int kFrac = 16;
+  // The columns, filtered across once for as long as the scale and the place
+  // across stay (texel column x is centred on target column a (x + 0.5) + tx).
+  Across& k = s_->across[&t];
+  k.lastUsed = s_->frame;
+  int x0 = std::max(b.x0, int(std::floor(m.tx)) - 1), x1 = std::min(b.x1, int(std::ceil(m.tx + m.a * t.width)) + 1);
+  if (x1 <= x0) return;
+  if (!k.keep || k.keep.get() != &t || k.a != m.a || k.tx != m.tx || k.x0 > x0 || k.x0 + k.w < x1 || k.h != t.height) {
+    k.keep = *c.texture;
+    k.a = m.a;
+    k.tx = m.tx;
+    k.x0 = x0;
+    k.w = x1 - x0;
+    k.h = t.height;
+    k.pixels.assign(size_t(k.w) * (k.h + 2), 0);
+    for (int i = 0; i < k.w; ++i) {
+      double u = (double(x0 + i) + 0.5 - m.tx) / m.a - 0.5, whole = std::floor(u);
+      int left = int(std::clamp(whole, -2.0, double(t.width) + 1));
+      uint32_t f = uint32_t((u - whole) * 128) & 127;
+      for (int y = 0; y < t.height; ++y) {
+        const uint32_t* row = &t.pixels[size_t(y) * t.width];
+        uint32_t p = left >= 0 && left < t.width ? row[left] : 0;
+        uint32_t q = left + 1 >= 0 && left + 1 < t.width ? row[left + 1] : 0;
+        k.pixels[size_t(y + 1) * k.w + i] = mix(p, q, f);
+      }
+    }
+  }
+  // Down each column the texel row read moves by 1 / d a target row; along
+  // a row it moves by -b / (a d) a column: s = row part + column part, in
+  // 16.16, less half a texel as the bilinear filter samples.
+  const double one = 1 << kFrac;
+  std::vector<int64_t> column(size_t(x1 - x0));
+  for (int x = x0; x < x1; ++x)
+    column[x - x0] = std::llround((-m.b * ((double(x) + 0.5 - m.tx) / m.a) - m.ty) / m.d * one);
+  for (int y = b.y0; y < b.y1; ++y) {
+    uint32_t* row = dst + size_t(y) * stride;
+    int64_t down = std::llround(((double(y) + 0.5) / m.d - 0.5) * one) + one;  // +1: the clear row above
+    for (int x = std::max(x0, b.x0); x < x1; ++x) {
+      int64_t s = down + column[x - x0];
+      int64_t r = s >> kFrac;
+      if (r < 0 || r > k.h) continue;
+      const uint32_t* at = &k.pixels[size_t(r) * k.w + (x - k.x0)];
+      uint32_t p = mix(at[0], at[k.w], uint32_t(s >> (kFrac - 7)) & 127);
+      if (p == 0) continue;
+      row[x] = (p >> 24) == 255 ? p : over(p, row[x]);
+    }
+  }
 }
 
 }  // namespace eng

@@ -25,6 +25,11 @@ struct QuadDraw {
   uint8_t opacity;
   Color3 tint;
   bool changing;
+  // A picture scaled across and sheared up or down but never turned (the
+  // title's swaying logo) may be filtered by our own loop: the same to the
+  // eye as pixman's general path, several times cheaper. Off, pixman draws
+  // it, bit for bit as ever.
+  bool ownShear = false;
 };
 
 // Filtering a turned picture costs by the pixel, and its box is up to twice
@@ -60,6 +65,8 @@ class SoftwareDevice {
 
  private:
   struct State;
+  struct Across;
+  void drawSheared(const QuadDraw& q, uint32_t* dst, int stride);
   std::unique_ptr<State> s_;
 };
 

@@ -18,28 +18,62 @@ std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height, float 
   return std::make_shared<RenderTarget>(width, height, density);
 }
 
-RenderTarget::RenderTarget(int width, int height, float density) : texture_(std::make_shared<Texture>()) {
-  // Far beyond any screen: refuse rather than ask for gigabytes.
-  constexpr int kLargest = 8192;
+namespace {
+// Far beyond any screen: refuse rather than ask for gigabytes.
+constexpr int kLargest = 8192;
+
+bool usableDensity(float density) { return density >= 1 && density <= 4; }
+
+// An empty picture holding width x height units at `density` (which gives
+// way at the largest side, as the frame buffer's does).
+TexturePtr pictureFor(int width, int height, float density) {
+  auto t = std::make_shared<Texture>();
+  if (width > 0) density = std::min(density, float(kLargest) / float(std::max(width, height)));
+  t->width = density == 1 ? width : int(std::lround(width * density));
+  t->height = density == 1 ? height : int(std::lround(height * density));
+  t->density = density;
+  t->pixels.assign(size_t(t->width) * t->height, 0);
+  return t;
+}
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, float density) {
   if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) {
     warn("render target of " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels: nothing will be drawn into it");
     width = height = 0;
   }
-  if (!(density >= 1 && density <= 4)) {
+  if (!usableDensity(density)) {
     warn("render target density " + std::to_string(density) + ": drawn at 1 instead");
     density = 1;
   }
-  // As the frame buffer does: the density gives way at the largest side.
-  if (width > 0) density = std::min(density, float(kLargest) / float(std::max(width, height)));
-  int pw = density == 1 ? width : int(std::lround(width * density));
-  int ph = density == 1 ? height : int(std::lround(height * density));
-  texture_->width = pw;
-  texture_->height = ph;
-  texture_->density = density;
-  texture_->pixels.assign(size_t(pw) * ph, 0);
+  texture_ = pictureFor(width, height, density);
   setAnchor({0.5f, 0.5f});
   setContentSize({float(width), float(height)});
+}
+
+void RenderTarget::setDensity(float density) {
+  if (!usableDensity(density)) {
+    warn("render target density " + std::to_string(density) + ": kept at " + std::to_string(texture_->density));
+    return;
+  }
+  Size units = contentSize();
+  SceneServices* e = SceneServices::current();
+  // Refused at its making, it stays empty; with no renderer to carry the
+  // picture over, it keeps the one it has.
+  if (units.width <= 0 || units.height <= 0 || !e) return;
+  TexturePtr grown = pictureFor(int(units.width), int(units.height), density);
+  if (grown->density == texture_->density) return;
+  TexturePtr before = std::move(texture_);
+  texture_ = std::move(grown);
+  noteChange();
+  // The old picture, stretched over the new one; the stream keeps it alive
+  // until it has been drawn.
+  Renderer& r = e->renderer();
+  float d = texture_->density;
+  r.pushTarget(texture_, {d, 0, 0, -d, 0, float(texture_->height)});
+  r.drawTexture(before, Affine::identity());
+  r.popTarget();
 }
 
 void RenderTarget::setVirtualViewport(Vec2 start, Rect fullRect, Rect fullViewport) {

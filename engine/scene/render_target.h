@@ -39,6 +39,11 @@ class RenderTarget : public Node {
   // the renderer next flushes. False when the name is empty.
   bool saveToFile(const std::string& name);
 
+  // Holds the same design area at `density` pixels a unit from now on,
+  // with what was drawn so far resampled into it (queued in the stream,
+  // behind whatever was drawn before). Out of range: one warning, kept.
+  void setDensity(float density);
+
   TexturePtr texture() const { return texture_; }
   int pixelWidth() const { return texture_->width; }
   int pixelHeight() const { return texture_->height; }

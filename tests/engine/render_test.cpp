@@ -428,3 +428,57 @@ TEST(Render, SaveFrameStretchedToTheWindowsShape) {
     EXPECT_EQ(shot->pixel(1364, y), green) << y;
   }
 }
+
+// A picture squeezed across and sheared up or down (the title's logo as it
+// sways): on a frame above 1x it is filtered by the renderer's own loop,
+// which must look as pixman's filter does (drawn into a render target, where
+// pixman always filters); at 1x the frame keeps pixman's pixels exactly.
+TEST(Render, ASwayingPictureLooksTheSameThroughEitherFilter) {
+  auto picture = std::make_shared<Texture>();
+  picture->width = 37;
+  picture->height = 23;
+  uint32_t seed = 5;
+  for (int i = 0; i < picture->width * picture->height; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    int a = (seed >> 24) % 3 == 0 ? 0 : (seed >> 24) % 3 == 1 ? 255 : int(seed >> 16 & 255);
+    picture->pixels.push_back(argb(int(seed >> 8 & 255), int(seed >> 12 & 255), int(seed >> 4 & 255), a));
+  }
+  for (float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    // Squeezed to 0.75 across, sheared by 7 degrees, as the layer and the sway place it.
+    Affine world = Affine::translation(12.5f, 9) * Affine{0.75f, std::tan(0.122f), 0, 1, 0, 0};
+    Renderer r;
+    r.setFrameBufferSize(64, 48);
+    r.setScale(scale);
+    r.beginFrame();
+    r.fillWindow({40, 90, 200}, 255);
+    r.drawTexture(picture, world);
+    r.endFrame();
+
+    // Another renderer, so that no copy kept by the first one takes part.
+    Renderer other;
+    other.setFrameBufferSize(64, 48);
+    other.setScale(scale);
+    auto target = std::make_shared<Texture>();
+    target->width = other.width();
+    target->height = other.height();
+    target->density = scale;
+    target->pixels.assign(size_t(target->width) * target->height, 0);
+    other.pushTarget(target, other.view());
+    other.fillWindow({40, 90, 200}, 255);
+    other.drawTexture(picture, world);
+    other.popTarget();
+    other.flush();
+
+    const auto& ours = r.frameBuffer().pixels;
+    int most = 0;
+    size_t drawn = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+      if (ours[i] != argb(40, 90, 200, 255)) ++drawn;
+      for (int c = 0; c < 32; c += 8)
+        most = std::max(most, std::abs(int(ours[i] >> c & 255) - int(target->pixels[i] >> c & 255)));
+    }
+    EXPECT_GT(drawn, size_t(300 * scale * scale));
+    EXPECT_LE(most, scale == 1 ? 0 : 2);
+  }
+}

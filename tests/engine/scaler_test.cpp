@@ -126,3 +126,28 @@ TEST(BilinearScaler, PartsAndReachGiveTheWholeScalesPixels) {
     }
   }
 }
+
+// What is left to scale once the frame is composed at the window's own
+// scale (2048 x 1536 into 2560 x 1600): a one-pixel step stays one output
+// pixel soft wherever it falls, where a bilinear filter spreads it over two.
+TEST(BilinearScaler, ASlightEnlargementKeepsAStepOnePixelSoft) {
+  const Shape shapes[] = {{"across, by a quarter", 2048, 4, 2560, 4}, {"down, by a 24th", 4, 1536, 4, 1600}};
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.name);
+    bool across = s.srcW != s.dstW;
+    int from = across ? s.srcW : s.srcH;
+    for (int step = 1; step < from; step += 7) {
+      Picture src{s.srcW, s.srcH, std::vector<uint32_t>(size_t(s.srcW) * s.srcH)};
+      for (int y = 0; y < s.srcH; ++y)
+        for (int x = 0; x < s.srcW; ++x) src.px[size_t(y) * s.srcW + x] = (across ? x : y) < step ? 0xff000000u : 0xffffffffu;
+      BilinearScaler scaler;
+      Picture out = byScaler(scaler, src, s.dstW, s.dstH);
+      int between = 0, to = across ? s.dstW : s.dstH;
+      for (int i = 0; i < to; ++i) {
+        uint32_t v = across ? out.at(i, 1) : out.at(1, i);
+        if (v != 0xff000000u && v != 0xffffffffu) ++between;
+      }
+      ASSERT_LE(between, 1) << "a step at " << step;
+    }
+  }
+}

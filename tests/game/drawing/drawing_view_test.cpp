@@ -221,6 +221,35 @@ TEST_F(Drawing, AtTwiceTheFramesPixelsTheCanvasAndTheSavedPictureHaveThemToo) {
   }
 }
 
+// The page opened while the frame rate had lowered the scale: the canvas
+// follows the scale up, the paint enlarged into it, and keeps its pixels
+// when the scale goes down again.
+TEST_F(Drawing, TheCanvasFollowsTheScaleUpKeepingThePaint) {
+  stroke(300, 500, 300);
+  ASSERT_EQ(canvas().width, 1024);
+  ASSERT_TRUE(near(paint(400, 300), kPencil1));
+
+  h->engine().setCompositionScale(2);
+  h->frame();
+  EXPECT_EQ(canvas().width, 2048);
+  EXPECT_EQ(canvas().height, 1536);
+  EXPECT_EQ(view->canvas()->contentSize(), h->engine().winSize());
+  EXPECT_TRUE(near(paint(800, 600), kPencil1));      // the stroke, enlarged
+  EXPECT_EQ(paint(800, int((300 + 30) * 2)).a, 0);  // and nothing around it
+  EXPECT_TRUE(near(onScreen(800, 600), kPencil1));
+
+  // Painting goes on at the new pixels, the old stroke kept.
+  pencil(5);
+  stroke(300, 500, 500);
+  EXPECT_TRUE(near(paint(800, 1000), kPencil5));
+  EXPECT_TRUE(near(paint(800, 600), kPencil1));
+
+  h->engine().setCompositionScale(1);
+  h->frame();
+  EXPECT_EQ(canvas().width, 2048);
+  EXPECT_TRUE(near(paint(800, 600), kPencil1));
+}
+
 TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
   h->back();
   h->frame();
