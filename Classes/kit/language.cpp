@@ -35,6 +35,8 @@ const std::vector<Language>& languages() {
   static const std::vector<Language> all = {
       {"en", "English", "Latn", false},  {"fr", "Français", "Latn", false}, {"es", "Español", "Latn", false},
       {"de", "Deutsch", "Latn", false},  {"pt", "Português", "Latn", false}, {"it", "Italiano", "Latn", false},
+      {"ar", "العربية", "Arab", true},
+      {"hi", "हिन्दी", "Deva", false},
   };
   return all;
 }

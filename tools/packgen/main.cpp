@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
       copy.words.clear();
       pics.push_back(std::move(copy));
     }
+    for (Picture& p : letter_pictures_beyond_z(*l)) pics.push_back(std::move(p));
     for (Sound& s : language_sounds(*l)) snds.push_back(std::move(s));
   }
   std::vector<ParticleFile> parts = all_particles();
@@ -249,6 +250,13 @@ int main(int argc, char** argv) {
   for (const ParticleFile& p : parts) add(p.name, [&p, d = dir.string()] { return write_particles(p, d); });
   add("ARLRDBD.TTF", [dir] { return copy(kFontPath, dir / "ARLRDBD.TTF"); });
   add("ARLRDBD-LICENSE.txt", [dir] { return copy(kFontLicencePath, dir / "ARLRDBD-LICENSE.txt"); });
+  // A language with a face of its own carries it, and its licence, in its folder.
+  for (const Language* l : other_languages())
+    if (l->font) {
+      add(l->folder() + "ARLRDBD.TTF", [dir, l] { return copy(l->font->path, dir / l->code / "ARLRDBD.TTF"); });
+      add(l->folder() + "ARLRDBD-LICENSE.txt",
+          [dir, l] { return copy(l->font->licence, dir / l->code / "ARLRDBD-LICENSE.txt"); });
+    }
   // The game's word lists: English complete at the top, each language's beside its files.
   add("strings.xml", [dir] { return write_text(dir / "strings.xml", strings_xml(english())); });
   for (const Language* l : other_languages())
