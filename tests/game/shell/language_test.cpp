@@ -109,7 +109,8 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
   ASSERT_NE(box, nullptr);
   std::vector<std::string> names;
   for (const auto& b : box->content().buttons) names.push_back(b.text);
-  EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Español", "Deutsch", "Português", "Italiano"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Español", "Deutsch", "Português", "Italiano",
+                                             "العربية", "हिन्दी"}));
   std::optional<float> size;
   for (Sprite* b : box->buttons()) {
     Rect r = b->boundingBox();
@@ -121,7 +122,7 @@ TEST_F(Languages, TheTitleListsEachLanguageByItsOwnNameAndSwitchesAtOnce) {
     if (!size) size = name->scaleX();
     EXPECT_FLOAT_EQ(name->scaleX(), *size) << name->text();
     EXPECT_LE(name->boundingBox().size.width, b->contentSize().width - 20) << name->text();
-    EXPECT_FALSE(name->rightToLeft()) << name->text();
+    EXPECT_EQ(name->rightToLeft(), name->text() == "العربية") << name->text();
   }
 
   h->back();
@@ -170,7 +171,8 @@ TEST_F(Languages, TheChooserIsPlayedWithKeysToo) {
 // file it lists for it.
 TEST_F(Languages, EveryScreenInEveryLanguageFindsItsFilesAndWords) {
   const std::pair<const char*, const char*> firstLetterWord[] = {
-      {"en", "Apple"}, {"fr", "Ananas"}, {"es", "Avión"}, {"de", "Apfel"}, {"pt", "Avião"}, {"it", "Albero"}};
+      {"en", "Apple"}, {"fr", "Ananas"}, {"es", "Avión"}, {"de", "Apfel"},
+      {"pt", "Avião"}, {"it", "Albero"}, {"ar", "أسد"},   {"hi", "अनार"}};
   ASSERT_EQ(languages().size(), std::size(firstLetterWord));
   for (auto [code, word] : firstLetterWord) {
     SCOPED_TRACE(code);
