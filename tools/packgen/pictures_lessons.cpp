@@ -203,13 +203,40 @@ void kids_room(Art& a) {
 const char* const kGrid26 =
     "26-key grid: 115 apart in x, rows 57 apart and offset by 51, so keys under 115 x 57 never overlap";
 
+// A language's own letter on its key, centred by its ink and small enough
+// to fit: Arabic's and Devanagari's letters reach far below the line (ي, ج)
+// or above it (ई, औ), where a capital sits on it.
+void own_letter_on(Art& a, Rect f, const std::string& s, double size) {
+  auto ink = [&](double sz, double& y, double& h) {
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    Art probe(cr);
+    text(probe, s, 0, 0, {sz, kWhite, kInk, 3, f.w - 12});
+    double x, w;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_destroy(cr);
+    cairo_surface_destroy(rec);
+  };
+  double y = 0, h = 0;
+  ink(size, y, h);
+  if (h > f.h - 6) {
+    size *= (f.h - 6) / h;
+    ink(size, y, h);
+  }
+  text(a, s, f.cx(), f.cy() - (y + h / 2), {size, kWhite, kInk, 3, f.w - 12});
+}
+
 // A letter's key, normal and pressed: the language's own letter where it
 // has one ("letter.K", in its isolated form), else the capital.
 void add_letter_keys(Pictures& p, int k, const std::string& capital) {
   const std::string key = fmt("letter.%d", k);
   add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
-           [capital, key](Art& a, Rect f) { label_on(a, f, optional_word(key, capital), 38); }, key_colour(k),
-           kGrid26);
+           [capital, key](Art& a, Rect f) {
+             const std::string own = optional_word(key, "");
+             if (own.empty()) label_on(a, f, capital, 38);
+             else own_letter_on(a, f, own, 38);
+           },
+           key_colour(k), kGrid26);
   for (size_t i = p.size() - 2; i < p.size(); ++i) p[i].words = {key};
 }
 
