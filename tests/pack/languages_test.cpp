@@ -7,12 +7,14 @@
 #include <hb.h>
 #include <mpg123.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -102,7 +104,9 @@ TEST(PackLanguages, EachFolderHoldsWhatThePackListsAndEveryWord) {
     // The same name at the top: a language only replaces, it adds nothing
     // but the letters its alphabet has past Z.
     const std::string name = line.substr(line.find('/') + 1);
-    if (!past_z(name)) EXPECT_TRUE(fs::is_regular_file(kPack / name)) << line;
+    if (!past_z(name)) {
+      EXPECT_TRUE(fs::is_regular_file(kPack / name)) << line;
+    }
     ++listed[line.substr(0, line.find('/'))];
   }
   const std::set<std::string> english = keys(kPack / "strings.xml");
@@ -132,8 +136,11 @@ TEST(PackLanguages, AnAlphabetOfItsOwnHasEverythingForEachLetter) {
     auto w = words(dir / "strings.xml");
     EXPECT_EQ(letter_count(w), c.letters);
     EXPECT_FALSE(w.count("letter." + std::to_string(c.letters + 1)));
-    if (c.digits) EXPECT_EQ(w["digits"], c.digits);
-    else EXPECT_FALSE(w.count("digits"));
+    if (c.digits) {
+      EXPECT_EQ(w["digits"], c.digits);
+    } else {
+      EXPECT_FALSE(w.count("digits"));
+    }
     for (int k = 1; k <= c.letters; ++k) {
       const std::string n = std::to_string(k);
       EXPECT_TRUE(w.count("lesson.abc." + n)) << "no word for letter " << k;
@@ -141,8 +148,9 @@ TEST(PackLanguages, AnAlphabetOfItsOwnHasEverythingForEachLetter) {
         EXPECT_TRUE(fs::is_regular_file(dir / (f + n + ".mp3"))) << f << n;
       // The key shows the language's letter, so a language of its own
       // letters has every key in its folder; the thing may be English's.
-      for (const char* f : {"Alpha_Main_", "Alpha_Press_"})
+      for (const char* f : {"Alpha_Main_", "Alpha_Press_"}) {
         if (c.letters != 26) EXPECT_TRUE(fs::is_regular_file(dir / (f + n + ".png"))) << f << n;
+      }
       EXPECT_TRUE(fs::is_regular_file(dir / ("Alpha_Object_" + n + ".png")) ||
                   (k <= 26 && fs::is_regular_file(kPack / ("Alpha_Object_" + n + ".png"))))
           << "a picture for letter " << k;
@@ -151,9 +159,28 @@ TEST(PackLanguages, AnAlphabetOfItsOwnHasEverythingForEachLetter) {
   }
 }
 
+// The words a language's pictures show (the hub's names, the notes, the
+// colours ...), as the generator lists them.
+std::map<std::string, std::string> drawn_words(const std::string& code) {
+  std::map<std::string, std::string> out;
+  FILE* p = popen((std::string(PLAYDESK_PACKGEN) + " --words").c_str(), "r");
+  if (!p) return out;
+  std::string all;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
+  pclose(p);
+  std::istringstream lines(all);
+  for (std::string line; std::getline(lines, line);) {
+    size_t a = line.find('\t'), b = line.find('\t', a + 1);
+    if (b != std::string::npos && line.substr(0, a) == code) out[line.substr(a + 1, b - a - 1)] = line.substr(b + 1);
+  }
+  return out;
+}
+
 // The font the game shows a language's words in (its own, else the pack's)
-// draws every letter, vowel sign and joined form of every word: HarfBuzz
-// shapes each word and no glyph comes out as the empty box.
+// draws every letter, vowel sign and joined form of every word, and so does
+// it for the words drawn into its pictures (which the generator draws in
+// it): HarfBuzz shapes each word and no glyph comes out as the empty box.
 TEST(PackLanguages, EveryWordIsDrawnByTheLanguagesFont) {
   for (const char* code : kLanguages) {
     SCOPED_TRACE(code);
@@ -163,8 +190,11 @@ TEST(PackLanguages, EveryWordIsDrawnByTheLanguagesFont) {
     hb_face_t* face = hb_face_create(blob, 0);
     hb_font_t* hb = hb_font_create(face);
     ASSERT_GT(hb_face_get_glyph_count(face), 100u) << font;
+    if (std::string(code) == "ar") EXPECT_GT(drawn_words(code).size(), 40u) << "the generator lists its words";
     int boxes = 0;
-    for (const auto& [key, word] : words(kPack / code / "strings.xml")) {
+    std::map<std::string, std::string> shown = words(kPack / code / "strings.xml");
+    for (const auto& [key, word] : drawn_words(code)) shown["picture " + key] = word;
+    for (const auto& [key, word] : shown) {
       hb_buffer_t* buf = hb_buffer_create();
       hb_buffer_add_utf8(buf, word.data(), static_cast<int>(word.size()), 0, -1);
       hb_buffer_guess_segment_properties(buf);
