@@ -149,7 +149,9 @@ TEST(PackLanguages, AnAlphabetOfItsOwnHasEverythingForEachLetter) {
       // The key shows the language's letter, so a language of its own
       // letters has every key in its folder; the thing may be English's.
       for (const char* f : {"Alpha_Main_", "Alpha_Press_"}) {
-        if (c.letters != 26) EXPECT_TRUE(fs::is_regular_file(dir / (f + n + ".png"))) << f << n;
+        if (c.letters != 26) {
+          EXPECT_TRUE(fs::is_regular_file(dir / (f + n + ".png"))) << f << n;
+        }
       }
       EXPECT_TRUE(fs::is_regular_file(dir / ("Alpha_Object_" + n + ".png")) ||
                   (k <= 26 && fs::is_regular_file(kPack / ("Alpha_Object_" + n + ".png"))))
@@ -190,7 +192,9 @@ TEST(PackLanguages, EveryWordIsDrawnByTheLanguagesFont) {
     hb_face_t* face = hb_face_create(blob, 0);
     hb_font_t* hb = hb_font_create(face);
     ASSERT_GT(hb_face_get_glyph_count(face), 100u) << font;
-    if (std::string(code) == "ar") EXPECT_GT(drawn_words(code).size(), 40u) << "the generator lists its words";
+    if (std::string(code) == "ar") {
+      EXPECT_GT(drawn_words(code).size(), 40u) << "the generator lists its words";
+    }
     int boxes = 0;
     std::map<std::string, std::string> shown = words(kPack / code / "strings.xml");
     for (const auto& [key, word] : drawn_words(code)) shown["picture " + key] = word;
