@@ -296,8 +296,11 @@ std::vector<Thumb> thumbs() {
        }},
       {"Shadows", rgb(0xffb300),
        [](Art& a) {
-         text(a, first_letter(), 10, 6, {90, rgb(0x424242), rgb(0x424242), 2});
-         text(a, first_letter(), -12, -4, {80, rgb(0xe53935), kInk, 3});
+         // A letter of another script stands taller than a capital (अ's
+         // headline, ا's height): smaller, so the card does not cut it.
+         const double k = optional_word("letter.1", "").empty() ? 1 : 0.72;
+         text(a, first_letter(), 10, 6 + 8 * (1 - k) / 0.28, {90 * k, rgb(0x424242), rgb(0x424242), 2});
+         text(a, first_letter(), -12, -4 + 8 * (1 - k) / 0.28, {80 * k, rgb(0xe53935), kInk, 3});
        }},
       {"Memory", rgb(0x5e35b1),
        [](Art& a) {
