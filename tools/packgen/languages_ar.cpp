@@ -15,7 +15,7 @@ void said_list(Language& l, const std::string& prefix, std::initializer_list<con
 }  // namespace
 
 Language arabic() {
-  Language l{"ar", {"Arabic", "", 1, {"-v", "ar+f3", "-s", "125", "-p", "60", "-m"}, {}}, {}, {}};
+  Language l{"ar", {"Arabic", "", 1, {"-v", "ar+f3", "-s", "130", "-p", "60", "-m"}, {}}, {}, {}};
   l.script = "Arab";
   l.right_to_left = true;
   l.font = &kArabicFont;
@@ -69,9 +69,10 @@ Language arabic() {
   l.list("body", {"شعر", "عين", "أذن", "بطن", "ذراع", "أسنان", "أنف", "فم", "يد", "ركبة", "ساق", "قدم"});
   said_list(l, "body", {"شَعْر", "عَيْن", "أُذُن", "بَطْن", "ذِرَاع", "أَسْنَان", "أَنْف", "فَم", "يَد", "رُكْبَة",
                         "سَاق", "قَدَم"});
-  l.row("say.cheer", "أَحْسَنْتَ! لَقَدْ نَجَحْتَ!");
+  l.row("say.cheer", "أَحْسَنْتَ! نَجَحْتَ!");
   l.row("say.yes", "نَعَم!");
-  l.row("say.letter", "{L}، مِثْل {W}");
+  // As children chant the letters: "بَاء، بَطَّة".
+  l.row("say.letter", "{L}، {W}");
   l.row("say.equals", "يُسَاوِي");
   l.row("say.plus", "زَائِد");
   l.row("say.minus", "نَاقِص");
