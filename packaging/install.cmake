@@ -59,6 +59,26 @@ if(PLAYDESK_SYSTEM_FONT)
           PATTERN ".*" EXCLUDE PATTERN "ARLRDBD.TTF" EXCLUDE)
   install(FILES ${CMAKE_BINARY_DIR}/font-link/ARLRDBD.TTF DESTINATION ${PLAYDESK_INSTALL_PACK})
   set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comfortaa)
+  # The languages with a face of their own (tools/packgen/font.h), linked the
+  # same way from their Debian packages.
+  file(READ ${CMAKE_SOURCE_DIR}/tools/packgen/font.h font_header)
+  foreach(language_font
+      "ar|fonts-lemonada|/usr/share/fonts/opentype/lemonada/Lemonada-Bold.otf"
+      "hi|fonts-sil-annapurna|/usr/share/fonts/truetype/annapurna/AnnapurnaSIL-Bold.ttf")
+    string(REPLACE "|" ";" language_font "${language_font}")
+    list(GET language_font 0 code)
+    list(GET language_font 1 package)
+    list(GET language_font 2 path)
+    string(FIND "${font_header}" "\"${path}\"" at)
+    if(at EQUAL -1 OR NOT EXISTS ${path})
+      message(FATAL_ERROR "PLAYDESK_SYSTEM_FONT: ${path} (${code}) is not packgen's or is missing (install ${package})")
+    endif()
+    file(RELATIVE_PATH target ${CMAKE_INSTALL_FULL_DATADIR}/playdesk/pack/${code} ${path})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/font-link/${code})
+    file(CREATE_LINK ${target} ${CMAKE_BINARY_DIR}/font-link/${code}/ARLRDBD.TTF SYMBOLIC)
+    install(FILES ${CMAKE_BINARY_DIR}/font-link/${code}/ARLRDBD.TTF DESTINATION ${PLAYDESK_INSTALL_PACK}/${code})
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+  endforeach()
 else()
   install(DIRECTORY ${PLAYDESK_PACK_DIR}/ DESTINATION ${PLAYDESK_INSTALL_PACK}
           PATTERN ".*" EXCLUDE)
@@ -162,7 +182,9 @@ foreach(part
     "its lexicon, from the Debian package festlex-cmu|/usr/share/doc/festlex-cmu/copyright"
     "and its part-of-speech model, from the Debian package festlex-poslex|/usr/share/doc/festlex-poslex/copyright"
     "The Italian words in pack/it/ are said by festival with its Italian voice, from the Debian package festvox-italp16k|/usr/share/doc/festvox-italp16k/copyright"
-    "Any word the voices above cannot say, and the French, Spanish, German and Portuguese words, are said by the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
+    "The Arabic font (pack/ar/ARLRDBD.TTF), Lemonada Bold, from the Debian package fonts-lemonada|/usr/share/doc/fonts-lemonada/copyright"
+    "The Hindi font (pack/hi/ARLRDBD.TTF), Annapurna SIL Bold, from the Debian package fonts-sil-annapurna|/usr/share/doc/fonts-sil-annapurna/copyright"
+    "Any word the voices above cannot say, and the French, Spanish, German, Portuguese, Arabic and Hindi words, are said by the Debian package espeak-ng|/usr/share/doc/espeak-ng-data/copyright")
   string(REPLACE "|" ";" part "${part}")
   list(GET part 0 title)
   list(GET part 1 source)

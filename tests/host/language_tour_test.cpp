@@ -46,7 +46,7 @@ TEST_P(LanguageTour, ShowsTheLanguageOnEveryScreenAndLacksNothing) {
   EXPECT_GT(differing(*theirs, *ours, 790, 60, 870, 100), 50) << "the language's code";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour, ::testing::Values("fr", "es", "de", "pt", "it"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour, ::testing::Values("fr", "es", "de", "pt", "it", "ar", "hi"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -70,7 +70,14 @@ bool Face::has(char32_t c) const {
   return hb_font_get_nominal_glyph(shaper, c, &glyph);
 }
 
-const Face& game_face() { return thread_face(kFontPath); }
+namespace {
+thread_local const LanguageFont* tFont = nullptr;
+}  // namespace
+
+void set_drawing_font(const LanguageFont* f) { tFont = f; }
+const LanguageFont* drawing_font() { return tFont; }
+
+const Face& game_face() { return thread_face(tFont ? tFont->path : kFontPath); }
 
 const Face& face_for(char32_t c) {
   const Face& game = game_face();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "font.h"
 #include "paint.h"
 #include "sounds_voice.h"
 
@@ -27,6 +28,9 @@ struct Language {
   std::map<std::string, std::string, std::less<>> said;   // key -> spoken, where it differs from the word
   std::string script = "Latn";  // ISO 15924: how its words on pictures are shaped
   bool right_to_left = false;
+  // Its own face (font.h), carried in its folder as the game's font; empty:
+  // the game's. It draws the language's pictures too.
+  const LanguageFont* font = nullptr;
 
   bool english() const { return code == "en"; }
   std::string folder() const { return english() ? "" : code + "/"; }
@@ -36,10 +40,12 @@ struct Language {
   void row(std::string key, std::string word) { words[std::move(key)] = std::move(word); }
   // The spoken text of a key: `said`, else the word; "" when the table lacks it.
   std::string spoken(std::string_view key) const;
+  // Its letters ("letter.1" ...): 26 (A to Z) unless it lists its own.
+  int letter_count() const;
 };
 
 const Language& english();
-// French, Spanish, German, Portuguese, Italian.
+// French, Spanish, German, Portuguese, Italian, Arabic, Hindi.
 const std::vector<const Language*>& other_languages();
 
 // The language the calling thread draws for (English unless set): the
@@ -53,12 +59,19 @@ class DrawingIn {
  private:
   const Language* before_;
   TextShaping shaping_;
+  const LanguageFont* font_;
 };
 const Language& drawing_language();
 // The word of key in the drawing language; `english` for English, and when
 // the language lacks the key (then noted as a missing row).
 std::string word(std::string_view key, std::string_view english);
 void note_missing(const Language& l, std::string_view key);
+// The same for a row a language may leave out (its own letters, its
+// digits): never noted missing.
+std::string optional_word(std::string_view key, std::string_view english);
+// A number's Western digits in the drawing language's own ("digits").
+std::string shown_number(int n);
+std::string shown_digits(std::string_view western);  // every digit of a text
 // The rows noted missing so far, by language code.
 std::map<std::string, std::vector<std::string>> missing_rows();
 

@@ -96,10 +96,12 @@ constexpr const char* kUsage =
     "       packgen --icons OUT_DIR\n"
     "       packgen --phones\n"
     "       packgen --sizes\n"
+    "       packgen --words\n"
     "Writes the resource pack into OUT_DIR (only its pictures or its sounds when asked);\n"
     "--list names every file instead, --icons writes the application icons and\n"
     "--phones lists what each spoken sound says, phone by phone, and --sizes\n"
-    "what the pictures weigh at 1x and at 2x in each form tried.\n";
+    "what the pictures weigh at 1x and at 2x in each form tried; --words lists\n"
+    "each language's words that pictures show, as code, key and word.\n";
 
 // What the pictures weigh at 1x as written today and at 2x in each form
 // tried (bench/pack_bytes.sh prints these).
@@ -153,7 +155,8 @@ bool print_sizes(const Pictures& pics) {
 
 int main(int argc, char** argv) {
   std::string out;
-  bool pictures = true, sounds = true, list = false, icons = false, phones_only = false, sizes = false;
+  bool pictures = true, sounds = true, list = false, icons = false, phones_only = false, sizes = false,
+       words_only = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -166,6 +169,7 @@ int main(int argc, char** argv) {
     else if (a == "--icons") icons = true;
     else if (a == "--phones") phones_only = true;
     else if (a == "--sizes") sizes = true;
+    else if (a == "--words") words_only = true;
     else if (a.size() > 1 && a[0] == '-') {
       // Never a folder name: "--hlep" must not start writing a pack there.
       std::fprintf(stderr, "packgen: unknown option %s\n%s", a.c_str(), kUsage);
@@ -179,6 +183,15 @@ int main(int argc, char** argv) {
   }
   if (icons) {
     if (out.empty() || !write_icons(out)) return out.empty() ? 2 : 1;
+    return 0;
+  }
+  if (words_only) {
+    // The words only pictures show (the word lists hold the rest).
+    for (const Language* l : other_languages())
+      for (const auto& [key, w] : l->words)
+        if (key.rfind("picture.", 0) == 0 || key.rfind("colour.", 0) == 0 || key.rfind("body.", 0) == 0 ||
+            key == "digits")
+          std::printf("%s\t%s\t%s\n", l->code.c_str(), key.c_str(), w.c_str());
     return 0;
   }
   if (phones_only) {
@@ -204,6 +217,7 @@ int main(int argc, char** argv) {
       copy.words.clear();
       pics.push_back(std::move(copy));
     }
+    for (Picture& p : letter_pictures_beyond_z(*l)) pics.push_back(std::move(p));
     for (Sound& s : language_sounds(*l)) snds.push_back(std::move(s));
   }
   std::vector<ParticleFile> parts = all_particles();
@@ -249,6 +263,13 @@ int main(int argc, char** argv) {
   for (const ParticleFile& p : parts) add(p.name, [&p, d = dir.string()] { return write_particles(p, d); });
   add("ARLRDBD.TTF", [dir] { return copy(kFontPath, dir / "ARLRDBD.TTF"); });
   add("ARLRDBD-LICENSE.txt", [dir] { return copy(kFontLicencePath, dir / "ARLRDBD-LICENSE.txt"); });
+  // A language with a face of its own carries it, and its licence, in its folder.
+  for (const Language* l : other_languages())
+    if (l->font) {
+      add(l->folder() + "ARLRDBD.TTF", [dir, l] { return copy(l->font->path, dir / l->code / "ARLRDBD.TTF"); });
+      add(l->folder() + "ARLRDBD-LICENSE.txt",
+          [dir, l] { return copy(l->font->licence, dir / l->code / "ARLRDBD-LICENSE.txt"); });
+    }
   // The game's word lists: English complete at the top, each language's beside its files.
   add("strings.xml", [dir] { return write_text(dir / "strings.xml", strings_xml(english())); });
   for (const Language* l : other_languages())

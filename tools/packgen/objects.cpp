@@ -18,7 +18,7 @@ const std::map<std::string, void (*)(Art&), std::less<>>& registry() {
   static const auto m = [] {
     std::map<std::string, void (*)(Art&), std::less<>> all;
     for (auto* table : {&fruit_objects(), &animal_objects(), &vehicle_objects(), &thing_objects(),
-                        &shape_objects(), &body_part_objects(), &word_objects()})
+                        &shape_objects(), &body_part_objects(), &word_objects(), &letter_word_objects()})
       for (auto& [name, draw] : *table) all.emplace(name, draw);
     return all;
   }();

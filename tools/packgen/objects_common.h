@@ -19,6 +19,7 @@ const ObjectTable& thing_objects();
 const ObjectTable& shape_objects();
 const ObjectTable& body_part_objects();
 const ObjectTable& word_objects();  // the other languages' letter words
+const ObjectTable& letter_word_objects();  // Arabic's and Hindi's
 
 namespace palette {
 

@@ -42,6 +42,9 @@ Pictures math_pictures();      // math menu and the math games
 Pictures car_pictures();       // the car run
 
 Pictures all_pictures();
+// A language's letters past Z (its own alphabet's 27th on), in its folder.
+struct Language;
+Pictures letter_pictures_beyond_z(const Language& l);
 
 // Renders one picture to dir/name as PNG; returns false (with a message) on failure.
 bool render(const Picture& p, const std::string& dir);

@@ -107,7 +107,7 @@ void object_in(Art& a, Rect f, const char* art, double scale = 0.94) {
 }
 
 void number_picture(Art& a, int k) {
-  text(a, std::to_string(k), 125, 66, {120, rainbow(k - 1), kInk, 5});
+  text(a, shown_number(k), 125, 66, {120, rainbow(k - 1), kInk, 5});
   for (int i = 0; i < k; ++i) {
     int row = i / 10, col = i % 10, in_row = std::min(10, k - row * 10);
     double x = 125 + (col - (in_row - 1) / 2.0) * 22, y = 134 + row * 22;
@@ -200,7 +200,66 @@ void kids_room(Art& a) {
   a.rrect(-kSide, 740, kWideW, 28, 0).fill_flat(rgb(0xc8e6c9));
 }
 
+const char* const kGrid26 =
+    "26-key grid: 115 apart in x, rows 57 apart and offset by 51, so keys under 115 x 57 never overlap";
+
+// A language's own letter on its key, centred by its ink and small enough
+// to fit: Arabic's and Devanagari's letters reach far below the line (ي, ج)
+// or above it (ई, औ), where a capital sits on it.
+void own_letter_on(Art& a, Rect f, const std::string& s, double size) {
+  auto ink = [&](double sz, double& y, double& h) {
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    Art probe(cr);
+    text(probe, s, 0, 0, {sz, kWhite, kInk, 3, f.w - 12});
+    double x, w;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_destroy(cr);
+    cairo_surface_destroy(rec);
+  };
+  double y = 0, h = 0;
+  ink(size, y, h);
+  if (h > f.h - 6) {
+    size *= (f.h - 6) / h;
+    ink(size, y, h);
+  }
+  text(a, s, f.cx(), f.cy() - (y + h / 2), {size, kWhite, kInk, 3, f.w - 12});
+}
+
+// A letter's key, normal and pressed: the language's own letter where it
+// has one ("letter.K", in its isolated form), else the capital.
+void add_letter_keys(Pictures& p, int k, const std::string& capital) {
+  const std::string key = fmt("letter.%d", k);
+  add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
+           [capital, key](Art& a, Rect f) {
+             const std::string own = optional_word(key, "");
+             if (own.empty()) label_on(a, f, capital, 38);
+             else own_letter_on(a, f, own, 38);
+           },
+           key_colour(k), kGrid26);
+  for (size_t i = p.size() - 2; i < p.size(); ++i) p[i].words = {key};
+}
+
 }  // namespace
+
+Pictures letter_pictures_beyond_z(const Language& l) {
+  Pictures p;
+  for (int k = 27; k <= l.letter_count(); ++k) {
+    const std::string art = l.words.count(fmt("art.%d", k)) ? l.words.at(fmt("art.%d", k)) : "star";
+    p.push_back(object_picture(fmt("Alpha_Object_%d.png", k), 200, 200, art,
+                               "as Alpha_Object_1..26: the letters a language has past 26"));
+    add_letter_keys(p, k, "");
+  }
+  for (Picture& q : p) {
+    q.name = l.folder() + q.name;
+    q.draw = [draw = q.draw, &l](Art& a) {
+      DrawingIn in(l);
+      draw(a);
+    };
+    q.words.clear();
+  }
+  return p;
+}
 
 Pictures lesson_pictures() {
   Pictures p = {
@@ -216,8 +275,7 @@ Pictures lesson_pictures() {
       {"Body_eye_On.png", 1024, 768, [](Art& a) { eyes(a, false); }, "full screen over Body.png: the blink"},
   };
 
-  const char* grid26 =
-      "26-key grid: 115 apart in x, rows 57 apart and offset by 51, so keys under 115 x 57 never overlap";
+  const char* grid26 = kGrid26;
   for (int k = 1; k <= 26; ++k) {
     const Item& it = kAbc[k - 1];
     const std::string capital = letter(k);
@@ -233,12 +291,14 @@ Pictures lesson_pictures() {
       object_at(a, word(key, art), 100, 100, 200 * 0.98);
     };
     p.push_back(with_words(std::move(object), {fmt("art.%d", k)}));
-    add_pair(p, "Alpha_Main_%d.png", "Alpha_Press_%d.png", k, 106, 54,
-             [capital](Art& a, Rect f) { label_on(a, f, capital, 38); }, key_colour(k), grid26);
-    p.push_back({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },
-                 "monitor at (495, 610): y 510..710 (+20 jump), above the label at y 452"});
+    // A language with letters of its own shows them on its keys.
+    add_letter_keys(p, k, capital);
+    p.push_back(with_words({fmt("Number_%d.png", k), 250, 200, [k](Art& a) { number_picture(a, k); },
+                            "monitor at (495, 610): y 510..710 (+20 jump), above the label at y 452"},
+                           {"digits"}));
     add_pair(p, "Number_Main_%d.png", "Number_Press_%d.png", k, 106, 54,
-             [k](Art& a, Rect f) { label_on(a, f, std::to_string(k), 36); }, key_colour(k + 3), grid26);
+             [k](Art& a, Rect f) { label_on(a, f, shown_number(k), 36); }, key_colour(k + 3), grid26);
+    for (size_t i = p.size() - 2; i < p.size(); ++i) p[i].words = {"digits"};
   }
 
   const char* grid6 = "2 rows of 6: 135 apart in x, rows 97 apart; 124 x 88";

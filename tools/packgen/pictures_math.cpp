@@ -83,7 +83,7 @@ Picture element_tile(std::string name, const std::string& glyph, Rgb face, std::
   return {std::move(name), kTile, kTile,
           [glyph, face](Art& a) {
             Rect f = tile(a, kTile, kTile, face, false, 24);
-            text(a, glyph, f.cx(), f.cy(), {70, kWhite, kInk, 4, f.w - 16});
+            text(a, shown_digits(glyph), f.cx(), f.cy(), {70, kWhite, kInk, 4, f.w - 16});
           },
           std::move(fits)};
 }
@@ -114,9 +114,9 @@ void thumb_art(Art& a, const Rect& r, const Thumb& t) {
   auto small_tile = [&](double x, double y, const std::string& s, Rgb c, double size) {
     Art::Saved saved(a);
     a.rrect(x - size / 2, y - size / 2, size, size, size * 0.22).fill(c);
-    text(a, s, x, y, {size * 0.62, kWhite, kInk, 2, size - 6});
+    text(a, shown_digits(s), x, y, {size * 0.62, kWhite, kInk, 2, size - 6});
   };
-  std::string sum = t.minus ? "5 - 2 =" : "2 + 1 =";
+  std::string sum = shown_digits(t.minus ? "5 - 2 =" : "2 + 1 =");
   if (t.game == 1) {
     text(a, sum + " ?", cx, top + 26, {30, kInk, kWhite, 0, r.w - 16, true});
     int n1 = t.minus ? 5 : 2, n2 = t.minus ? 2 : 1;
@@ -162,7 +162,7 @@ Picture thumbnail(int n, const Thumb& t) {
             text(a, t.minus ? "-" : "+", bx, by, {34, kWhite, kInk, 0, 0});
           },
           "menu rows at y 550 and 280, columns at x 262, 512, 762: 220 x 220 leaves gaps of 30 and 50 "
-          "and clears the home button at (70, 702)"}, {t.key});
+          "and clears the home button at (70, 702)"}, {t.key, "digits"});
 }
 
 }  // namespace
@@ -185,9 +185,10 @@ Pictures math_pictures() {
   };
   for (int n = 1; n <= 6; ++n) p.push_back(thumbnail(n, thumbs[n - 1]));
   for (int n = 1; n <= 9; ++n)
-    p.push_back(element_tile(fmt("Adding_Fun_Number_%d.png", n), std::to_string(n), rainbow(n + 3),
-                             "tile slots 230 apart in rows 200 apart (y 250, 450) under the boxes at y 580; "
-                             "three in a column at x 900 with 30 between"));
+    p.push_back(with_words(element_tile(fmt("Adding_Fun_Number_%d.png", n), std::to_string(n), rainbow(n + 3),
+                                        "tile slots 230 apart in rows 200 apart (y 250, 450) under the boxes at y "
+                                        "580; three in a column at x 900 with 30 between"),
+                           {"digits"}));
   return p;
 }
 

@@ -187,13 +187,22 @@ void wood_bg(Art& a) {
 }
 
 // Hub thumbnail icons, drawn into the 100-unit object box.
-void letters(Art& a, const char* s, double size, double spacing) {
-  int n = static_cast<int>(std::string_view(s).size());
+// Letters or digits on tiles, in reading order (right to left for a
+// right-to-left language's letters; numbers read left to right).
+void letters(Art& a, const std::vector<std::string>& s, double size, double spacing, bool reading = false) {
+  int n = static_cast<int>(s.size());
+  const bool mirrored = reading && drawing_language().right_to_left;
   for (int i = 0; i < n; ++i) {
-    double x = (i - (n - 1) / 2.0) * spacing;
+    double x = ((mirrored ? n - 1 - i : i) - (n - 1) / 2.0) * spacing;
     a.rrect(x - size / 2, -size / 2 + (i % 2 ? 6 : -6), size, size, size * 0.2).fill(rainbow(i * 2));
-    text(a, std::string(1, s[i]), x, (i % 2 ? 6 : -6), {size * 0.72, kWhite, kInk, 2.5});
+    text(a, s[i], x, (i % 2 ? 6 : -6), {size * 0.72, kWhite, kInk, 2.5});
   }
+}
+
+// The language's first letter ("A", "ا", "अ") and its first three.
+std::string first_letter() { return optional_word("letter.1", "A"); }
+std::vector<std::string> first_letters() {
+  return {first_letter(), optional_word("letter.2", "B"), optional_word("letter.3", "C")};
 }
 
 void kid(Art& a) {
@@ -256,8 +265,8 @@ std::vector<Thumb> thumbs() {
     return [=](Art& a) { f(a); g(a); };
   };
   return {
-      {"ABC", rgb(0xe53935), [](Art& a) { letters(a, "ABC", 34, 33); }},
-      {"123", rgb(0x1e88e5), [](Art& a) { letters(a, "123", 34, 33); }},
+      {"ABC", rgb(0xe53935), [](Art& a) { letters(a, first_letters(), 34, 33, true); }},
+      {"123", rgb(0x1e88e5), [](Art& a) { letters(a, {shown_number(1), shown_number(2), shown_number(3)}, 34, 33); }},
       {"Shapes", rgb(0x43a047),
        both(both(obj("circle", -30, 10, 40), obj("triangle", 0, -14, 42)), obj("square", 30, 12, 36))},
       {"Colours", rgb(0x8e24aa),
@@ -287,8 +296,11 @@ std::vector<Thumb> thumbs() {
        }},
       {"Shadows", rgb(0xffb300),
        [](Art& a) {
-         text(a, "A", 10, 6, {90, rgb(0x424242), rgb(0x424242), 2});
-         text(a, "A", -12, -4, {80, rgb(0xe53935), kInk, 3});
+         // A letter of another script stands taller than a capital (अ's
+         // headline, ا's height): smaller, so the card does not cut it.
+         const double k = optional_word("letter.1", "").empty() ? 1 : 0.72;
+         text(a, first_letter(), 10, 6 + 8 * (1 - k) / 0.28, {90 * k, rgb(0x424242), rgb(0x424242), 2});
+         text(a, first_letter(), -12, -4 + 8 * (1 - k) / 0.28, {80 * k, rgb(0xe53935), kInk, 3});
        }},
       {"Memory", rgb(0x5e35b1),
        [](Art& a) {
@@ -327,11 +339,11 @@ std::vector<Thumb> thumbs() {
        [](Art& a) {
          a.svg("M-26,-10 C0,-40 4,30 26,10").stroke(rgb(0xe53935), 4);
          a.rrect(-44, -28, 36, 36, 8).fill(rgb(0xfdd835));
-         text(a, "A", -26, -10, {28, rgb(0xe53935)});
+         text(a, first_letter(), -26, -10, {28, rgb(0xe53935)});
          a.rrect(8, -8, 36, 36, 8).fill(rgb(0xfdd835));
-         text(a, "a", 26, 10, {28, rgb(0x1e88e5)});
+         text(a, optional_word("letter.1", "a"), 26, 10, {28, rgb(0x1e88e5)});
        }},
-      {"Math", rgb(0xf4511e), [](Art& a) { letters(a, "1+2", 28, 29); }},
+      {"Math", rgb(0xf4511e), [](Art& a) { letters(a, {shown_number(1), "+", shown_number(2)}, 28, 29); }},
       {"Roads", rgb(0x6d4c41),
        [](Art& a) {
          road_tile(a, -40, -40, 40, 1);
@@ -371,7 +383,8 @@ Picture thumbnail(int n, const Thumb& t) {
                  {26, light ? rgb(0x37474f) : kWhite, kInk, light ? 0.0 : 2.5, f.w - 20});
           },
           "hub grid slots are 250 x 200 apart (x 140..890, y 184..584): 220 x 170 leaves gaps and "
-          "clears the home button at (58, 713) and the arrows at x 120 / 884, y 204"}, {key});
+          "clears the home button at (58, 713) and the arrows at x 120 / 884, y 204"},
+          {key, "letter.1", "digits"});  // some icons show the language's letters or digits
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void song_button(Art& a, int n) {
     a.circle(0, -44, 5).fill(rgb(0xff8f00));
   }
   a.circle(f.x + 18, f.y + 18, 13).fill(kWhite);
-  text(a, std::to_string(n), f.x + 18, f.y + 18, {18, rgb(0x37474f)});
+  text(a, shown_number(n), f.x + 18, f.y + 18, {18, rgb(0x37474f)});
 }
 
 void music_note(Art& a, int n) {
@@ -299,8 +299,9 @@ Pictures music_pictures() {
                  "white key k at (110 + 115 (k - 1), 350): x ±55, y 200..500; its hit area (scale 0.67 "
                  "at y - 63) is the lower 200 units"}, {fmt("picture.note.%d", k)}));
   for (int b = 1; b <= 4; ++b)
-    p.push_back({fmt("Music_Btn_%d.png", b), 130, 96, [b](Art& a) { song_button(a, b); },
-                 "song buttons 150 apart at y 532.81 on the piano top"});
+    p.push_back(with_words({fmt("Music_Btn_%d.png", b), 130, 96, [b](Art& a) { song_button(a, b); },
+                            "song buttons 150 apart at y 532.81 on the piano top"},
+                           {"digits"}));
   for (int n = 1; n <= 8; ++n)
     p.push_back({fmt("Music_Nota%d.png", n), 64, 84, [n](Art& a) { music_note(a, n); },
                  "flying notes, anchor (0.5, 0.1) at the note head, scale 0.7"});

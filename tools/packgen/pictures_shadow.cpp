@@ -1,5 +1,6 @@
 // Shadow matching: a calm meadow to drag pictures across, and the corner
 // button that switches between letters and numbers.
+#include "languages.h"
 #include "pictures.h"
 
 namespace pg {
@@ -39,14 +40,16 @@ void meadow(Art& a) {
   }
 }
 
-// A raised square button with a word on it.
-Picture mode_button(std::string name, const char* word, Rgb face) {
-  return {std::move(name), 96, 96,
-          [word, face](Art& a) {
-            Rect f = tile(a, 96, 96, face, false, 22);
-            text(a, word, f.cx(), f.cy(), {34, kWhite, kInk, 3, f.w - 10});
-          },
-          "at (975, 715): x 927..1023, y 667..763, inside the top-right corner"};
+// A raised square button with the hub's word for letters or numbers on it.
+Picture mode_button(std::string name, int hub, const char* english, Rgb face) {
+  const std::string key = fmt("picture.hub.%d", hub);
+  return with_words({std::move(name), 96, 96,
+                     [key, english, face](Art& a) {
+                       Rect f = tile(a, 96, 96, face, false, 22);
+                       text(a, word(key, english), f.cx(), f.cy(), {34, kWhite, kInk, 3, f.w - 10});
+                     },
+                     "at (975, 715): x 927..1023, y 667..763, inside the top-right corner"},
+                    {key});
 }
 
 }  // namespace
@@ -54,8 +57,8 @@ Picture mode_button(std::string name, const char* word, Rgb face) {
 Pictures shadow_pictures() {
   return {
       wide_background("Sadow_Bg.png", meadow, "full screen"),
-      mode_button("Alphabet_Thumb.png", "ABC", rgb(0xe53935)),
-      mode_button("Number_Thumb.png", "123", rgb(0x1e88e5)),
+      mode_button("Alphabet_Thumb.png", 1, "ABC", rgb(0xe53935)),
+      mode_button("Number_Thumb.png", 2, "123", rgb(0x1e88e5)),
   };
 }
 

@@ -11,7 +11,11 @@ namespace {
 
 // A letter said by its name in the language ("Y" is "i griega", not "i"):
 // espeak-ng is told so in SSML; festival's voices read a lone capital so.
-std::string letter_name(int k, bool ssml) {
+// A language with an alphabet of its own gives each letter's name
+// ("letter.K" said as "بَاء"), or says the letter as it stands (Hindi's क).
+std::string letter_name(const Language& l, int k, bool ssml) {
+  const std::string key = "letter." + std::to_string(k);
+  if (l.words.count(key)) return ssml ? xml_escaped(l.spoken(key)) : l.spoken(key);
   std::string capital(1, static_cast<char>('A' + k - 1));
   return ssml ? "<say-as interpret-as=\"characters\">" + capital + "</say-as>" : capital;
 }
@@ -41,14 +45,14 @@ std::vector<Sound> language_sounds(const Language& l) {
   };
   const std::string yes = spoken("say.yes"), phrase = l.spoken("say.letter");
   if (phrase.empty()) note_missing(l, "say.letter");
-  for (int k = 1; k <= 26; ++k) {
-    std::string w = spoken("lesson.abc." + std::to_string(k));
-    say(fmt("Alpha_sound_%d.mp3", k), letter_name(k, ssml));
-    if (!yes.empty()) say(fmt("Latter_Sound_%d.mp3", k), yes + " " + letter_name(k, ssml));
+  for (int k = 1; k <= l.letter_count(); ++k) {
+    std::string w = spoken("lesson.abc." + std::to_string(k)), name = letter_name(l, k, ssml);
+    say(fmt("Alpha_sound_%d.mp3", k), name);
+    if (!yes.empty()) say(fmt("Latter_Sound_%d.mp3", k), yes + " " + name);
     if (w.empty()) continue;
     if (!phrase.empty()) {
       std::string p = ssml ? xml_escaped(phrase) : phrase;
-      replace(p, "{L}", letter_name(k, ssml));
+      replace(p, "{L}", name);
       replace(p, "{W}", w);
       say(fmt("Alphabet_%d.mp3", k), p);
     }

@@ -8,7 +8,7 @@
   var $ = function (id) { return document.getElementById(id); };
 
   // --- Words --------------------------------------------------------------
-  // The page's texts in the game's six languages. "{}" takes the reason.
+  // The page's texts in the game's languages. "{}" takes the reason.
   var WORDS = {
     en: { bye: "See you soon!", again: "Play again", full: "Full screen", here: "Play here", turn: "Turn the phone",
           problem: "Playdesk could not load ({}). Check the connection and reload." },
@@ -23,7 +23,11 @@
           turn: "Gire o celular",
           problem: "O Playdesk não conseguiu carregar ({}). Verifique a conexão e recarregue a página." },
     it: { bye: "A presto!", again: "Gioca ancora", full: "Schermo intero", here: "Gioca qui", turn: "Gira il telefono",
-          problem: "Playdesk non si è caricato ({}). Controlla la connessione e ricarica la pagina." }
+          problem: "Playdesk non si è caricato ({}). Controlla la connessione e ricarica la pagina." },
+    ar: { bye: "إلى اللقاء!", again: "العب مرة أخرى", full: "ملء الشاشة", here: "العب هنا", turn: "أدر الهاتف",
+          problem: "تعذّر تحميل Playdesk ({}). تحقّق من الاتصال وأعد تحميل الصفحة." },
+    hi: { bye: "फिर मिलेंगे!", again: "फिर से खेलो", full: "पूरी स्क्रीन", here: "यहाँ खेलो", turn: "फ़ोन घुमाओ",
+          problem: "Playdesk लोड नहीं हो सका ({})। कनेक्शन जाँचो और पेज फिर से लोड करो।" }
   };
   var REMEMBERED = "playdesk-language";
   var language = "en";

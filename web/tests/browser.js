@@ -127,7 +127,7 @@ async function aroundTheGame(browser, page, url) {
   const kept = page.evaluate(() => new Promise((r) => { Module.playdesk.onDataKept = r; }));
   await tap(page, 830, 705);  // the globe
   await sleep(800);
-  await tap(page, 512, 388);  // Français
+  await tap(page, 512, 453);  // Français, second in the first of the box's three rows
   const french = await until(page, () => document.documentElement.lang === "fr");
   await Promise.race([kept, sleep(3000)]);
   await page.reload();

@@ -145,7 +145,7 @@ async function browserChecks() {
     await tap(page, 830, 705);  // the globe
     await still(page);
     const kept = page.evaluate(() => new Promise((r) => { Module.playdesk.onDataKept = r; }));
-    await tap(page, 512, 388);  // Français, second in the box's first row
+    await tap(page, 512, 453);  // Français, second in the first of the box's three rows
     await Promise.race([kept, sleep(10000)]);
     await page.reload();
     await waitFor(page, () => window.playdeskScene === "Main_Screen" && window.playdeskLoad.playableMs);

@@ -115,7 +115,15 @@ function fail(text) {
   const soundCache = process.env.PLAYDESK_SOUND_CACHE || path.join(tmp, "sounds");
   fs.mkdirSync(soundCache, { recursive: true });
   const web = new Map();  // pack path -> bytes, where the web's differ
+  // A language's files with no English name (the letters its alphabet has
+  // past Z: "ar/Alpha_Main_27.png") go with their numbered family's part.
+  const beyond = new Map(languages.map((l) => [l, Array.from(own.get(l)).filter((n) => !known.has(n)).sort()]));
+  const partOf = (n) => {
+    const siblings = families.get(family(n));
+    return (siblings && owner.get(siblings[0])) || "rest";
+  };
   const sounds = english.flatMap((n) => [n].concat(languages.filter((l) => own.get(l).has(n)).map((l) => `${l}/${n}`)))
+    .concat(languages.flatMap((l) => beyond.get(l).map((n) => `${l}/${n}`)))
     .filter((f) => f.endsWith(".mp3"));
   const lame = (args) => new Promise((resolve, reject) =>
     execFile("lame", ["--silent"].concat(args), (err) => (err ? reject(err) : resolve())));
@@ -174,7 +182,9 @@ function fail(text) {
     const names = english.filter((n) => owner.get(n) === part);
     bundle(slug(part), names.filter((n) => !varies(n)));
     for (const l of ["en"].concat(languages)) {
-      bundle(`${slug(part)}.${l}`, names.filter(varies).map((n) => l !== "en" && own.get(l).has(n) ? `${l}/${n}` : n));
+      const extra = l === "en" ? [] : beyond.get(l).filter((n) => partOf(n) === part).map((n) => `${l}/${n}`);
+      bundle(`${slug(part)}.${l}`,
+             names.filter(varies).map((n) => l !== "en" && own.get(l).has(n) ? `${l}/${n}` : n).concat(extra));
     }
   }
   // What each part needs, by bundle stem; the page adds the language.

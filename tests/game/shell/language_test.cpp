@@ -173,8 +173,9 @@ TEST_F(Languages, TheChooserIsPlayedWithKeysToo) {
 // file it lists for it.
 TEST_F(Languages, EveryScreenInEveryLanguageFindsItsFilesAndWords) {
   const std::pair<const char*, const char*> firstLetterWord[] = {
-      {"en", "Apple"}, {"fr", "Ananas"}, {"es", "Avión"}, {"de", "Apfel"}, {"pt", "Avião"}, {"it", "Albero"}};
-  // The languages whose pack is in (each listed one is in the table).
+      {"en", "Apple"}, {"fr", "Ananas"}, {"es", "Avión"}, {"de", "Apfel"},
+      {"pt", "Avião"}, {"it", "Albero"}, {"ar", "أسد"},   {"hi", "अनार"}};
+  ASSERT_EQ(languages().size(), std::size(firstLetterWord));
   for (auto [code, word] : firstLetterWord) {
     SCOPED_TRACE(code);
     ASSERT_NE(findLanguage(code), nullptr);

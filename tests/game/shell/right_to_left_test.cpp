@@ -99,9 +99,10 @@ TEST_F(RightToLeft, ABrokenListOfLettersOrDigitsFallsBackWithOneWarning) {
       {{"ا", "ب"}, "٠١٢٣٤٥٦٧٨", 26, "12", 2},
       {{"ا", "ب", "ت", "ث", "", "ج"}, "٠١٢٣٤٥٦٧٨٩", 4, "١٢", 0},
   };
+  // French: a language whose pack has neither letters nor digits of its own.
   for (const Row& r : rows) {
-    words("ar", r.letters, r.digits);
-    in("ar");
+    words("fr", r.letters, r.digits);
+    in("fr");
     eng::forgetWarnedKeys();
     int before = eng::warningCount();
     for (int twice = 0; twice < 2; ++twice) {
@@ -170,11 +171,9 @@ TEST_F(RightToLeft, TheLettersLessonHoldsTwentyEightOnOnePageAndFortySixOnTwo) {
     h->tapNode(s->button(40));
     EXPECT_EQ(played("Alpha_sound_40.mp3"), 1);
     EXPECT_EQ(s->monitor()->picture(), "Alpha_Object_40.png");
-    // The pack has no voice past Z: its notice goes before the page turns back.
+    // The pack says the letters past Z too: no missing-file notice.
     h->frames(2);
-    ASSERT_NE(kit::DialogBox::open(), nullptr);
-    kit::DialogBox::open()->close();
-    h->frame();
+    EXPECT_EQ(kit::DialogBox::open(), nullptr);
     h->tapNode(s->previousArrow());
     h->advance(1);
     EXPECT_TRUE(onKeyboard(1));
