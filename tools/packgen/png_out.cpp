@@ -240,19 +240,21 @@ bool write_small_png(cairo_surface_t* s, const std::string& path, PngForms* form
     f.fewest = fits ? std::min(f.deflated, encode_indexed(q, w, h, false).size()) : f.deflated;
     f.opaque = fits && f.fewest < f.deflated ? f.fewest : std::min(f.fewest, encode_true_colour(pixels, w, h, false).size());
   }
-  std::string full = encode_true_colour(pixels, w, h, true);
-  if (full.empty()) return false;
-  best = std::move(full);
+  // The strong deflate is most of the time packgen spends: only the form
+  // that wins on the quick one gets it (true colour rarely beats a palette).
   if (fits) {
-    std::string small = encode_indexed(q, w, h, true);
-    if (!small.empty() && small.size() < best.size()) {
-      best = std::move(small);
+    best = encode_indexed(q, w, h, true);
+    if (!best.empty() && encode_true_colour(pixels, w, h, false).size() >= best.size()) {
       f.palette = true;
       f.colours = q.palette.size();
       f.meanError = q.meanError;
       f.worstError = q.worstError;
+    } else {
+      best.clear();
     }
   }
+  if (best.empty()) best = encode_true_colour(pixels, w, h, true);
+  if (best.empty()) return false;
   f.smallest = best.size();
   if (forms) {
     f.w = w, f.h = h;

@@ -39,6 +39,7 @@ float distance(const float* a, const float* b) {
 struct Histogram {
   std::vector<Colour> colours;
   std::vector<uint32_t> ofPixel;  // each pixel's colour
+  std::vector<uint8_t> allowed;   // the error each pixel's surroundings hide
 };
 
 Histogram histogram(const std::vector<Rgba>& pixels) {
@@ -59,6 +60,30 @@ Histogram histogram(const std::vector<Rgba>& pixels) {
   // no pixel ends up far from its entry.
   for (Colour& c : h.colours) c.weight = std::sqrt(float(c.count));
   return h;
+}
+
+double pixel_error(const Rgba& a, const Rgba& b) {
+  double e = 0;
+  for (int k = 0; k < 4; ++k) e = std::max(e, channel_error(a, b, k));
+  return e;
+}
+
+// What the eye forgives at each pixel: little on a smooth run, half the
+// step to its most different neighbour on an edge.
+void allowances(Histogram& h, const std::vector<Rgba>& pixels, int w, int ht) {
+  h.allowed.assign(pixels.size(), uint8_t(kSmoothError));
+  for (int y = 0; y < ht; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = size_t(y) * w + x;
+      double step = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if ((dx || dy) && nx >= 0 && ny >= 0 && nx < w && ny < ht)
+            step = std::max(step, pixel_error(pixels[i], pixels[size_t(ny) * w + nx]));
+        }
+      h.allowed[i] = uint8_t(std::clamp(step / 2, kSmoothError, kWorstError));
+    }
 }
 
 using Entry = std::array<float, 4>;
@@ -188,7 +213,7 @@ Quantised quantise(const Histogram& h, const std::vector<Rgba>& pixels, int w, i
   } else {
     std::vector<Entry> palette = median_cut(colours, most);
     of = nearest(colours, palette);
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
       std::vector<std::array<double, 5>> sum(palette.size());
       for (size_t i = 0; i < colours.size(); ++i) {
         auto& s = sum[of[i]];
@@ -255,9 +280,17 @@ Quantised quantise(const Histogram& h, const std::vector<Rgba>& pixels, int w, i
   q.meanError = pixels.empty() ? 0 : sum / (4.0 * double(pixels.size()));
   q.indices.resize(h.ofPixel.size());
   for (size_t i = 0; i < h.ofPixel.size(); ++i) q.indices[i] = uint8_t(newIndex[of[h.ofPixel[i]]]);
-  // The blocks' likeness only matters (and is only worth its time) where
-  // the errors pass and something changed.
+  // The rest only matters (and is only worth its time) where the errors
+  // pass and something changed.
   if (q.meanError < kMeanError && q.worstError <= kWorstError && q.worstError > 0) {
+    if (h.allowed.size() == pixels.size()) {
+      std::vector<double> off(colours.size());
+      for (size_t i = 0; i < colours.size(); ++i) off[i] = pixel_error(colours[i].c, q.palette[newIndex[of[i]]]);
+      for (size_t i = 0; i < pixels.size(); ++i)
+        if (off[h.ofPixel[i]] > h.allowed[i] + 1e-9) ++q.unmasked;
+    }
+  }
+  if (q.meanError < kMeanError && q.worstError <= kWorstError && q.worstError > 0 && q.unmasked == 0) {
     std::vector<Rgba> shown(pixels.size());
     for (size_t i = 0; i < shown.size(); ++i) shown[i] = q.palette[q.indices[i]];
     q.like = likeness(pixels, shown, w, ht);
@@ -269,20 +302,27 @@ Quantised quantise(const Histogram& h, const std::vector<Rgba>& pixels, int w, i
 
 Quantised quantise(const std::vector<Rgba>& pixels, int w, int h, size_t most) {
   most = std::clamp<size_t>(most, 1, 256);
-  return quantise(histogram(pixels), pixels, w, h, most);
+  Histogram hist = histogram(pixels);
+  allowances(hist, pixels, w, h);
+  return quantise(hist, pixels, w, h, most);
 }
 
 bool quantise_fewest(const std::vector<Rgba>& pixels, int w, int h, Quantised& out) {
   Histogram hist = histogram(pixels);
-  for (size_t most = 2; most <= 256; most *= 2) {
+  allowances(hist, pixels, w, h);
+  // What 256 colours cannot fit, fewer will not: a gradient is given up at
+  // once; the rest take the fewest that pass.
+  Quantised full = quantise(hist, pixels, w, h, 256);
+  if (!passes(full)) return false;
+  for (size_t most = 2; most < 256 && most < hist.colours.size(); most *= 2) {
     Quantised q = quantise(hist, pixels, w, h, most);
     if (passes(q)) {
       out = std::move(q);
       return true;
     }
-    if (hist.colours.size() <= most) break;
   }
-  return false;
+  out = std::move(full);
+  return true;
 }
 
 }  // namespace pg

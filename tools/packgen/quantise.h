@@ -26,6 +26,7 @@ struct Quantised {
   std::vector<uint8_t> indices;  // one a pixel
   double meanError = 0;          // per channel and pixel, in levels of 255
   double worstError = 0;         // the worst channel of any pixel
+  size_t unmasked = 0;           // pixels off by more than their edges hide
   Likeness like;                 // against the picture as drawn
 };
 
@@ -34,12 +35,15 @@ struct Quantised {
 double channel_error(const Rgba& drawn, const Rgba& shown, int channel);
 
 // Accepted when a palette form is off by less than a level on average, by at
-// most kWorstError on any pixel's channel, and no 8x8 block of it looks less
-// alike than kLeastLikeness: flat art with soft edges passes; a soft
-// gradient cut into bands does not, nor a wide one.
-inline constexpr double kMeanError = 1.0, kWorstError = 24, kLeastLikeness = 0.98;
+// most kWorstError on any pixel's channel, by no more than kSmoothError
+// where the picture is smooth (an edge hides more: half the step to its
+// neighbour, up to kWorstError), and no 8x8 block of it looks less alike
+// than kLeastLikeness. Flat art with soft edges passes; a soft gradient cut
+// into bands does not, nor a wide one.
+inline constexpr double kMeanError = 1.0, kWorstError = 24, kSmoothError = 2, kLeastLikeness = 0.98;
 inline bool passes(const Quantised& q) {
-  return q.meanError < kMeanError && q.worstError <= kWorstError && q.like.lowest >= kLeastLikeness;
+  return q.meanError < kMeanError && q.worstError <= kWorstError && q.unmasked == 0 &&
+         q.like.lowest >= kLeastLikeness;
 }
 
 // The palette of at most `most` colours (1..256) for `pixels` (w x h), and
