@@ -112,7 +112,8 @@ std::string zlib(const std::vector<uint8_t>& data, int level) {
 }
 
 // The quick deflate ranks the filters; the strong one packs the winner.
-constexpr int kQuick = 6, kNine = 9, kStrong = 12;
+// (Level 12 would take 3 % off the bytes for twice packgen's time.)
+constexpr int kQuick = 6, kNine = 9, kStrong = 11;
 
 std::string idat(const Raster& r, const std::vector<int>& filters, bool strong) {
   std::vector<uint8_t> best;

@@ -71,19 +71,27 @@ double pixel_error(const Rgba& a, const Rgba& b) {
 // What the eye forgives at each pixel: little on a smooth run, half the
 // step to its most different neighbour on an edge.
 void allowances(Histogram& h, const std::vector<Rgba>& pixels, int w, int ht) {
-  h.allowed.assign(pixels.size(), uint8_t(kSmoothError));
+  std::vector<float> step(pixels.size(), 0.0f);
+  // Each pair of neighbours once; most are the same colour (a flat fill).
+  auto pair = [&](size_t i, size_t j) {
+    if (pixels[i] == pixels[j]) return;
+    float e = float(pixel_error(pixels[i], pixels[j]));
+    step[i] = std::max(step[i], e), step[j] = std::max(step[j], e);
+  };
   for (int y = 0; y < ht; ++y)
     for (int x = 0; x < w; ++x) {
       size_t i = size_t(y) * w + x;
-      double step = 0;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          int nx = x + dx, ny = y + dy;
-          if ((dx || dy) && nx >= 0 && ny >= 0 && nx < w && ny < ht)
-            step = std::max(step, pixel_error(pixels[i], pixels[size_t(ny) * w + nx]));
-        }
-      h.allowed[i] = uint8_t(std::clamp(step / 2, kSmoothError, kWorstError));
+      if (x + 1 < w) pair(i, i + 1);
+      if (y + 1 < ht) {
+        size_t below = i + size_t(w);
+        pair(i, below);
+        if (x > 0) pair(i, below - 1);
+        if (x + 1 < w) pair(i, below + 1);
+      }
     }
+  h.allowed.resize(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i)
+    h.allowed[i] = uint8_t(std::clamp(double(step[i]) / 2, kSmoothError, kWorstError));
 }
 
 using Entry = std::array<float, 4>;
