@@ -172,7 +172,7 @@ bool print_sizes(const Pictures& pics, const std::string& sheetDir) {
   line("2x, the fewest colours that pass, packed", fewest, p256);
   line("2x, opaque true colour without alpha", opaque, fewest);
   line("2x, every filter tried, strongest deflate", smallest, opaque);
-  std::printf("palettes: %zu of %zu (2 colours %zu, 4 %zu, 16 %zu, 256 %zu)\n", palettes, pics.size(), byDepth[0],
+  std::printf("palettes: %zu of %zu (of at most 2 colours %zu, 4 %zu, 16 %zu, 256 %zu)\n", palettes, pics.size(), byDepth[0],
               byDepth[1], byDepth[2], byDepth[3]);
   std::printf("as the game decodes the written 2x copies, against what was drawn:\n");
   std::printf("  mean error, worst picture        %.3f of 255 a channel\n", worstMean);
