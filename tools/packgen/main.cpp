@@ -25,7 +25,7 @@
 #include "languages.h"
 #include "particles.h"
 #include "pictures.h"
-#include "png_out.h"
+#include "pack_sizes.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
@@ -95,61 +95,14 @@ constexpr const char* kUsage =
     "usage: packgen OUT_DIR [--pictures | --sounds] [--list]\n"
     "       packgen --icons OUT_DIR\n"
     "       packgen --phones\n"
-    "       packgen --sizes\n"
+    "       packgen --sizes [SHEET_DIR]\n"
     "       packgen --words\n"
     "Writes the resource pack into OUT_DIR (only its pictures or its sounds when asked);\n"
     "--list names every file instead, --icons writes the application icons and\n"
     "--phones lists what each spoken sound says, phone by phone, and --sizes\n"
-    "what the pictures weigh at 1x and at 2x in each form tried; --words lists\n"
-    "each language's words that pictures show, as code, key and word.\n";
-
-// What the pictures weigh at 1x as written today and at 2x in each form
-// tried (bench/pack_bytes.sh prints these).
-bool print_sizes(const Pictures& pics) {
-  std::atomic<size_t> at1{0}, drawn{0}, deflated{0}, smallest{0}, palettes{0};
-  std::atomic<int> worst{0};
-  std::vector<Job> jobs;
-  for (const Picture& p : pics)
-    jobs.push_back({p.name, [&, &p = p] {
-                      PngForms f;
-                      cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
-                      cairo_t* cr = cairo_create(s);
-                      cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-                      {
-                        Art a(cr);
-                        p.draw(a);
-                      }
-                      cairo_destroy(cr);
-                      size_t n = 0;
-                      cairo_surface_write_to_png_stream(
-                          s, [](void* c, const unsigned char*, unsigned int len) {
-                            *static_cast<size_t*>(c) += len;
-                            return CAIRO_STATUS_SUCCESS;
-                          },
-                          &n);
-                      cairo_surface_destroy(s);
-                      at1 += n;
-                      if (!render_dense(p, "", 2, &f)) return false;
-                      drawn += f.drawn;
-                      deflated += f.deflated;
-                      smallest += f.smallest;
-                      if (f.palette) {
-                        ++palettes;
-                        int w = int(f.worstError);
-                        for (int seen = worst; w > seen && !worst.compare_exchange_weak(seen, w);) {}
-                      }
-                      return true;
-                    }});
-  bool ok = run_all(jobs);
-  auto mb = [](size_t b) { return double(b) / 1e6; };
-  std::printf("pictures                                  %zu\n", pics.size());
-  std::printf("1x as written (cairo)                     %10zu bytes  %6.2f MB\n", size_t(at1), mb(at1));
-  std::printf("2x as cairo writes it                     %10zu bytes  %6.2f MB\n", size_t(drawn), mb(drawn));
-  std::printf("2x, deflate 9 and the best filter         %10zu bytes  %6.2f MB\n", size_t(deflated), mb(deflated));
-  std::printf("2x, and a palette where it passes (%zu)   %10zu bytes  %6.2f MB  (worst palette error %d of 255)\n",
-              size_t(palettes), size_t(smallest), mb(smallest), int(worst));
-  return ok;
-}
+    "what the pictures weigh at 1x and at 2x in each form tried, how far the 2x\n"
+    "copies are from what was drawn (with a contact sheet of the worst in SHEET_DIR);\n"
+    "--words lists each language's words that pictures show, as code, key and word.\n";
 
 }  // namespace
 
@@ -221,7 +174,7 @@ int main(int argc, char** argv) {
     for (Sound& s : language_sounds(*l)) snds.push_back(std::move(s));
   }
   std::vector<ParticleFile> parts = all_particles();
-  if (sizes) return print_sizes(pics) ? 0 : 1;
+  if (sizes) return print_sizes(pics, out) ? 0 : 1;
   if (list) {
     for (const Picture& p : pics) std::printf("%s\t%dx%d\t%s\n", p.name.c_str(), p.w, p.h, p.fits.c_str());
     for (const Sound& s : snds) std::printf("%s\t%s\n", s.name.c_str(), s.say.empty() ? "(synthesised)" : s.say.c_str());

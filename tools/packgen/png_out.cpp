@@ -1,21 +1,17 @@
 #include "png_out.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_map>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace pg {
 namespace {
-
-using Rgba = std::array<uint8_t, 4>;
-
-uint32_t key(const Rgba& c) { return uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | c[3]; }
 
 // Straight RGBA from cairo's premultiplied ARGB.
 std::vector<Rgba> straight(cairo_surface_t* s, int& w, int& h) {
@@ -37,127 +33,150 @@ std::vector<Rgba> straight(cairo_surface_t* s, int& w, int& h) {
   return out;
 }
 
-// The distance the eye sees: colour counts as much as it shows (by alpha).
-double distance(const Rgba& a, const Rgba& b) {
-  double wa = (a[3] + b[3]) / 510.0, d = 0;
-  for (int k = 0; k < 3; ++k) d += std::pow((a[k] - b[k]) * wa, 2);
-  d += std::pow(double(a[3] - b[3]), 2);
-  return d;
+void put32(std::string& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(char((v >> s) & 255));
 }
 
-struct Colour {
-  Rgba c;
-  uint32_t count;
+void chunk(std::string& out, const char* type, const std::string& data) {
+  put32(out, uint32_t(data.size()));
+  std::string body = std::string(type, 4) + data;
+  out += body;
+  put32(out, libdeflate_crc32(0, body.data(), body.size()));
+}
+
+// Rows of bytes as PNG holds them before filtering.
+struct Raster {
+  std::vector<uint8_t> bytes;
+  size_t rowBytes = 0;
+  int rows = 0;
+  int pixelBytes = 1;  // how far back the filters look
 };
 
-// Median cut over the picture's colours, weighted by how often each shows.
-std::vector<Rgba> palette_for(std::vector<Colour> colours, size_t most) {
-  struct Box {
-    size_t begin, end;
-  };
-  std::vector<Box> boxes{{0, colours.size()}};
-  auto spread = [&](const Box& b, int& channel) {
-    double best = -1;
-    for (int k = 0; k < 4; ++k) {
-      uint8_t lo = 255, hi = 0;
-      for (size_t i = b.begin; i < b.end; ++i) lo = std::min(lo, colours[i].c[k]), hi = std::max(hi, colours[i].c[k]);
-      double weight = 0;
-      for (size_t i = b.begin; i < b.end; ++i) weight += colours[i].count;
-      double v = double(hi - lo) * std::sqrt(weight);
-      if (v > best) best = v, channel = k;
+uint8_t paeth(int a, int b, int c) {
+  int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+void filter_row(const Raster& r, int y, int type, uint8_t* out) {
+  const uint8_t* row = r.bytes.data() + size_t(y) * r.rowBytes;
+  const uint8_t* up = y > 0 ? row - r.rowBytes : nullptr;
+  int bpp = r.pixelBytes;
+  for (size_t i = 0; i < r.rowBytes; ++i) {
+    int a = i >= size_t(bpp) ? row[i - bpp] : 0, b = up ? up[i] : 0, c = up && i >= size_t(bpp) ? up[i - bpp] : 0;
+    int pred = 0;
+    switch (type) {
+      case 1: pred = a; break;
+      case 2: pred = b; break;
+      case 3: pred = (a + b) / 2; break;
+      case 4: pred = paeth(a, b, c); break;
     }
-    return best;
-  };
-  while (boxes.size() < most) {
-    size_t pick = 0;
-    int channel = 0;
-    double best = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].end - boxes[i].begin < 2) continue;
-      int ch = 0;
-      double v = spread(boxes[i], ch);
-      if (v > best) best = v, pick = i, channel = ch;
-    }
-    if (best <= 0) break;
-    Box b = boxes[pick];
-    std::sort(colours.begin() + long(b.begin), colours.begin() + long(b.end),
-              [channel](const Colour& x, const Colour& y) { return x.c[channel] < y.c[channel]; });
-    double total = 0, half = 0;
-    for (size_t i = b.begin; i < b.end; ++i) total += colours[i].count;
-    size_t cut = b.begin + 1;
-    for (size_t i = b.begin; i < b.end - 1; ++i) {
-      half += colours[i].count;
-      cut = i + 1;
-      if (half >= total / 2) break;
-    }
-    boxes[pick] = {b.begin, cut};
-    boxes.push_back({cut, b.end});
+    out[i] = uint8_t(row[i] - pred);
   }
-  std::vector<Rgba> out;
-  for (const Box& b : boxes) {
-    double sum[4] = {}, n = 0;
-    for (size_t i = b.begin; i < b.end; ++i) {
-      for (int k = 0; k < 4; ++k) sum[k] += double(colours[i].c[k]) * colours[i].count;
-      n += colours[i].count;
+}
+
+// `type` 0..4 for every row, or 5: each row the filter whose bytes add up
+// least as signed values (the usual guess at what deflates best).
+std::vector<uint8_t> filtered(const Raster& r, int type) {
+  std::vector<uint8_t> out(size_t(r.rows) * (r.rowBytes + 1));
+  std::vector<uint8_t> trial(r.rowBytes);
+  for (int y = 0; y < r.rows; ++y) {
+    uint8_t* dst = out.data() + size_t(y) * (r.rowBytes + 1);
+    if (type < 5) {
+      dst[0] = uint8_t(type);
+      filter_row(r, y, type, dst + 1);
+      continue;
     }
-    Rgba c{};
-    for (int k = 0; k < 4; ++k) c[k] = uint8_t(std::lround(sum[k] / n));
-    out.push_back(c);
+    uint64_t least = UINT64_MAX;
+    for (int t = 0; t < 5; ++t) {
+      filter_row(r, y, t, trial.data());
+      uint64_t sum = 0;
+      for (uint8_t b : trial) sum += b < 128 ? b : 256 - b;
+      if (sum < least) {
+        least = sum;
+        dst[0] = uint8_t(t);
+        std::copy(trial.begin(), trial.end(), dst + 1);
+      }
+    }
   }
   return out;
 }
 
-struct Sink {
-  std::string bytes;
-};
+std::string zlib(const std::vector<uint8_t>& data, int level) {
+  std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> c(
+      libdeflate_alloc_compressor(level), libdeflate_free_compressor);
+  if (!c) return {};
+  std::string out(libdeflate_zlib_compress_bound(c.get(), data.size()), '\0');
+  size_t n = libdeflate_zlib_compress(c.get(), data.data(), data.size(), out.data(), out.size());
+  out.resize(n);
+  return out;
+}
 
-bool encode(const std::vector<Rgba>& pixels, int w, int h, const std::vector<Rgba>* palette,
-            const std::vector<uint8_t>* indices, std::string& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
+// The quick deflate ranks the filters; the strong one packs the winner.
+// (Level 12 would take 3 % off the bytes for twice packgen's time.)
+constexpr int kQuick = 6, kNine = 9, kStrong = 11;
+
+std::string idat(const Raster& r, const std::vector<int>& filters, bool strong) {
+  std::vector<uint8_t> best;
+  size_t bestSize = SIZE_MAX;
+  for (int f : filters) {
+    std::vector<uint8_t> data = filtered(r, f);
+    if (filters.size() == 1) return zlib(data, strong ? kStrong : kNine);
+    size_t n = zlib(data, kQuick).size();
+    if (n < bestSize) bestSize = n, best = std::move(data);
   }
-  Sink sink;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(
-      png, &sink, [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<Sink*>(png_get_io_ptr(p))->bytes.append(reinterpret_cast<char*>(data), n);
-      },
-      nullptr);
-  png_set_compression_level(png, 9);
-  png_set_compression_mem_level(png, 9);
-  if (palette) {
-    std::vector<png_color> colours;
-    std::vector<png_byte> alpha;
-    for (const Rgba& c : *palette) {
-      colours.push_back({c[0], c[1], c[2]});
-      alpha.push_back(c[3]);
+  return zlib(best, strong ? kStrong : kNine);
+}
+
+std::string png(int w, int h, int depth, int colourType, const std::string& plte, const std::string& trns,
+                const std::string& data) {
+  std::string out("\x89PNG\r\n\x1a\n", 8), ihdr;
+  put32(ihdr, uint32_t(w));
+  put32(ihdr, uint32_t(h));
+  ihdr += char(depth);
+  ihdr += char(colourType);
+  ihdr += std::string(3, '\0');  // deflate, adaptive filtering, not interlaced
+  chunk(out, "IHDR", ihdr);
+  if (!plte.empty()) chunk(out, "PLTE", plte);
+  if (!trns.empty()) chunk(out, "tRNS", trns);
+  chunk(out, "IDAT", data);
+  chunk(out, "IEND", "");
+  return data.empty() ? std::string() : out;
+}
+
+std::string true_colour(const std::vector<Rgba>& pixels, int w, int h, bool alpha, const std::vector<int>& filters,
+                        bool strong) {
+  Raster r;
+  r.pixelBytes = alpha ? 4 : 3;
+  r.rowBytes = size_t(w) * r.pixelBytes;
+  r.rows = h;
+  r.bytes.reserve(r.rowBytes * h);
+  for (const Rgba& c : pixels) r.bytes.insert(r.bytes.end(), c.begin(), c.begin() + r.pixelBytes);
+  return png(w, h, 8, alpha ? 6 : 2, "", "", idat(r, filters, strong));
+}
+
+std::string indexed(const Quantised& q, int w, int h, int depth, const std::vector<int>& filters, bool strong) {
+  Raster r;
+  r.rowBytes = (size_t(w) * depth + 7) / 8;
+  r.rows = h;
+  r.bytes.assign(r.rowBytes * h, 0);
+  const int perByte = 8 / depth;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t i = q.indices[size_t(y) * w + x];
+      r.bytes[size_t(y) * r.rowBytes + x / perByte] |= uint8_t(i << (8 - depth * (x % perByte + 1)));
     }
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours.data(), int(colours.size()));
-    png_set_tRNS(png, info, alpha.data(), int(alpha.size()), nullptr);
-    // Indexed rows deflate best unfiltered.
-    png_set_filter(png, 0, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, const_cast<png_bytep>(indices->data() + size_t(y) * w));
-  } else {
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, 0, PNG_ALL_FILTERS);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-      png_write_row(png, reinterpret_cast<png_bytep>(const_cast<Rgba*>(pixels.data() + size_t(y) * w)));
+  std::string plte, trns;
+  for (const Rgba& c : q.palette) {
+    plte.append({char(c[0]), char(c[1]), char(c[2])});
+    if (c[3] < 255) trns += char(c[3]);  // translucent entries come first
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  out = std::move(sink.bytes);
-  return true;
+  return png(w, h, depth, 3, plte, trns, idat(r, filters, strong));
+}
+
+int depth_for(size_t colours) { return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8; }
+
+bool opaque(const std::vector<Rgba>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [](const Rgba& c) { return c[3] == 255; });
 }
 
 size_t drawn_bytes(cairo_surface_t* s) {
@@ -171,59 +190,83 @@ size_t drawn_bytes(cairo_surface_t* s) {
   return n;
 }
 
+// Indexed rows mostly deflate best unfiltered, a vertical gradient's with
+// the row above; true colour takes a filter a row.
+const std::vector<int> kIndexedFilters{0, 2, 5}, kTrueFilters{5, 0, 2, 4};
+
 }  // namespace
 
-// Accepted when the palette form is off by less than a level on average and
-// by at most kWorst on any pixel's channel: flat art with soft edges passes;
-// a wide gradient does not and stays in true colour.
-constexpr double kMean = 1.0, kWorst = 24;
+std::string encode_true_colour(const std::vector<Rgba>& pixels, int w, int h, bool strong) {
+  return true_colour(pixels, w, h, !opaque(pixels), strong ? kTrueFilters : std::vector<int>{5}, strong);
+}
+
+std::string encode_indexed(const Quantised& q, int w, int h, bool strong) {
+  int depth = depth_for(q.palette.size());
+  std::string best = indexed(q, w, h, depth, strong ? kIndexedFilters : std::vector<int>{0}, strong);
+  // Packed pixels can deflate worse than whole bytes: try both.
+  if (strong && depth < 8) {
+    std::string bytes = indexed(q, w, h, 8, kIndexedFilters, strong);
+    if (!bytes.empty() && bytes.size() < best.size()) best = std::move(bytes);
+  }
+  return best;
+}
+
+bool decode_png(const std::string& bytes, std::vector<Rgba>& pixels, int& w, int& h) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  w = int(image.width), h = int(image.height);
+  pixels.assign(size_t(w) * h, Rgba{});
+  bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
 
 bool write_small_png(cairo_surface_t* s, const std::string& path, PngForms* forms) {
   int w = 0, h = 0;
   std::vector<Rgba> pixels = straight(s, w, h);
-  std::string deflated, best;
-  if (!encode(pixels, w, h, nullptr, nullptr, deflated)) return false;
-  best = deflated;
   PngForms f;
-  f.deflated = deflated.size();
-  if (forms) f.drawn = drawn_bytes(s);
-  std::unordered_map<uint32_t, uint32_t> counts;
-  for (const Rgba& c : pixels) ++counts[key(c)];
-  std::vector<Colour> colours;
-  colours.reserve(counts.size());
-  for (auto [k, n] : counts) colours.push_back({Rgba{uint8_t(k >> 24), uint8_t(k >> 16), uint8_t(k >> 8), uint8_t(k)}, n});
-  std::vector<Rgba> palette = palette_for(colours, 256);
-  std::unordered_map<uint32_t, uint8_t> nearest;
-  double errorSum = 0, worst = 0;
-  for (const Colour& c : colours) {
-    size_t pick = 0;
-    double d = 1e300;
-    for (size_t i = 0; i < palette.size(); ++i) {
-      double e = distance(c.c, palette[i]);
-      if (e < d) d = e, pick = i;
-    }
-    nearest[key(c.c)] = uint8_t(pick);
-    const Rgba& p = palette[pick];
-    double shown = c.c[3] / 255.0;
-    for (int k = 0; k < 4; ++k) {
-      double e = std::abs(double(c.c[k]) - p[k]) * (k < 3 ? std::max(shown, p[3] / 255.0) : 1.0);
-      errorSum += e * c.count;
-      worst = std::max(worst, e);
-    }
+  Quantised q;
+  bool fits = quantise_fewest(pixels, w, h, q);
+  std::string best;
+  if (forms) {
+    // Each step as it would weigh alone on top of the one before; only the
+    // bench asks, so the pack itself pays for the last step alone.
+    f.drawn = drawn_bytes(s);
+    f.deflated = true_colour(pixels, w, h, true, {5}, false).size();
+    Quantised q256 = quantise(pixels, w, h, 256);
+    f.palette256 = passes(q256) ? std::min(f.deflated, encode_indexed(q256, w, h, false).size()) : f.deflated;
+    f.fewest = fits ? std::min(f.deflated, encode_indexed(q, w, h, false).size()) : f.deflated;
+    f.opaque = fits && f.fewest < f.deflated ? f.fewest : std::min(f.fewest, encode_true_colour(pixels, w, h, false).size());
   }
-  f.meanError = errorSum / (4.0 * double(pixels.size()));
-  f.worstError = worst;
-  if (f.meanError < kMean && worst <= kWorst) {
-    std::vector<uint8_t> indices(pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) indices[i] = nearest[key(pixels[i])];
-    std::string indexed;
-    if (encode(pixels, w, h, &palette, &indices, indexed) && indexed.size() < best.size()) {
-      best = std::move(indexed);
+  // The strong deflate is most of the time packgen spends: only the form
+  // that wins on the quick one gets it (true colour rarely beats a palette).
+  if (fits) {
+    best = encode_indexed(q, w, h, true);
+    if (!best.empty() && encode_true_colour(pixels, w, h, false).size() >= best.size()) {
       f.palette = true;
+      f.colours = q.palette.size();
+      f.meanError = q.meanError;
+      f.worstError = q.worstError;
+    } else {
+      best.clear();
     }
   }
+  if (best.empty()) best = encode_true_colour(pixels, w, h, true);
+  if (best.empty()) return false;
   f.smallest = best.size();
-  if (forms) *forms = f;
+  if (forms) {
+    f.w = w, f.h = h;
+    if (forms->keepPixels) {
+      f.keepPixels = true;
+      f.before = std::move(pixels);
+      int dw = 0, dh = 0;
+      if (!decode_png(best, f.after, dw, dh) || dw != w || dh != h) return false;
+    }
+    *forms = std::move(f);
+  }
   if (path.empty()) return true;
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
