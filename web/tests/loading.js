@@ -16,8 +16,8 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const http = require("http");
-const puppeteer = require("puppeteer-core");
 const { runLogged, packRelative } = require("../tools/opened");
+const { launch } = require("../tools/chromium");
 
 const [site, game, pack] = process.argv.slice(2).map((a) => path.resolve(a));
 const W = 1024, H = 768;
@@ -33,8 +33,9 @@ function bundleFiles(stem) {
   const n = bytes.readUInt32LE(0);
   return JSON.parse(bytes.subarray(4, 4 + n).toString("utf8")).map((f) => f[0]);
 }
+// At devicePixelRatio 1, as the page here: the 1x pictures.
 const stems = (part, lang) => (part.startsWith("language ") ? ["title"] : index.needs[part])
-  .flatMap((s) => [s, `${s}.${lang}`]).filter((s) => index.bundles[s]);
+  .flatMap((s) => [s, `${s}.1x`, `${s}.${lang}`, `${s}.${lang}.1x`]).filter((s) => index.bundles[s]);
 
 // The page's fetch order begins with the title's bundles of that language,
 // and no other language's title follows.
@@ -97,11 +98,8 @@ const still = (page) => waitFor(page, () => {
 
 async function browserChecks() {
   const srv = await server();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-loading-"));
-  const args = ["--headless=new", "--disable-gpu", "--mute-audio", "--lang=en-US", `--window-size=${W},${H}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
-                                           userDataDir: profile, defaultViewport: { width: W, height: H } });
+  const browser = await launch({ args: ["--lang=en-US", `--window-size=${W},${H}`], profile: true,
+                                 viewport: { width: W, height: H } });
   try {
     const page = await browser.newPage();
     srv.hold("a01");
@@ -187,7 +185,6 @@ async function browserChecks() {
   } finally {
     await browser.close();
     srv.s.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
