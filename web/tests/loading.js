@@ -114,13 +114,15 @@ async function browserChecks() {
     await waitFor(page, () => window.playdeskScene === "Main_Level");
     await still(page);
     await tap(page, 640, 184);  // entry 10, the drawing book, held back
-    const asked = await waitFor(page, () => window.playdeskLoad.order.includes("a10"));
+    // (A part's bundles: "a10", "a10.1x", "a10.en", ..., whichever it has.)
+    const ofPart = (s, part) => s.split(".")[0] === part;
+    const asked = await waitFor(page, () => window.playdeskLoad.order.some((s) => s.split(".")[0] === "a10"));
     const tree = await dump(page);
     const ring = nodes(tree).some((n) => n.type === "line");
     const sceneNow = await page.evaluate(() => window.playdeskScene);
     check("a thumbnail tapped before its files waits with a ring on it", asked && ring && sceneNow === "Main_Level",
           `${sceneNow}, ring ${ring}`);
-    check("and its bundles are asked for ahead of the background's", srv.seen.indexOf("a10") >= 0 &&
+    check("and its bundles are asked for ahead of the background's", srv.seen.some((s) => ofPart(s, "a10")) &&
           !srv.seen.some((s) => /^a0[2-9]/.test(s)), srv.seen.filter((s) => !s.startsWith("title")).join(" "));
     srv.release("a10");
     const opened = await waitFor(page, () => window.playdeskScene === "Draw_Level");

@@ -10,8 +10,8 @@
 // as they come in, painting, balloon pop and the car run, composed at 2
 // with the 2x pictures; and the sharpness of the title's logo on the
 // canvas (its backing store, device pixels) with the 1x pictures and with
-// the 2x ones, on the still title at the page's own scale: the 10-90 %
-// width of its letters' edges, as bench/bench_density measures the window.
+// the 2x ones, on the title composed at 2: the 10-90 % width of its
+// letters' edges, as bench/bench_density measures the window.
 //   bench.js NATIVE_BENCH_WEB SITE_DIR      (NATIVE_BENCH_WEB "-": the browser alone)
 "use strict";
 const { execFileSync } = require("child_process");
@@ -37,12 +37,13 @@ function nativeTimes() {
 }
 
 // The game's frames alone (as the native side), then shown on the canvas
-// too; with the frame's size while measured.
-const measure = (page, count, paint) => page.evaluate((f, p) => {
+// too (not for a screen coming in: it would be another part of it); with
+// the frame's size while measured.
+const measure = (page, count, paint, alsoShown = true) => page.evaluate((f, p, s) => {
   const mean = Module._playdesk_measure(f, p, 0), worst = Module._playdesk_measured_worst();
-  const shown = Module._playdesk_measure(f, p, 1);
+  const shown = s ? Module._playdesk_measure(f, p, 1) : null;
   return { mean, worst, shown, frame: `${Module.canvas.width}x${Module.canvas.height}` };
-}, count, paint ? 1 : 0);
+}, count, paint ? 1 : 0, alsoShown);
 
 async function browserTimes(url) {
   const browser = await launch();
@@ -127,20 +128,21 @@ async function logoEdge(page) {
 
 async function tabletFigures(url) {
   const W = 1280, H = 800;
-  const browser = await launch({ args: ["--force-device-scale-factor=2", `--window-size=${W},${H}`], viewport: null });
+  const browser = await launch({ args: ["--force-device-scale-factor=2", `--window-size=${W},${H}`] });
+  const tablet = { width: W, height: H, deviceScaleFactor: 2 };
   const out = { times: {}, edge: {} };
   try {
     // Composed at 2, with the 2x pictures.
-    const page = await openPage(browser, `${url}?frame=${W}x${H}&pictures=2x&density=2`);
+    const page = await openPage(browser, `${url}?frame=${W}x${H}&pictures=2x&density=2`, tablet);
     await titlePlays(page, { complete: true });
     out.dpr = await page.evaluate(() => `${innerWidth}x${innerHeight} at ${devicePixelRatio}`);
     // The title and the hub as they come in (each seen once before, so its
     // pictures are decoded): the logo and the thumbnails move.
     await settle(); await tap(page, 512, 234); await reach(page, "Main_Level"); await settle();
     await page.keyboard.press("Escape"); await reach(page, "Main_Screen");
-    out.times.title = await measure(page, 90, false);
+    out.times.title = await measure(page, 90, false, false);
     await settle(); await tap(page, 512, 234); await reach(page, "Main_Level");
-    out.times.hub = await measure(page, 60, false);
+    out.times.hub = await measure(page, 60, false, false);
     await settle(); await tap(page, 640, 184); await reach(page, "Draw_Level"); await settle();
     await tap(page, 160, 585); await reach(page, "Drawing_View"); await settle();
     out.times.painting = await measure(page, frames, true);
@@ -153,12 +155,12 @@ async function tabletFigures(url) {
     await tap(page, 390, 384); await reach(page, "Car_Run"); await settle();
     out.times.car_run = await measure(page, frames, false);
     await page.close();
-    // The still title at the page's own scale, once it rests (drawn whole
-    // at the canvas's scale), with each set of pictures.
+    // The title once it has come in, composed at 2, with each set of
+    // pictures.
     for (const set of ["1x", "2x"]) {
-      const p = await openPage(browser, `${url}?frame=${W}x${H}&pictures=${set}`);
+      const p = await openPage(browser, `${url}?frame=${W}x${H}&pictures=${set}&density=2`, tablet);
       await titlePlays(p);
-      await p.waitForFunction(() => Module._playdesk_resting() === 1, { timeout: 60000, polling: 100 });
+      await settle();
       out.edge[set] = await logoEdge(p);
       await p.close();
     }
@@ -192,8 +194,8 @@ async function tabletFigures(url) {
   console.log("frame times in ms (mean / worst; the title and the hub as they come in)");
   console.log("screen     frame        game             shown on the canvas");
   for (const [name, t] of Object.entries(tablet.times))
-    console.log(`${name.padEnd(11)}${t.frame.padEnd(13)}${f(t)}${t.shown.toFixed(3)}`);
-  console.log("\nthe still title's logo letters on the canvas: the 10-90 % edge, median, in device pixels");
+    console.log(`${name.padEnd(11)}${t.frame.padEnd(13)}${f(t)}${t.shown === null ? "-" : t.shown.toFixed(3)}`);
+  console.log("\nthe title's logo letters on the canvas: the 10-90 % edge, median, in device pixels");
   for (const set of ["1x", "2x"]) {
     const e = tablet.edge[set];
     console.log(`  ${set} pictures, frame ${e.frame.padEnd(11)} ${e.median.toFixed(2)} px  (${e.edges} edges)`);
