@@ -14,6 +14,7 @@ const fs = require("fs");
 const path = require("path");
 const { serve } = require("../tools/serve");
 const { launch, titlePlays, tapUntil } = require("../tools/chromium");
+const bundles = require("../tools/bundles");
 
 const [site, pack, shots] = process.argv.slice(2);
 const W = 1024, H = 768;
@@ -22,14 +23,9 @@ function check(name, ok, detail) {
   results.push(ok);
   console.log(`density: ${ok ? "ok" : "FAILED"}: ${name}${detail ? " (" + detail + ")" : ""}`);
 }
-const index = JSON.parse(fs.readFileSync(path.join(site, "pack", "index.json"), "utf8"));
-function bundleFiles(stem) {
-  const bytes = fs.readFileSync(path.join(site, index.bundles[stem].file));
-  const n = bytes.readUInt32LE(0);
-  return JSON.parse(bytes.subarray(4, 4 + n).toString("utf8")).map((f) => f[0]);
-}
-const sharpOf = (f) => path.posix.join(path.posix.dirname(f), "@2x", path.posix.basename(f));
-const stemOf = (url) => { const m = /\/pack\/([^/]+)\.[0-9a-f]{10}\.bin$/.exec(url); return m ? m[1] : null; };
+const index = bundles.readIndex(site);
+const bundleFiles = (stem) => bundles.bundleFiles(site, index, stem);
+const { sharpOf, stemOf } = bundles;
 const densityOf = (stem) => (/\.(1x|2x)$/.exec(stem) || [])[1] || "";
 
 function twins() {

@@ -18,6 +18,7 @@ const path = require("path");
 const http = require("http");
 const { runLogged, packRelative } = require("../tools/opened");
 const { launch } = require("../tools/chromium");
+const bundles = require("../tools/bundles");
 
 const [site, game, pack] = process.argv.slice(2).map((a) => path.resolve(a));
 const W = 1024, H = 768;
@@ -26,13 +27,9 @@ function check(name, ok, detail) {
   results.push(ok);
   console.log(`loading: ${ok ? "ok" : "FAILED"}: ${name}${detail ? " (" + detail + ")" : ""}`);
 }
-const index = JSON.parse(fs.readFileSync(path.join(site, "pack", "index.json"), "utf8"));
-const stemOf = (url) => { const m = /\/pack\/([^/]+)\.[0-9a-f]{10}\.bin$/.exec(url); return m ? m[1] : null; };
-function bundleFiles(stem) {
-  const bytes = fs.readFileSync(path.join(site, index.bundles[stem].file));
-  const n = bytes.readUInt32LE(0);
-  return JSON.parse(bytes.subarray(4, 4 + n).toString("utf8")).map((f) => f[0]);
-}
+const index = bundles.readIndex(site);
+const { stemOf } = bundles;
+const bundleFiles = (stem) => bundles.bundleFiles(site, index, stem);
 // At devicePixelRatio 1, as the page here: the 1x pictures.
 const stems = (part, lang) => (part.startsWith("language ") ? ["title"] : index.needs[part])
   .flatMap((s) => [s, `${s}.1x`, `${s}.${lang}`, `${s}.${lang}.1x`]).filter((s) => index.bundles[s]);

@@ -29,6 +29,7 @@ const os = require("os");
 const crypto = require("crypto");
 const { execFile } = require("child_process");
 const { runLogged, walk, packRelative } = require("./opened");
+const { sharpOf } = require("./bundles");
 
 const [game, packDir, outDir, seconds = "60"] = process.argv.slice(2);
 const pack = path.resolve(packDir);
@@ -71,7 +72,6 @@ function fail(text) {
   const english = walk(pack).filter((f) => at1x(f) && !languages.includes(f.split("/")[0]));
   const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)).filter(at1x))]));
   const varies = (name) => languages.some((l) => own.get(l).has(name));
-  const sharpOf = (f) => path.posix.join(path.posix.dirname(f), "@2x", path.posix.basename(f));
   const drawnTwice = (f) => f.endsWith(".png") && fs.existsSync(path.join(pack, sharpOf(f)));
 
   const owner = new Map();  // name -> part
