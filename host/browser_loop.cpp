@@ -198,8 +198,9 @@ class PageWindow final : public Window {
     return {0, 0, playdesk_canvas_pixels(0), playdesk_canvas_pixels(1)};
   }
 
-  // The page fetches the 1x pictures only: its letters and lines are sharp
-  // at the canvas's pixels, its pictures as drawn for 1x.
+  // The page fetches one set of pictures, 1x or 2x by the device, before
+  // the title; the lookup takes whichever copy the set brought, so the game
+  // asks for 1x and gets the 2x copy where only that one came.
   int pictureDensity(float) const override { return 1; }
 
   void present() override {

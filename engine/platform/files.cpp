@@ -137,17 +137,28 @@ std::vector<std::string> Files::fullPaths(const std::string& name) const {
 
 std::vector<Files::Found> Files::picturePaths(const std::string& name, int density) const {
   std::vector<Found> out;
-  std::vector<std::string> plain = fullPaths(name);
-  for (const std::string& path : plain) {
-    // The pack holds 1x and 2x: a denser screen takes the 2x copy too.
-    if (density > 1 && !fs::path(name).is_absolute()) {
-      fs::path p(path);
-      fs::path sharp = p.parent_path() / "@2x" / p.filename();
-      std::error_code ec;
-      if (fs::is_regular_file(sharp, ec)) out.push_back({sharp.string(), 2});
-    }
-    out.push_back({path, 1});
+  fs::path rel(name);
+  if (name.empty() || rel.is_absolute()) {
+    for (const std::string& path : fullPaths(name)) out.push_back({path, 1});
+    return out;
   }
+  for (auto& part : rel)
+    if (part == "..") return out;
+  // In each folder (the language's first, as for any file): the 2x copy
+  // ("@2x/NAME") for a denser screen, then NAME. A folder holding only the
+  // 2x copy (the browser's pack for dense screens) gives it at any density:
+  // it is still shown at its design size.
+  std::error_code ec;
+  auto look = [&](const fs::path& folder) {
+    fs::path plain = folder / rel;
+    fs::path sharp = plain.parent_path() / "@2x" / plain.filename();
+    bool hasPlain = fs::is_regular_file(plain, ec);
+    if ((density > 1 || !hasPlain) && fs::is_regular_file(sharp, ec)) out.push_back({sharp.string(), 2});
+    if (hasPlain) out.push_back({plain.string(), 1});
+  };
+  if (!language_.empty())
+    for (auto& dir : dirs_) look(fs::path(dir) / language_);
+  for (auto& dir : dirs_) look(dir);
   return out;
 }
 

@@ -54,8 +54,9 @@ class Files {
   std::vector<std::string> fullPaths(const std::string& name) const;
   // A picture's files for a screen of `density` pixels per design unit: in
   // each search folder its sharpest copy that is no sharper than needed
-  // ("@2x/NAME" beside NAME), then NAME itself. So an override folder's 1x
-  // picture still wins over the pack's 2x one.
+  // ("@2x/NAME" beside NAME), then NAME itself; a folder with only the 2x
+  // copy gives that at any density. So an override folder's 1x picture
+  // still wins over the pack's 2x one.
   struct Found {
     std::string path;
     int density = 1;

@@ -117,8 +117,9 @@ if(rc OR NOT about MATCHES "\"text\": *\"[^\"]*${version_re}\"")
   message(FATAL_ERROR "the About box does not show version ${VERSION} (exit ${rc}):\n${out}${err}")
 endif()
 # Last, as it damages the pack: the pack the game used was the installed
-# one, not the build's, so a picture taken out of it goes missing.
-file(REMOVE ${prefix}/share/playdesk/pack/Main_Bg.png)
+# one, not the build's, so a picture taken out of it (both its copies: a 2x
+# copy alone still serves) goes missing.
+file(REMOVE ${prefix}/share/playdesk/pack/Main_Bg.png ${prefix}/share/playdesk/pack/@2x/Main_Bg.png)
 execute_process(COMMAND ${prefix}/bin/playdesk --headless --frames 3 --data ${WORK_DIR}/data
                 WORKING_DIRECTORY ${WORK_DIR}/elsewhere
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

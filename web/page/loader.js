@@ -53,6 +53,15 @@
     try { return new AudioContext({ sampleRate: 22050 }); } catch (e) { return undefined; }
   }
 
+  // The pictures: as drawn for 2x on a dense screen (a tablet, a phone, a
+  // laptop at 150 %), else as drawn for 1x; the rest is the same for both.
+  // Chosen once, before the title: "?pictures=1x" or "2x" asks for one.
+  var askedPictures = /[?&]pictures=(1x|2x)(?:&|$)/.exec(location.search);
+  var density = askedPictures ? askedPictures[1] : (window.devicePixelRatio || 1) > 1.25 ? "2x" : "1x";
+  // "?density=1" or "2" composes at that scale, as --density does (for
+  // measuring at a known scale).
+  var fixedScale = /[?&]density=([12])(?:&|$)/.exec(location.search);
+
   // --- Loading -------------------------------------------------------------
   // Everything starts at once: the game's script and wasm, the pack's index,
   // then the title's bundles in the player's language. The bar counts every
@@ -60,7 +69,7 @@
   // at a time in the hub's order; a part the game wants (a tapped
   // thumbnail, a new language) goes ahead of them.
   var loadStart = performance.now();
-  var state = (window.playdeskLoad = { bytes: 0, total: 0, core: 0, complete: false, lang: "",
+  var state = (window.playdeskLoad = { bytes: 0, total: 0, core: 0, complete: false, lang: "", density: density,
                                        order: [], playableBytes: 0, playableMs: 0 });
   var index = null, lang = "en", fsReady = null, playable = false, failed = false;
   var bundles = {};  // stem -> { got, bytes, done, promise }
@@ -97,14 +106,16 @@
     });
   }
 
-  // The bundles of a part in a language: "language fr" is French's title.
+  // The bundles of a part in a language, at the page's density: "language
+  // fr" is French's title.
   function stems(part, language) {
     var other = part.indexOf("language ") === 0;
     if (other) language = part.slice(9);
     var need = other ? ["title"] : index.needs[part] || [];
     var out = [];
     need.forEach(function (s) {
-      [s, s + "." + (language || lang)].forEach(function (b) { if (index.bundles[b]) out.push(b); });
+      var l = s + "." + (language || lang);
+      [s, s + "." + density, l, l + "." + density].forEach(function (b) { if (index.bundles[b]) out.push(b); });
     });
     return out;
   }
@@ -277,7 +288,7 @@
   window.Module = {
     canvas: canvas,
     SDL2: { audioContext: window.AudioContext ? soundDevice() : undefined },
-    arguments: ["--frame", w + "x" + h, "--data", "/data"],
+    arguments: ["--frame", w + "x" + h, "--data", "/data"].concat(fixedScale ? ["--density", fixedScale[1]] : []),
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
     onLoading: function (s) { if (s.error) problem(s.error); },

@@ -10,10 +10,9 @@
 // Needs puppeteer-core on NODE_PATH and Debian's chromium.
 "use strict";
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
 const { serve } = require("../tools/serve");
+const { launch } = require("../tools/chromium");
 
 const [site, shots] = process.argv.slice(2);
 const W = 1024, H = 768;  // the canvas in CSS pixels: design units, y down
@@ -191,15 +190,11 @@ async function aroundTheGame(browser, page, url) {
 (async () => {
   const server = await serve(site, 0);
   const url = `http://127.0.0.1:${server.address().port}/?frame=${W}x${H}`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-chromium-"));
-  const downloads = path.join(profile, "downloads");
-  fs.mkdirSync(downloads);
   // The browser's own autoplay rule, as a visitor has it: sound is the
   // page's after a real tap (puppeteer's mouse and touch are real input).
-  const args = ["--headless=new", "--disable-gpu", "--mute-audio", `--window-size=${W},${H}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
-                                           userDataDir: profile, defaultViewport: { width: W, height: H } });
+  const browser = await launch({ args: [`--window-size=${W},${H}`], profile: true, viewport: { width: W, height: H } });
+  const downloads = path.join(browser.profile, "downloads");
+  fs.mkdirSync(downloads);
   let code = 1;
   try {
     const page = await browser.newPage();
@@ -335,7 +330,6 @@ async function aroundTheGame(browser, page, url) {
   } finally {
     await browser.close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
   const passed = results.filter(Boolean).length;
   console.log(`browser: ${passed} passed, ${results.length - passed} failed`);

@@ -16,8 +16,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const http = require("http");
-const puppeteer = require("puppeteer-core");
 const { runLogged, packRelative } = require("../tools/opened");
+const { launch } = require("../tools/chromium");
+const bundles = require("../tools/bundles");
 
 const [site, game, pack] = process.argv.slice(2).map((a) => path.resolve(a));
 const W = 1024, H = 768;
@@ -26,15 +27,12 @@ function check(name, ok, detail) {
   results.push(ok);
   console.log(`loading: ${ok ? "ok" : "FAILED"}: ${name}${detail ? " (" + detail + ")" : ""}`);
 }
-const index = JSON.parse(fs.readFileSync(path.join(site, "pack", "index.json"), "utf8"));
-const stemOf = (url) => { const m = /\/pack\/([^/]+)\.[0-9a-f]{10}\.bin$/.exec(url); return m ? m[1] : null; };
-function bundleFiles(stem) {
-  const bytes = fs.readFileSync(path.join(site, index.bundles[stem].file));
-  const n = bytes.readUInt32LE(0);
-  return JSON.parse(bytes.subarray(4, 4 + n).toString("utf8")).map((f) => f[0]);
-}
+const index = bundles.readIndex(site);
+const { stemOf } = bundles;
+const bundleFiles = (stem) => bundles.bundleFiles(site, index, stem);
+// At devicePixelRatio 1, as the page here: the 1x pictures.
 const stems = (part, lang) => (part.startsWith("language ") ? ["title"] : index.needs[part])
-  .flatMap((s) => [s, `${s}.${lang}`]).filter((s) => index.bundles[s]);
+  .flatMap((s) => [s, `${s}.1x`, `${s}.${lang}`, `${s}.${lang}.1x`]).filter((s) => index.bundles[s]);
 
 // The page's fetch order begins with the title's bundles of that language,
 // and no other language's title follows.
@@ -97,11 +95,8 @@ const still = (page) => waitFor(page, () => {
 
 async function browserChecks() {
   const srv = await server();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-loading-"));
-  const args = ["--headless=new", "--disable-gpu", "--mute-audio", "--lang=en-US", `--window-size=${W},${H}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
-                                           userDataDir: profile, defaultViewport: { width: W, height: H } });
+  const browser = await launch({ args: ["--lang=en-US", `--window-size=${W},${H}`], profile: true,
+                                 viewport: { width: W, height: H } });
   try {
     const page = await browser.newPage();
     srv.hold("a01");
@@ -116,13 +111,15 @@ async function browserChecks() {
     await waitFor(page, () => window.playdeskScene === "Main_Level");
     await still(page);
     await tap(page, 640, 184);  // entry 10, the drawing book, held back
-    const asked = await waitFor(page, () => window.playdeskLoad.order.includes("a10"));
+    // (A part's bundles: "a10", "a10.1x", "a10.en", ..., whichever it has.)
+    const ofPart = (s, part) => s.split(".")[0] === part;
+    const asked = await waitFor(page, () => window.playdeskLoad.order.some((s) => s.split(".")[0] === "a10"));
     const tree = await dump(page);
     const ring = nodes(tree).some((n) => n.type === "line");
     const sceneNow = await page.evaluate(() => window.playdeskScene);
     check("a thumbnail tapped before its files waits with a ring on it", asked && ring && sceneNow === "Main_Level",
           `${sceneNow}, ring ${ring}`);
-    check("and its bundles are asked for ahead of the background's", srv.seen.indexOf("a10") >= 0 &&
+    check("and its bundles are asked for ahead of the background's", srv.seen.some((s) => ofPart(s, "a10")) &&
           !srv.seen.some((s) => /^a0[2-9]/.test(s)), srv.seen.filter((s) => !s.startsWith("title")).join(" "));
     srv.release("a10");
     const opened = await waitFor(page, () => window.playdeskScene === "Draw_Level");
@@ -187,7 +184,6 @@ async function browserChecks() {
   } finally {
     await browser.close();
     srv.s.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -17,9 +17,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { spawn, execFileSync } = require("child_process");
-const puppeteer = require("puppeteer-core");
 const { serve } = require("./serve");
 const { pagePoint } = require("./design");
+const { launch, openPage, titlePlays, reach, tap } = require("./chromium");
 
 const [nativeGame, site, secondsArg] = process.argv.slice(2);
 const seconds = +(secondsArg || 10);
@@ -84,29 +84,18 @@ async function share(root, ms) {
 
 async function browserFigures() {
   const server = await serve(site, 0);
-  const args = ["--headless=new", "--disable-gpu", "--mute-audio"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args });
+  const browser = await launch();
   pin(browser.process().pid);
   const out = {};
   try {
     const open = async (w, h, muted) => {
-      const page = await browser.newPage();
-      await page.setViewport({ width: w, height: h });
-      await page.goto(`http://127.0.0.1:${server.address().port}/?frame=${w}x${h}`);
-      await page.waitForFunction(() => window.playdeskLoad && window.playdeskLoad.complete &&
-                                        window.playdeskScene === "Main_Screen", { timeout: 60000 });
-      const tap = async (x, y) => {
-        await page.mouse.move(...pagePoint(w, h, x, y));
-        await page.mouse.down();
-        await sleep(80);
-        await page.mouse.up();
-      };
-      const reach = (name) => page.waitForFunction((n) => window.playdeskScene === n, { timeout: 10000 }, name);
+      const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?frame=${w}x${h}`,
+                                  { width: w, height: h });
+      await titlePlays(page, { complete: true });
       await sleep(3000);
-      if (muted) { await tap(70, 705); await sleep(500); }  // the title's sound switch
-      await tap(512, 234); await reach("Main_Level"); await sleep(3000);
-      return { page, tap, reach };
+      if (muted) { await tap(page, 70, 705); await sleep(500); }  // the title's sound switch
+      await tap(page, 512, 234); await reach(page, "Main_Level"); await sleep(3000);
+      return { page, tap: (x, y) => tap(page, x, y), reach: (name) => reach(page, name) };
     };
     const shown = (page) => page.evaluate(() => Module._playdesk_frames_shown());
     const pid = browser.process().pid;

@@ -7,22 +7,25 @@
 // a phone (390 x 844). Printed: when the loading card shows, when the title
 // plays and after how many bytes, how long a tapped activity takes to open
 // on that first visit (tapped again each second where a tap is dropped),
-// the bytes of the whole visit and the files fetched more than once.
+// the bytes of the whole visit and the files fetched more than once; and
+// which pictures the page took (2x on a dense screen), with the bytes of
+// the pictures' bundles of each density (a laptop at devicePixelRatio 1
+// beside the tablet and the phone at 2 and 3).
 //   load-bench.js SITE_DIR [EARLIER_SITE_DIR]
 // With an earlier site (a build of an older commit) both are measured.
 "use strict";
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 const http = require("http");
 const zlib = require("zlib");
-const puppeteer = require("puppeteer-core");
+const { launch, openPage, tap } = require("./chromium");
 
 const [site, earlier] = process.argv.slice(2);
 const RATE = 2.5e6;  // bytes a second
 const devices = [
-  { name: "tablet 1280x800", width: 1280, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
-  { name: "phone 390x844", width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { name: "laptop 1280x800, dpr 1", width: 1280, height: 800, deviceScaleFactor: 1 },
+  { name: "tablet 1280x800, dpr 2", width: 1280, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+  { name: "phone 390x844, dpr 3", width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
 ];
 const ENTRY = [640, 184];  // the drawing book, the hub's tenth thumbnail
 
@@ -37,7 +40,7 @@ const squeezable = new Set([".html", ".js", ".wasm", ".json", ".webmanifest"]);
 function throttledServer(dir) {
   const root = path.resolve(dir);
   const gz = new Map();
-  const sent = { bytes: 0, requests: new Map() };
+  const sent = { bytes: 0, requests: new Map(), files: new Map() };  // files: name -> bytes sent
   const active = new Set();
   const timer = setInterval(() => {
     if (!active.size) return;
@@ -46,6 +49,7 @@ function throttledServer(dir) {
       const piece = s.body.subarray(s.at, s.at + share);
       s.at += piece.length;
       sent.bytes += piece.length;
+      sent.files.set(s.rel, (sent.files.get(s.rel) || 0) + piece.length);
       if (s.at >= s.body.length) { active.delete(s); s.res.end(piece); }
       else s.res.write(piece);
     }
@@ -72,7 +76,7 @@ function throttledServer(dir) {
     headers["Content-Length"] = body.length;
     res.writeHead(200, headers);
     if (req.method === "HEAD") { res.end(); return; }
-    const s = { res, body, at: 0 };
+    const s = { res, body, at: 0, rel };
     active.add(s);
     res.on("close", () => active.delete(s));
   });
@@ -83,17 +87,12 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function visit(dir, device) {
   const { server, sent, timer } = await throttledServer(dir);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "playdesk-load-"));
-  const args = ["--headless=new", "--disable-gpu", "--mute-audio"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
-                                           userDataDir: profile });
+  const browser = await launch({ profile: true });
   const out = {};
   try {
-    const page = await browser.newPage();
-    await page.setViewport(device);
     const t0 = Date.now();
-    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/`, device,
+                                { waitUntil: "domcontentloaded" });
     // The title plays: the page says so (its time is from the page's start).
     let playable = null;
     for (let i = 0; i < 3000 && !playable; ++i) {
@@ -102,30 +101,19 @@ async function visit(dir, device) {
       if (!playable) await sleep(20);
     }
     out.playableBytes = sent.bytes;
+    out.playableFiles = new Map(sent.files);
+    out.density = await page.evaluate(() => window.playdeskLoad.density || "1x");
     out.playable = playable / 1000;
     out.card = await page.evaluate(() => {
       const p = performance.getEntriesByName("first-paint")[0];
       return p ? p.startTime / 1000 : null;
     });
-    const point = (x, y) => page.evaluate((x, y) => {
-      const r = document.getElementById("canvas").getBoundingClientRect();
-      const wide = Math.min(r.width, r.height) / Math.max(r.width, r.height) <= 0.7;
-      const lx = wide ? 128 + 0.75 * x : x;
-      return [r.left + lx / 1024 * r.width, r.top + (768 - y) / 768 * r.height];
-    }, x, y);
-    const tap = async (x, y) => {
-      const [px, py] = await point(x, y);
-      await page.mouse.move(px, py);
-      await page.mouse.down();
-      await sleep(80);
-      await page.mouse.up();
-    };
     const scene = () => page.evaluate(() => window.playdeskScene);
     await sleep(2000);  // the title's entry animation takes no taps
     // Play, again while the hub is not there (on an upright phone the
     // first tap only puts the turn-the-phone picture away).
     for (let i = 0; i < 5 && await scene() !== "Main_Level"; ++i) {
-      await tap(512, 234);
+      await tap(page, 512, 234);
       for (let j = 0; j < 75 && await scene() !== "Main_Level"; ++j) await sleep(20);
     }
     const inHub = await scene() === "Main_Level";
@@ -135,7 +123,7 @@ async function visit(dir, device) {
     while (inHub && Date.now() - tapped < 60000) {
       const s = await scene();
       if (s !== "Main_Level") { opened = (Date.now() - tapped) / 1000; break; }
-      if (Date.now() - lastTap > 1000) { lastTap = Date.now(); await tap(...ENTRY); }
+      if (Date.now() - lastTap > 1000) { lastTap = Date.now(); await tap(page, ...ENTRY); }
       await sleep(20);
     }
     out.activity = opened;
@@ -145,6 +133,7 @@ async function visit(dir, device) {
     }
     await sleep(3000);  // the service worker's own fetches, if any
     out.allBytes = sent.bytes;
+    out.allFiles = sent.files;
     out.twice = Array.from(sent.requests.values()).filter((n) => n > 1).length;
     out.twiceNames = Array.from(sent.requests).filter(([, n]) => n > 1).map(([f]) => f);
     out.seconds = (Date.now() - t0) / 1000;
@@ -152,19 +141,27 @@ async function visit(dir, device) {
     await browser.close();
     clearInterval(timer);
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
   return out;
 }
 
 (async () => {
   const sites = earlier ? [["earlier", earlier], ["now", site]] : [["now", site]];
+  // The bytes of the pictures' bundles of one density ("pack/a03.fr.2x.HASH.bin").
+  const of = (files, d) => Array.from(files).filter(([f]) => new RegExp(`\\.${d}\\.[0-9a-f]{10}\\.bin$`).test(f))
+    .reduce((a, [, n]) => a + n, 0);
+  const mb = (n) => (n / 1e6).toFixed(2) + " MB";
   const rows = [
     ["loading card shown", "0.2 s", (r) => r.card == null ? "-" : r.card.toFixed(2) + " s"],
     ["title playable", "1.5 s", (r) => r.playable.toFixed(2) + " s"],
-    ["bytes before the title", "2.5 MB", (r) => (r.playableBytes / 1e6).toFixed(2) + " MB"],
+    ["pictures taken", "", (r) => r.density],
+    ["bytes before the title", "2.5 MB", (r) => mb(r.playableBytes)],
+    ["  1x pictures of them", "", (r) => mb(of(r.playableFiles, "1x"))],
+    ["  2x pictures of them", "", (r) => mb(of(r.playableFiles, "2x"))],
     ["activity open after its tap", "1.5 s", (r) => r.activity == null ? "never" : r.activity.toFixed(2) + " s"],
-    ["bytes in all, one visit", "12 MB", (r) => (r.allBytes / 1e6).toFixed(2) + " MB"],
+    ["bytes in all, one visit", "12 MB", (r) => mb(r.allBytes)],
+    ["  1x pictures of them", "", (r) => mb(of(r.allFiles, "1x"))],
+    ["  2x pictures of them", "", (r) => mb(of(r.allFiles, "2x"))],
     ["files fetched twice", "0", (r) => String(r.twice)],
   ];
   console.log(`a first visit, cold cache, ${RATE / 1e6} MB/s (MB: 10^6 bytes, as sent, compressed)`);

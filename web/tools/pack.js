@@ -16,6 +16,10 @@
 // The sounds go at 48 kbit/s (the pack's are 64, mono at 22 kHz): the same
 // band up to 10 kHz, voices as clear, a quarter fewer bytes to download.
 // PLAYDESK_SOUND_CACHE keeps them between builds, by the original's hash.
+// The pictures come twice, in the same parts: as drawn for 1x and as drawn
+// for 2x ("@2x/NAME" in place of NAME, where the pack has one). A bundle
+// "STEM" holds what both share (sounds, words, pictures drawn once),
+// "STEM.1x" and "STEM.2x" the pictures; the page fetches one of the two.
 //   pack.js GAME_NODE_JS PACK_DIR OUT_DIR [MONKEY_SECONDS]
 // OUT_DIR is the site's pack folder; the game's files sit beside it.
 "use strict";
@@ -25,6 +29,7 @@ const os = require("os");
 const crypto = require("crypto");
 const { execFile } = require("child_process");
 const { runLogged, walk, packRelative } = require("./opened");
+const { sharpOf } = require("./bundles");
 
 const [game, packDir, outDir, seconds = "60"] = process.argv.slice(2);
 const pack = path.resolve(packDir);
@@ -61,12 +66,13 @@ function fail(text) {
   // English names: a language's folder holds the same names as the top.
   const languages = fs.readdirSync(pack, { withFileTypes: true })
     .filter((e) => e.isDirectory() && /^[a-z][a-z]$/.test(e.name)).map((e) => e.name).sort();
-  // The page takes the 1x pictures only (its frame is composed at the canvas's
-  // pixels, its pictures those drawn for 1x): the @2x copies stay out.
+  // The parts are sorted by the 1x names (the node build opens those); a
+  // picture's 2x copy goes where its 1x one does.
   const at1x = (f) => !f.split("/").includes("@2x");
   const english = walk(pack).filter((f) => at1x(f) && !languages.includes(f.split("/")[0]));
   const own = new Map(languages.map((l) => [l, new Set(walk(path.join(pack, l)).filter(at1x))]));
   const varies = (name) => languages.some((l) => own.get(l).has(name));
+  const drawnTwice = (f) => f.endsWith(".png") && fs.existsSync(path.join(pack, sharpOf(f)));
 
   const owner = new Map();  // name -> part
   const claim = (part, names) => { for (const n of names) if (!owner.has(n)) owner.set(n, part); };
@@ -177,17 +183,25 @@ function fail(text) {
     fs.writeFileSync(path.join(outDir, file), bytes);
     bundles[name] = { file: "pack/" + file, bytes: bytes.length, files: files.length };
   }
+  // What both densities share, then the pictures at each.
+  function bundles3(stem, files) {
+    const twice = files.filter(drawnTwice);
+    bundle(stem, files.filter((f) => !drawnTwice(f)));
+    bundle(`${stem}.1x`, twice);
+    bundle(`${stem}.2x`, twice.map(sharpOf));
+  }
   const parts = ["title"].concat(Array.from({ length: ENTRIES }, (_, i) => `activity ${i + 1}`), ["rest"]);
   for (const part of parts) {
     const names = english.filter((n) => owner.get(n) === part);
-    bundle(slug(part), names.filter((n) => !varies(n)));
+    bundles3(slug(part), names.filter((n) => !varies(n)));
     for (const l of ["en"].concat(languages)) {
       const extra = l === "en" ? [] : beyond.get(l).filter((n) => partOf(n) === part).map((n) => `${l}/${n}`);
-      bundle(`${slug(part)}.${l}`,
-             names.filter(varies).map((n) => l !== "en" && own.get(l).has(n) ? `${l}/${n}` : n).concat(extra));
+      bundles3(`${slug(part)}.${l}`,
+               names.filter(varies).map((n) => l !== "en" && own.get(l).has(n) ? `${l}/${n}` : n).concat(extra));
     }
   }
-  // What each part needs, by bundle stem; the page adds the language.
+  // What each part needs, by bundle stem; the page adds the language and
+  // the density.
   const needs = { title: ["title"], rest: ["rest"] };
   for (let n = 1; n <= ENTRIES; ++n) {
     const stems = new Set([slug(`activity ${n}`)]);
@@ -202,17 +216,22 @@ function fail(text) {
   const gameFiles = {};
   for (const f of ["playdesk.js", "playdesk.wasm"])
     if (fs.existsSync(path.join(site, f))) gameFiles[f] = fs.statSync(path.join(site, f)).size;
-  const index = { languages: ["en"].concat(languages), order: parts, needs, bundles, game: gameFiles };
+  const index = { languages: ["en"].concat(languages), densities: ["1x", "2x"], order: parts, needs, bundles,
+                  game: gameFiles };
   fs.writeFileSync(path.join(outDir, "index.json"), JSON.stringify(index));
   fs.rmSync(tmp, { recursive: true, force: true });
 
   const mb = (n) => (n / 1048576).toFixed(2) + " MB";
-  const sum = (stems, l) => stems.flatMap((s) => [bundles[s], bundles[`${s}.${l}`]]).filter(Boolean)
+  const sum = (stems, l, d) => stems.flatMap((s) => [s, `${s}.${d}`, `${s}.${l}`, `${s}.${l}.${d}`])
+    .map((s) => bundles[s]).filter(Boolean)
     .reduce((a, b) => ({ bytes: a.bytes + b.bytes, files: a.files + b.files }), { bytes: 0, files: 0 });
-  const first = sum(["title"], "en");
-  const all = sum(parts.map(slug), "en");
-  const used = sum(parts.filter((p) => p !== "rest").map(slug), "en");
-  console.log(`pack: in English ${first.files} files (${mb(first.bytes)}) before the title, ` +
-              `${used.files - first.files} more (${mb(used.bytes - first.bytes)}) for the 19 activities, ` +
-              `${all.files - used.files} (${mb(all.bytes - used.bytes)}) no run opened; ${Object.keys(bundles).length} bundles`);
+  for (const d of index.densities) {
+    const first = sum(["title"], "en", d);
+    const all = sum(parts.map(slug), "en", d);
+    const used = sum(parts.filter((p) => p !== "rest").map(slug), "en", d);
+    console.log(`pack: in English at ${d}, ${first.files} files (${mb(first.bytes)}) before the title, ` +
+                `${used.files - first.files} more (${mb(used.bytes - first.bytes)}) for the 19 activities, ` +
+                `${all.files - used.files} (${mb(all.bytes - used.bytes)}) no run opened`);
+  }
+  console.log(`pack: ${Object.keys(bundles).length} bundles`);
 })();
