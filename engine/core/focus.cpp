@@ -40,6 +40,7 @@ void Focus::resetFor(Node* root) {
   hasLast_ = false;
   carry_.reset();
   cursor_.reset();
+  aim_.reset();
   gestures_.clear();
   scanClock_ = 0;
   // A switch held over the change selects nothing on the new screen.
@@ -140,7 +141,10 @@ void Focus::moveFocus(Node* root, int code, bool scanning) {
     if (next < 0) next = at;
   }
   Node* node = list[next].node;
-  if (next != at) cursor_.reset();
+  if (next != at) {
+    cursor_.reset();
+    aim_.reset();
+  }
   focused_ = node->weak_from_this();
   reveal(node);
   lastCentre_ = centre(worldBox(node));
@@ -153,6 +157,7 @@ void Focus::update(Node* root, double dt, bool blocked) {
   if (blocked || !root) return;
   holdForBack(dt);
   if (playGesture()) return;
+  sweep(root, dt);
   scanOnTime(root, dt);
 }
 

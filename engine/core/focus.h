@@ -70,7 +70,7 @@ class Focus {
   // Whether update() has work over the next frames: the timed switch scan,
   // a synthesised touch or a travelling piece, a focus key held down.
   bool waitsForTime() const {
-    return (switchStep_ && *switchStep_ > 0) || touching_ || !gestures_.empty() || !pressed_.empty();
+    return (switchStep_ && *switchStep_ > 0) || touching_ || !gestures_.empty() || !pressed_.empty() || aim_;
   }
   Node* focused(Node* root);
   // The focused items of the running scene, in reading order.
@@ -118,6 +118,8 @@ class Focus {
   void scanOnTime(Node* root, double dt);
   void switchKey(Node* root, int code, bool pressed);
   void holdForBack(double dt);
+  void aimPencil(const Rect& area);
+  void sweep(Node* root, double dt);
   bool movePencil(const FocusItem& item, int code);
   void activate(Node* root, const FocusItem& item, bool pressed, bool whole);
   void carryTo(Node* root, int code);
@@ -146,6 +148,14 @@ class Focus {
   std::vector<int> pressed_;  // keys whose press focus took
   std::optional<Carry> carry_;
   std::optional<Vec2> cursor_;  // the pad's pencil, in window space
+  // A switch aims the pencil in two sweeps: a line runs to and fro across
+  // the page until the switch stops it, then one runs up and down; the dab
+  // goes where the two cross.
+  struct Aim {
+    bool across = true;  // the first sweep: choosing x
+    double t = 0;        // seconds into the sweep
+  };
+  std::optional<Aim> aim_;
   std::vector<Gesture> gestures_;
   // The select switch while it is down (switch access): which key, how long.
   struct SwitchHold {

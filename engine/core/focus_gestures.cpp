@@ -138,8 +138,13 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
         if (!touching_) send(Phase::Began, *cursor_);
         return;
       }
-      // One switch cannot steer: a round dab where the pencil is, and the
-      // pencil moves on across the page for the next one.
+      // A switch cannot steer: it aims in two sweeps and dabs at the end.
+      if (switchStep_) {
+        aimPencil(area);
+        if (aim_) return;
+      }
+      // A round dab where the pencil is; by keys, the pencil then moves on
+      // across the page for the next one.
       Vec2 c = *cursor_;
       send(Phase::Began, c + Vec2{kScribbleRadius, 0});
       for (int i = 1; i <= kScribbleFrames; ++i) {
@@ -148,6 +153,7 @@ void Focus::activate(Node* root, const FocusItem& item, bool pressed, bool whole
         gestures_.push_back({Phase::Moved, [p] { return std::optional<Vec2>(p); }});
       }
       gestures_.push_back({Phase::Ended, [] { return std::nullopt; }});
+      if (switchStep_) return;
       Vec2 next = c + Vec2{area.size.width / 4, 0};
       if (next.x > area.maxX()) next = {area.minX() + area.size.width / 8, c.y - area.size.height / 4};
       if (next.y < area.minY()) next.y = area.maxY() - area.size.height / 8;

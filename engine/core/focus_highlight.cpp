@@ -89,6 +89,18 @@ void Focus::draw(Renderer& r, Node* root) {
     Rect page = insideWindow(*rect, 6, window);
     ring(r, page, 0, 6, dark);
     ring(r, page, 2, 2, colour);
+    if (aim_) {
+      // The sweep lines, right across the page: the one moving, and the
+      // one already stopped.
+      Rect across{cursor->x - 2, page.minY(), 4, page.size.height};
+      ring(r, across, 0, 2, dark);
+      ring(r, {across.minX() + 1, across.minY(), 2, across.size.height}, 0, 1, colour);
+      if (!aim_->across) {
+        Rect down{page.minX(), cursor->y - 2, page.size.width, 4};
+        ring(r, down, 0, 2, dark);
+        ring(r, {down.minX(), down.minY() + 1, down.size.width, 2}, 0, 1, colour);
+      }
+    }
     Rect dot = insideWindow({cursor->x - 12, cursor->y - 12, 24, 24}, 10, window);
     ring(r, dot, 0, 10, dark);
     ring(r, dot, 3, 4, colour);

@@ -3,12 +3,19 @@
 #include "engine/core/focus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/focus_key_kinds.h"
+#include "engine/core/focus_order.h"
+#include "engine/core/focus_reach.h"
 #include "engine/core/input.h"
 
 namespace eng {
 using namespace focus;
+
+namespace {
+constexpr double kLeastCrossing = 4;  // seconds for a sweep line to cross the page
+}  // namespace
 
 void Focus::setSwitchAccess(std::optional<double> stepSeconds) {
   switchStep_ = stepSeconds;
@@ -23,7 +30,7 @@ void Focus::stepScan(Node* root) {
 
 void Focus::scanOnTime(Node* root, double dt) {
   // The scan goes on while a piece is in hand: it steps through the places.
-  if (switchStep_ && *switchStep_ > 0 && (!touching_ || carry_) && !switchHold_) {
+  if (switchStep_ && *switchStep_ > 0 && (!touching_ || carry_) && !switchHold_ && !aim_) {
     scanClock_ += dt;
     if (scanClock_ + 1e-9 >= *switchStep_) {
       scanClock_ = 0;
@@ -56,7 +63,43 @@ void Focus::holdForBack(double dt) {
   switchHold_->held += dt;
   if (switchHold_->held + 1e-9 < kBackHold) return;
   switchHold_->wasBack = true;
-  input_.queueKey(kKeyBack);
+  // Aiming the pencil, the long hold only stops the aim: a second one leaves.
+  if (aim_) aim_.reset();
+  else input_.queueKey(kKeyBack);
+}
+
+// The first select starts the sweep across, the second stops it and starts
+// the one down, the third dabs where they cross.
+void Focus::aimPencil(const Rect& area) {
+  if (!aim_) {
+    aim_ = Aim{};
+    cursor_ = Vec2{area.minX(), cursor_ ? cursor_->y : centre(area).y};
+    return;
+  }
+  if (aim_->across) {
+    aim_ = Aim{false, 0};
+    cursor_ = Vec2{cursor_->x, area.maxY()};
+    return;
+  }
+  aim_.reset();
+}
+
+// The line runs to and fro over the page, at a pace a child can stop: a
+// crossing takes three scan steps, and never less than four seconds.
+void Focus::sweep(Node* root, double dt) {
+  if (!aim_ || !cursor_) return;
+  auto item = current(root);
+  if (!item || item->use != FocusItem::Use::Pad) {
+    aim_.reset();
+    return;
+  }
+  Rect area = padArea(*item, root);
+  const double crossing = std::max(kLeastCrossing, 3 * switchStep_.value_or(0));
+  aim_->t += dt;
+  double phase = std::fmod(aim_->t / crossing, 2.0);
+  float f = static_cast<float>(phase <= 1 ? phase : 2 - phase);
+  if (aim_->across) cursor_->x = area.minX() + f * area.size.width;
+  else cursor_->y = area.maxY() - f * area.size.height;
 }
 
 }  // namespace eng

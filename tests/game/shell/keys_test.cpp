@@ -159,7 +159,12 @@ void playDrawing(Keys& t) {
   }
   ASSERT_TRUE(t.reach(s->canvas()));
   if (t.switching) {
-    t.select();  // a dab where the pencil is
+    // The two sweeps, stopped a second in each, then the dab where they cross.
+    for (int i = 0; i < 2; ++i) {
+      t.select();
+      t.h->advance(1);
+    }
+    t.select();
     t.h->frames(20);
   } else {
     t.h->keyDown(kKeySpace);
@@ -543,6 +548,49 @@ TEST_F(Keys, ThePencilPaintsToTheCornersOfTheSheetAndTheFrameRunsRoundIt) {
       EXPECT_TRUE(px.r == 255 && px.g == 200 && px.b == 0) << p.x << "," << p.y;
     }
   }
+}
+
+// One switch aims the pencil in two sweeps, a line across the page and then
+// one down it, and dabs where they cross: the far corner of the sheet is in
+// reach as it is by keys. The scan waits while the child aims, and holding
+// the switch stops the aim without leaving the page.
+TEST_F(Keys, OneSwitchAimsThePencilInTwoSweepsAndDabsWhereTheyCross) {
+  drawing = true;
+  start(10, Play::OneSwitch);
+  auto* s = open<Drawing_View>();
+  h->advance(0.5);
+  ASSERT_TRUE(reach(s->canvas()));
+  Sprite* art = h->findByPicture("Draw_Bg.png");
+  ASSERT_NE(art, nullptr);
+  Rect sheet = s->canvas()->nodeToWorld().inverse().applyRect(art->nodeToWorld().applyRect({125, 30, 765, 710}));
+  const Texture& t = *s->canvas()->texture();
+  auto paintNear = [&](float x, float y, float r) {
+    for (int py = int(y - r); py <= int(y + r); ++py)
+      for (int px = int(x - r); px <= int(x + r); ++px)
+        if (px >= 0 && py >= 0 && px < t.width && py < t.height && t.pixel(px, t.height - 1 - py) >> 24) return true;
+    return false;
+  };
+
+  select();  // the line sets off across from the left
+  h->advance(2);
+  ASSERT_EQ(focused(), s->canvas()) << "the scan waits while the child aims";
+  h->keyDown(kKeySpace);
+  h->advance(1.6);  // held: the aim stops, the page stays
+  h->keyUp(kKeySpace);
+  h->frames(2);
+  EXPECT_EQ(h->sceneName(), "Drawing_View");
+  EXPECT_FALSE(paintNear(sheet.minX() + sheet.size.width / 2, sheet.minY() + sheet.size.height / 2, sheet.size.height / 2)) << "nothing dabbed";
+
+  ASSERT_TRUE(reach(s->canvas()));
+  select();
+  h->advance(3.9);  // a crossing takes four seconds: nearly at the right
+  select();
+  h->advance(3.9);  // and the second line nearly at the bottom
+  select();
+  h->frames(20);
+  const float x = sheet.minX() + 0.975f * sheet.size.width, y = sheet.maxY() - 0.975f * sheet.size.height;
+  EXPECT_TRUE(paintNear(x, y, 40)) << "the dab is in the far corner";
+  EXPECT_FALSE(paintNear(sheet.minX() + sheet.size.width / 2, sheet.minY() + sheet.size.height / 2, 100));
 }
 
 // Tab goes down the tools, onto the page, then down the pencils.
