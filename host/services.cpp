@@ -16,8 +16,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host_methods.h"
 #include "kit/notices.h"
+#include "host/png_check.h"
 #include "host/stop_signal.h"
-#include "host/temp_folder.h"
 #include "host/web.h"
 
 namespace fs = std::filesystem;

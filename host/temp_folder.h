@@ -42,10 +42,6 @@ class TemporaryFolder {
 // Returns how many went.
 int removeDeadTemporaryFolders(const std::string& root, std::time_t before, const std::string& inUse = "");
 
-// Whether bytes are a whole PNG file: the signature, then chunks whose
-// checksums hold, from IHDR to an IEND that ends the file.
-bool isCompletePng(std::string_view bytes);
-
 // Sweeps what killed games left: the temporaries of the settings and of
 // "Image_Save.png" in the data folder (which the caller holds locked), those of
 // saved pictures in the pictures folder (older than a minute: another
