@@ -162,7 +162,26 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   return o;
 }
 
+namespace {
+// The codes of every language the game has, as the help and the manual
+// page list them: "en, fr, ... or hi".
+std::string languageCodes() {
+  std::string codes;
+  const std::vector<Language>& all = languages();
+  for (size_t i = 0; i < all.size(); ++i)
+    codes += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].code);
+  return codes;
+}
+}  // namespace
+
 const std::vector<DocSection>& commandLineDoc() {
+  // The texts that name the languages, kept alive beside the doc.
+  static const std::string langText =
+      "play in " + languageCodes() +
+      " for this run, without keeping it; default: the one chosen on the title screen, else the "
+      "environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English";
+  static const std::string environmentText = "the language to play in, until one is chosen on the title screen "
+                                             "(English when none is one of " + languageCodes() + ")";
   static const std::vector<DocSection> doc = {
       {"Description",
        {{nullptr,
@@ -186,9 +205,7 @@ const std::vector<DocSection>& commandLineDoc() {
          "the settings for the next start, like the switch in the About box that More opens on the title"},
         {"--resources DIR", "look for pictures and sounds in DIR first"},
         {"--data DIR", "keep saved data in DIR (default: the user's data folder)"},
-        {"--lang CODE",
-         "play in this language (en, fr, es, de, pt, it) without keeping it; default: the one chosen on the "
-         "title screen, else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English"},
+        {"--lang CODE", langText.c_str()},
         {"--seed N", "fix the random source (same N, same game)"},
         {"--headless", "no window and no sound device; fixed 1/60 s frames as fast as possible"},
         {"--density N",
@@ -234,9 +251,7 @@ const std::vector<DocSection>& commandLineDoc() {
        {{"PLAYDESK_PRESENT",
          "surface or renderer: how the window is drawn (default: the graphics device when there is one, "
          "else the window's surface)"},
-        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG",
-         "the language to play in, until one is chosen on the title screen (English when none is one of "
-         "the six)"},
+        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG", environmentText.c_str()},
         {"XDG_DATA_HOME", "the settings go into its playdesk folder (default ~/.local/share/playdesk)"},
         {"XDG_PICTURES_DIR",
          "where shared and saved pictures go (else the one in ~/.config/user-dirs.dirs, else ~/Pictures), "

@@ -19,6 +19,9 @@ inline constexpr int kPlus = 102;
 inline constexpr int kMinus = 103;
 
 inline constexpr const char* kEquationFont = "ARLRDBD.TTF";
+// How far inside the dashed answer box ("Compar_Ans_box.png") its letters
+// stay: the dashes' inner edge and a little air.
+inline constexpr float kInsideBox = 9;
 
 struct Equation {
   int first = 0, second = 0, result = 0;

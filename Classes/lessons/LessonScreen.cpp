@@ -1,11 +1,13 @@
 #include "lessons/LessonScreen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "kit/PageArrows.h"
 #include "kit/direction.h"
 #include "kit/focus.h"
+#include "kit/ink.h"
 #include "kit/language.h"
 #include "kit/marks.h"
 #include "kit/names.h"
@@ -178,23 +180,36 @@ std::string LessonScreen::name(int k) const {
   return word(mTable.words, k, i < mTable.names.size() ? mTable.names[i] : "");
 }
 
-// A name stays on the monitor's screen (x 176..848, less a margin) and clear
-// of the drawing beside it: a name too long for the table's place moves into
-// the middle of the room it has, and shrinks only when that room is too
-// small. Shrinking keeps a word whole, which reads better to a child learning
-// letters than a word cut onto two lines. Returns the scale. Worked out left
-// to right; a name beside its drawing is mirrored with it.
+// A name stays on the monitor's screen (x 176..848 less a margin, and
+// inside its rim, y 414..732, up and down) and clear of the drawing beside it: a name too long for the
+// table's place moves into the middle of the room it has, and shrinks only
+// when that room is too small. Shrinking keeps a word whole, which reads
+// better to a child learning letters than a word cut onto two lines. Up and
+// down it is the letters themselves that must stay on the screen, not the
+// line's box: a face with deep descenders moves up just enough. Returns the
+// scale. Worked out left to right; a name beside its drawing is mirrored
+// with it.
 float LessonScreen::fitLabel() {
-  constexpr float kScreenLeft = 186, kScreenRight = 838, kGap = 16;
+  constexpr float kScreenLeft = 186, kScreenRight = 838, kScreenBottom = 416, kScreenTop = 730, kGap = 16;
   const bool beside = mTable.besideDrawing > 0;
   const float left = beside ? mTable.besideDrawing + kGap : kScreenLeft;
   const float w = mLabel->contentSize().width, x = mTable.labelPos.x;
   auto place = [&](float at) { mLabel->setPosition({beside ? kit::mirrored(at) : at, mTable.labelPos.y}); };
   place(x);
-  if (w <= 0 || w <= 2 * std::min(x - left, kScreenRight - x)) return 1.0f;
-  const float room = kScreenRight - left;
-  place(left + room / 2);
-  return w > room ? room / w : 1.0f;
+  float scale = 1.0f;
+  if (w > 0 && w > 2 * std::min(x - left, kScreenRight - x)) {
+    const float room = kScreenRight - left;
+    place(left + room / 2);
+    if (w > room) scale = room / w;
+  }
+  if (std::optional<Rect> ink = kit::inkBox(*mLabel)) {
+    const float y = mTable.labelPos.y;
+    const kit::VerticalFit v =
+        kit::fitVertically(y, scale, kit::inkSpan(*mLabel, *ink, y, scale), kScreenBottom, kScreenTop);
+    mLabel->setPositionY(v.y);
+    scale = v.scale;
+  }
+  return scale;
 }
 
 // The done mark stands for the wiggle; its last step makes the monitor live again.

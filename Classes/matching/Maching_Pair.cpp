@@ -5,6 +5,7 @@
 
 #include "kit/alphabet.h"
 #include "kit/focus.h"
+#include "kit/ink.h"
 #include "shell/Main_Level.h"
 
 using namespace eng;
@@ -14,6 +15,7 @@ constexpr float kColumns[3] = {200, 500, 800};
 constexpr float kTopY = 580;
 constexpr float kBottomY = 200;
 constexpr float kLineWidth = 70;
+constexpr float kLetterRoom = 45;  // a letter's ink within this of the box's middle, up and down
 constexpr Color4 kRed{255, 0, 0, 255};
 
 // The three columns in a random order.
@@ -55,6 +57,10 @@ void Maching_Pair::build() {
     // A wide letter ("अः") shrinks to stay inside its box's frame.
     const float room = b->contentSize().width - 36, w = label->contentSize().width;
     if (w > room && room > 0) label->setScale(room / w);
+    // Up and down it is the letter's ink that keeps clear of the frame: a
+    // Devanagari letter hangs from a headline near the top of its line.
+    const float middle = b->contentSize().height / 2;
+    kit::keepRowWithin({{label, middle - kLetterRoom, middle + kLetterRoom}});
     mBottom[i] = b;
   }
   // A line is drawn from a box of one row to its partner in the other.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/focus.h"
+#include "kit/ink.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
 #include "kit/instructions.h"
@@ -57,6 +58,7 @@ void AnswerScreen::buildRow() {
   mRow[4] = addChild(Label::create("?", kit::kEquationFont, 130));
   mRow[4]->setTextColor({0, 0, 0, 255});
   mRow[4]->setPosition(boxAt);
+  keepRowOnBoard();
 
   for (int k = 0; k < 5; ++k) {
     double t = 0.15 + 0.2 * k;
@@ -67,6 +69,16 @@ void AnswerScreen::buildRow() {
     mRow[k]->runAction(sequence(delay(t), fade));
   }
   mBox->runAction(sequence(delay(0.95), fadeTo(0.5, 255)));
+}
+
+// A face whose digits stand low (the Arabic one) moves the row up, as one,
+// until every letter is on the board and the "?" inside its box.
+void AnswerScreen::keepRowOnBoard() {
+  std::vector<kit::Framed> row;
+  for (int k = 0; k < 4; ++k) row.push_back({mRow[k], mTable.boardBottom, mTable.boardTop});
+  const Rect box = mBox->boundingBox();
+  row.push_back({mRow[4], box.minY() + kit::kInsideBox, box.maxY() - kit::kInsideBox});
+  kit::keepRowWithin(row);
 }
 
 void AnswerScreen::dealTiles() {

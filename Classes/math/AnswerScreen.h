@@ -20,6 +20,7 @@ struct AnswerTable {
   eng::Vec2 firstAt;            // the first operand; the row goes on 100 apart
   float equalsY;
   float boxY;                   // the box sits 130 right of "="
+  float boardBottom, boardTop;  // what the row is written on: its letters stay between
   bool fadeInSound;             // each element comes with "tapbutton.mp3"
   eng::Vec2 firstTile;
   eng::Vec2 tileStep;           // (0, 1) or (1, 0): tiles stack by picture height
@@ -65,6 +66,7 @@ class AnswerScreen : public ScreenLayer {
  private:
   void drawNumbers();
   void buildRow();
+  void keepRowOnBoard();
   void dealTiles();
   void solve();
   void readRowAloud();

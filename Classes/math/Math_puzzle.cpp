@@ -1,6 +1,7 @@
 #include "math/Math_puzzle.h"
 
 #include "kit/focus.h"
+#include "kit/ink.h"
 #include "kit/SoundAction.h"
 #include "kit/celebration.h"
 #include "kit/instructions.h"
@@ -52,7 +53,14 @@ void Math_puzzle::build() {
     mBoxes[k] = b;
     x += b->contentSize().width + 10;
   }
-  for (int k = 0; k < kElements; ++k) mLabels[k] = kit::addElement(this, tags[k], mBoxes[k]->position());
+  // Each hint's letters inside its box; the row moves as one.
+  std::vector<kit::Framed> row;
+  for (int k = 0; k < kElements; ++k) {
+    mLabels[k] = kit::addElement(this, tags[k], mBoxes[k]->position());
+    const float half = mBoxes[k]->contentSize().height / 2 - kit::kInsideBox;
+    row.push_back({mLabels[k], kRowY - half, kRowY + half});
+  }
+  kit::keepRowWithin(row);
 
   std::array<Vec2, kElements> slots;
   std::copy(std::begin(kSlots), std::end(kSlots), slots.begin());

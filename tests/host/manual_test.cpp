@@ -7,6 +7,7 @@
 #include "host/manual.h"
 #include "host/options.h"
 #include "host_support.h"
+#include "kit/language.h"
 #include "playdesk_version.h"
 
 namespace {
@@ -80,4 +81,27 @@ TEST(Manual, VersionIsTheProjects) {
   EXPECT_EQ(v.code, 0);
   EXPECT_EQ(v.out, "playdesk " PLAYDESK_VERSION "\n");
   EXPECT_TRUE(v.err.empty()) << v.err;
+}
+
+// The languages --lang takes are listed from the game's own table, so a new
+// language shows in --help and the manual page without a second edit.
+TEST(Manual, LangListsEveryLanguage) {
+  std::string text;
+  for (const host::DocEntry& e : section("Options").entries)
+    if (e.term && std::string(e.term) == "--lang CODE") text = e.text;
+  const size_t from = text.find("play in "), to = text.find(" for this run");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  std::string list = text.substr(from + 8, to - from - 8);
+  std::vector<std::string> listed;
+  for (size_t at = 0; at <= list.size();) {
+    size_t end = std::min(list.find(", ", at), list.find(" or ", at));
+    if (end == std::string::npos) end = list.size();
+    listed.push_back(list.substr(at, end - at));
+    at = end + (list.compare(end, 4, " or ") == 0 ? 4 : 2);
+  }
+  std::vector<std::string> codes;
+  for (const Language& l : languages()) codes.push_back(l.code);
+  EXPECT_EQ(listed, codes) << text;
+  EXPECT_GE(codes.size(), 8u);
 }

@@ -399,9 +399,13 @@ Pictures menu_pictures() {
       with_words({"Button_Play.png", 240, 110,
        [](Art& a) {
          Rect f = tile(a, 240, 110, rgb(0x43a047), false, 40);
-         a.poly({{f.x + 36, f.y + 22}, {f.x + 36, f.y + f.h - 22}, {f.x + 76, f.cy()}}).fill(kWhite);
+         // The triangle points the way the language reads: in a right-to-left
+         // one it stands on the right, pointing left, the word on its left.
+         const bool rtl = text_shaping().right_to_left;
+         auto x = [&](double fromStart) { return rtl ? f.x + f.w - fromStart : f.x + fromStart; };
+         a.poly({{x(36), f.y + 22}, {x(36), f.y + f.h - 22}, {x(76), f.cy()}}).fill(kWhite);
          // The word keeps a clear gap from the triangle, its outline included.
-         const double left = f.x + 76 + 14, right = f.x + f.w - 14;
+         const double left = rtl ? f.x + 14 : f.x + 76 + 14, right = rtl ? f.x + f.w - 76 - 14 : f.x + f.w - 14;
          text(a, word("picture.play", "Play"), (left + right) / 2, f.cy(), {50, kWhite, kInk, 3, right - left - 6});
        },
        "centred at (W/2, H/2 - 150): spans y 179..289, clear of the title and both characters"},

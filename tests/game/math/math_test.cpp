@@ -101,7 +101,8 @@ struct MathPuzzle : harness::ScreenTest {
   Math_puzzle* s = nullptr;
 
   void SetUp() override {
-    pictures.solid("Compar_Ans_box.png", 100, 120, 0xffffffffu);
+    // As tall as the pack's box, which the size-130 digits fit inside.
+    pictures.solid("Compar_Ans_box.png", 100, 140, 0xffffffffu);
     start();
   }
   void start(int levelNo = 1, uint32_t seed = 1) {
