@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,3 +62,21 @@ TEST(PlayButton, TheTriangleStandsWhereTheLineStarts) {
 }
 
 }  // namespace
+
+// The title's name is the game's mark, drawn in the game's face in every
+// language (a language's own face once drew it wider than its panel); only
+// the tagline under it changes.
+TEST(TitlePicture, TheNameIsTheSameMarkInEveryLanguage) {
+  const Picture english = read(fs::path(PLAYDESK_PACK_DIR) / "Learning_Title.png");
+  ASSERT_EQ(english.w, 640);
+  const int nameRows = 150;  // the name and its panel's top; the tagline stands below
+  for (const char* folder : {"fr", "es", "de", "pt", "it", "ar", "hi"}) {
+    SCOPED_TRACE(folder);
+    fs::path path = fs::path(PLAYDESK_PACK_DIR) / folder / "Learning_Title.png";
+    if (!fs::exists(path)) continue;  // the same as English's
+    const Picture p = read(path);
+    ASSERT_EQ(p.w, english.w);
+    const size_t bytes = static_cast<size_t>(nameRows) * p.w * 4;
+    EXPECT_TRUE(std::equal(p.px.begin(), p.px.begin() + bytes, english.px.begin()));
+  }
+}

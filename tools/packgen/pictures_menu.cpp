@@ -85,6 +85,10 @@ void main_bg(Art& a) {
 void title(Art& a) {
   a.rrect(14, 22, 612, 196, 70).fill_flat(rgb(0x1565c0));
   a.rrect(10, 10, 612, 196, 70).fill(kWhite);
+  // The name is the game's own mark, in the game's face in every language;
+  // only the tagline takes the language's.
+  const LanguageFont* own = drawing_font();
+  set_drawing_font(nullptr);
   const std::string brand = "Playdesk";
   double size = 118, total = text_width(a.cr, brand, size) + 8 * 6;
   double x = 320 - total / 2;
@@ -94,6 +98,7 @@ void title(Art& a) {
     text(a, ch, x + w / 2, i == 1 || i == 3 ? 90 : 86, {size, rainbow(static_cast<int>(i)), kInk, 5});
     x += w + 6;
   }
+  set_drawing_font(own);
   text(a, word("picture.tagline", "learn and play"), 320, 178, {34, rgb(0x1565c0), kInk, 0, 600});
 }
 
