@@ -44,6 +44,15 @@ TEST(PictureText, SumsKeepTheirOrderInEveryLanguage) {
   ASSERT_EQ(sum.size(), 1u);
   EXPECT_EQ(sum[0].text, "1 + 2 = 3");
   EXPECT_FALSE(sum[0].right_to_left);
+  // Arabic-Indic numbers with the signs between them, and an Arabic
+  // question mark, stand as written too.
+  std::vector<pg::PlacedRun> arabic = pg::text_runs("٥ - ٢ = ؟", 40, true);
+  std::string shown;
+  for (const pg::PlacedRun& r : arabic) {
+    EXPECT_FALSE(r.right_to_left) << r.text;
+    shown += r.text;
+  }
+  EXPECT_EQ(shown, "٥ - ٢ = ؟");
 }
 
 TEST(Spelling, RespellingsMatchWholeWordsOfAnyScript) {

@@ -264,6 +264,25 @@ double shape_into(std::vector<GlyphRun>& out, const Face& face, const std::strin
   return x;
 }
 
+// A sum as it is written in every language: its signs and numbers left to
+// right as they stand, each script's stretch shaped on its own. The
+// bidirectional algorithm would turn a row of Arabic-Indic numbers and the
+// signs between them around ("١ + ٢ = ٣" shown as "٣ = ٢ + ١").
+std::vector<eng::TextRun> left_to_right_runs(std::string_view s) {
+  std::vector<eng::TextRun> runs;
+  for (char32_t c : eng::decodeUtf8(s)) {
+    std::string script = eng::scriptOf(c);
+    bool joins = script == "Zyyy" || script == "Zinh";
+    if (runs.empty() || (!joins && runs.back().script != script && runs.back().script != "Zyyy")) {
+      runs.push_back({"", false, joins ? "Zyyy" : script});
+    } else if (!joins && runs.back().script == "Zyyy") {
+      runs.back().script = script;
+    }
+    runs.back().text += eng::encodeUtf8(std::u32string(1, c));
+  }
+  return runs;
+}
+
 // The line of s at `size` from the origin along the baseline: cut into runs
 // of one direction and script in the order they stand (the bidirectional
 // algorithm), each cut again where another font has its letters.
@@ -271,7 +290,8 @@ std::vector<GlyphRun> shaped(std::string_view s, double size, bool left_to_right
                              std::vector<eng::TextRun>* runs_out = nullptr) {
   std::vector<GlyphRun> out;
   double x = 0;
-  std::vector<eng::TextRun> runs = eng::visualRuns(s, !left_to_right && tShaping.right_to_left);
+  std::vector<eng::TextRun> runs =
+      left_to_right ? left_to_right_runs(s) : eng::visualRuns(s, tShaping.right_to_left);
   for (size_t i = 0; i < runs.size(); ++i) {
     const eng::TextRun& run = runs[i];
     std::vector<std::pair<const Face*, std::u32string>> parts;

@@ -25,7 +25,7 @@ void sum_doodles(Art& a, double alpha, double lowest = 768) {
     if (at[i].x > 0 && at[i].y + 20 > lowest) continue;
     Art::Saved s(a);
     cairo_push_group(a.cr);
-    text(a, sums[i], at[i].x, at[i].y, {30, rainbow(i), kWhite, 0, 0, true});
+    text(a, shown_digits(sums[i]), at[i].x, at[i].y, {30, rainbow(i), kWhite, 0, 0, true});
     cairo_pop_group_to_source(a.cr);
     cairo_paint_with_alpha(a.cr, alpha);
   }
@@ -38,7 +38,7 @@ void menu_bg(Art& a) {
   a.rrect(-kSide, 690, kWideW, 78, 0).fill_flat(rgb(0xd7a86e));  // the floor
   a.rrect(-kSide, 684, kWideW, 8, 0).fill_flat(rgb(0xa97a45));
   a.rrect(150, 14, 724, 78, 39).fill(rgb(0x26a69a));
-  text(a, "1 + 2 = 3", 512, 53, {48, kWhite, kInk, 3, 600, true});
+  text(a, shown_digits("1 + 2 = 3"), 512, 53, {48, kWhite, kInk, 3, 600, true});
   sum_doodles(a, 0.55);
 }
 
@@ -135,7 +135,7 @@ void thumb_art(Art& a, const Rect& r, const Thumb& t) {
       a.stroke(rgb(0x78909c), 2.5);
       cairo_set_dash(a.cr, nullptr, 0, 0);
       if (i < 2) small_tile(x, top + 30, parts[i], rainbow(i), 32);
-      else text(a, parts[i], x, top + 30, {26, rgb(0xb0bec5), kWhite, 0, 0});
+      else text(a, shown_digits(parts[i]), x, top + 30, {26, rgb(0xb0bec5), kWhite, 0, 0});
     }
     for (int i = 2; i < 5; ++i)
       small_tile(r.x + 40 + (i - 2) * 60, top + 92 + (i % 2) * 10, parts[i], rainbow(i), 36);
@@ -169,8 +169,10 @@ Picture thumbnail(int n, const Thumb& t) {
 
 Pictures math_pictures() {
   Pictures p = {
-      wide_background("Math_Level_Bg.png", menu_bg, "full screen"),
-      wide_background("Math_Bg_2.png", board_bg, "full screen; the quiz shows it 50 higher", kBoardBleed),
+      // Their sums are written in the language's digits.
+      with_words(wide_background("Math_Level_Bg.png", menu_bg, "full screen"), {"digits"}),
+      with_words(wide_background("Math_Bg_2.png", board_bg, "full screen; the quiz shows it 50 higher", kBoardBleed),
+                 {"digits"}),
       {"Compar_Ans_box.png", kBoxW, kBoxH, answer_box,
        "five in a row from x 256, each next one width + 10 further: 118 wide puts them at 256..768, "
        "centred; the size-130 digits fit inside"},
