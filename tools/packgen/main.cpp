@@ -7,21 +7,19 @@
 // particle descriptions and the font. The same bytes on every run. With
 // --icons it writes the application icon's hicolor tree into OUT_DIR instead;
 // --phones lists each spoken sound, its words and the phones its voice says.
-#include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "font.h"
 #include "icon.h"
+#include "jobs.h"
 #include "languages.h"
 #include "particles.h"
 #include "pictures.h"
@@ -32,32 +30,6 @@ namespace fs = std::filesystem;
 using namespace pg;
 
 namespace {
-
-struct Job {
-  std::string name;
-  std::function<bool()> make;
-};
-
-// Runs the jobs on a small pool of threads; sound jobs spend their time in
-// child processes, pictures in cairo, so both keep every core busy.
-bool run_all(const std::vector<Job>& jobs) {
-  // The cores this process may use (a container or taskset may allow fewer
-  // than the machine has): each sound thread keeps a speech engine running.
-  unsigned n = std::thread::hardware_concurrency();
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
-  n = std::max(2u, n);
-  std::atomic<size_t> next{0};
-  std::atomic<bool> ok{true};
-  std::vector<std::thread> pool;
-  for (unsigned i = 0; i < n; ++i)
-    pool.emplace_back([&] {
-      for (size_t j; (j = next++) < jobs.size();)
-        if (!jobs[j].make()) ok = false;
-    });
-  for (auto& t : pool) t.join();
-  return ok;
-}
 
 bool write_text(const fs::path& to, const std::string& text) {
   FILE* f = std::fopen(to.c_str(), "wb");

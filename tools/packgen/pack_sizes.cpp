@@ -4,9 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 
+#include "jobs.h"
 #include "png_out.h"
 
 namespace pg {
@@ -20,30 +19,6 @@ struct Measured {
   Likeness like;
   double mean = 0, worst = 0;  // as decoded, over every channel
 };
-
-cairo_surface_t* draw(const Picture& p, int density) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * density, p.h * density);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-  cairo_scale(cr, density, density);
-  {
-    Art a(cr);
-    p.draw(a);
-  }
-  cairo_destroy(cr);
-  return s;
-}
-
-size_t cairo_bytes(cairo_surface_t* s) {
-  size_t n = 0;
-  cairo_surface_write_to_png_stream(
-      s, [](void* c, const unsigned char*, unsigned int len) {
-        *static_cast<size_t*>(c) += len;
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &n);
-  return n;
-}
 
 // A crop of `px` (straight RGBA) over a checker, so alpha shows, scaled up
 // by `zoom` with hard pixel edges.
@@ -109,25 +84,23 @@ bool contact_sheet(const std::vector<Measured>& worst, const std::string& path) 
 }  // namespace
 
 bool print_sizes(const Pictures& pics, const std::string& sheetDir) {
-  std::atomic<size_t> at1{0}, next{0};
-  std::atomic<bool> ok{true};
+  std::atomic<size_t> at1{0};
   std::vector<Measured> all(pics.size());
-  unsigned n = std::max(2u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < n; ++t)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < pics.size();) {
+  std::vector<Job> jobs;
+  for (size_t i = 0; i < pics.size(); ++i)
+    jobs.push_back({pics[i].name, [&, i] {
         const Picture& p = pics[i];
-        cairo_surface_t* s = draw(p, 1);
-        at1 += cairo_bytes(s);
+        bool drew = false;
+        cairo_surface_t* s = draw_picture(p, 1, drew);
+        at1 += drawn_bytes(s);
         cairo_surface_destroy(s);
-        s = draw(p, 2);
+        s = draw_picture(p, 2, drew);
         Measured& m = all[i];
         m.name = p.name, m.index = i;
         m.forms.keepPixels = true;
-        if (!write_small_png(s, "", &m.forms)) {
+        bool written = write_small_png(s, "", &m.forms);
+        if (!written) {
           std::fprintf(stderr, "packgen: cannot write %s at 2x\n", p.name.c_str());
-          ok = false;
         } else {
           const PngForms& f = m.forms;
           m.like = likeness(f.before, f.after, f.w, f.h);
@@ -142,9 +115,9 @@ bool print_sizes(const Pictures& pics, const std::string& sheetDir) {
         cairo_surface_destroy(s);
         // The sheet draws its few again: 1178 pictures' pixels would not fit.
         m.forms.before = {}, m.forms.after = {};
-      }
-    });
-  for (auto& t : pool) t.join();
+        return written;
+      }});
+  bool ok = run_all(jobs);
   size_t drawn = 0, deflated = 0, p256 = 0, fewest = 0, opaque = 0, smallest = 0, palettes = 0;
   size_t byDepth[4] = {};
   double worstMean = 0, worstErr = 0, lowestMean = 1, lowestBlock = 1;
@@ -194,7 +167,8 @@ bool print_sizes(const Pictures& pics, const std::string& sheetDir) {
   }
   for (Measured& m : worst) {
     if (sheetDir.empty()) break;
-    cairo_surface_t* s = draw(pics[m.index], 2);
+    bool drew = false;
+    cairo_surface_t* s = draw_picture(pics[m.index], 2, drew);
     if (!write_small_png(s, "", &m.forms)) ok = false;
     cairo_surface_destroy(s);
   }

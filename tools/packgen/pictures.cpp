@@ -31,16 +31,23 @@ Pictures all_pictures() {
   return all;
 }
 
-bool render(const Picture& p, const std::string& dir) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
+cairo_surface_t* draw_picture(const Picture& p, int density, bool& ok) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * density, p.h * density);
   cairo_t* cr = cairo_create(s);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+  if (density != 1) cairo_scale(cr, density, density);
   {
     Art a(cr);
     p.draw(a);
   }
-  bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
+  return s;
+}
+
+bool render(const Picture& p, const std::string& dir) {
+  bool ok = false;
+  cairo_surface_t* s = draw_picture(p, 1, ok);
   std::string path = dir + "/" + p.name;
   ok = ok && cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
@@ -49,16 +56,8 @@ bool render(const Picture& p, const std::string& dir) {
 }
 
 bool render_dense(const Picture& p, const std::string& dir, int density, PngForms* forms) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * density, p.h * density);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-  cairo_scale(cr, density, density);
-  {
-    Art a(cr);
-    p.draw(a);
-  }
-  bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
+  bool ok = false;
+  cairo_surface_t* s = draw_picture(p, density, ok);
   std::string path = dir.empty() ? "" : dir + "/" + density_name(p.name, density);
   ok = ok && write_small_png(s, path, forms);
   cairo_surface_destroy(s);

@@ -47,6 +47,9 @@ struct Language;
 Pictures letter_pictures_beyond_z(const Language& l);
 
 // Renders one picture to dir/name as PNG; returns false (with a message) on failure.
+// The picture drawn at `density` pixels a unit into a new surface (the
+// caller destroys it); `ok` says whether cairo drew it without an error.
+cairo_surface_t* draw_picture(const Picture& p, int density, bool& ok);
 bool render(const Picture& p, const std::string& dir);
 // The same drawn at `density` pixels a unit (2: twice the pixels on a side)
 // into its density's file (density_name), in the smallest form that looks

@@ -179,6 +179,12 @@ bool opaque(const std::vector<Rgba>& pixels) {
   return std::all_of(pixels.begin(), pixels.end(), [](const Rgba& c) { return c[3] == 255; });
 }
 
+// Indexed rows mostly deflate best unfiltered, a vertical gradient's with
+// the row above; true colour takes a filter a row.
+const std::vector<int> kIndexedFilters{0, 2, 5}, kTrueFilters{5, 0, 2, 4};
+
+}  // namespace
+
 size_t drawn_bytes(cairo_surface_t* s) {
   size_t n = 0;
   cairo_surface_write_to_png_stream(
@@ -189,12 +195,6 @@ size_t drawn_bytes(cairo_surface_t* s) {
       &n);
   return n;
 }
-
-// Indexed rows mostly deflate best unfiltered, a vertical gradient's with
-// the row above; true colour takes a filter a row.
-const std::vector<int> kIndexedFilters{0, 2, 5}, kTrueFilters{5, 0, 2, 4};
-
-}  // namespace
 
 std::string encode_true_colour(const std::vector<Rgba>& pixels, int w, int h, bool strong) {
   return true_colour(pixels, w, h, !opaque(pixels), strong ? kTrueFilters : std::vector<int>{5}, strong);

@@ -32,6 +32,9 @@ struct PngForms {
   bool keepPixels = false;
 };
 
+// What `s` weighs as cairo writes it, as the 1x pictures are written.
+size_t drawn_bytes(cairo_surface_t* s);
+
 // Writes `s` to `path` (none when empty) in its smallest form; `forms`
 // (when given) gets the byte counts of each form.
 bool write_small_png(cairo_surface_t* s, const std::string& path, PngForms* forms = nullptr);
