@@ -6,27 +6,6 @@ using namespace eng;
 
 namespace kit {
 
-std::optional<Rect> inkBox(const Label& label) {
-  const TexturePtr& tex = label.texture();
-  if (!tex || !tex->ready()) return std::nullopt;
-  int x0 = tex->width, x1 = -1, y0 = tex->height, y1 = -1;
-  for (int y = 0; y < tex->height; ++y)
-    for (int x = 0; x < tex->width; ++x) {
-      if ((tex->pixel(x, y) >> 24) == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-  if (x1 < 0) return std::nullopt;
-  // Texture rows run top down; the sharper texture of a 2x frame is centred
-  // on the 1x content box (as Label draws it).
-  const float k = tex->density > 0 ? 1 / tex->density : 1;
-  const Size c = label.contentSize();
-  const float dx = (c.width - tex->shownWidth()) / 2, dy = (c.height - tex->shownHeight()) / 2;
-  return Rect(dx + x0 * k, dy + (tex->height - 1 - y1) * k, (x1 - x0 + 1) * k, (y1 - y0 + 1) * k);
-}
-
 InkSpan inkSpan(const Label& label, const Rect& ink, float y, float scale) {
   const float anchorY = label.anchor().y * label.contentSize().height;
   return {y + scale * (ink.minY() - anchorY), y + scale * (ink.maxY() - anchorY)};
@@ -55,7 +34,7 @@ RowFit keepRowWithin(const std::vector<Framed>& row) {
   std::vector<Measured> m;
   for (const Framed& f : row) {
     if (!f.label) continue;
-    if (std::optional<Rect> ink = inkBox(*f.label))
+    if (std::optional<Rect> ink = f.label->inkBox())
       m.push_back({f.label, inkSpan(*f.label, *ink, f.label->positionY(), f.label->scaleY()), f.low, f.high});
   }
   RowFit out;

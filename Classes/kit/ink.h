@@ -1,9 +1,9 @@
 #pragma once
-// Where a label's letters are drawn, as against its line box. A face with
-// tall line metrics and deep descenders (the Arabic one) leaves its letters
-// well off the middle of the box, a Devanagari headline stands near its
-// top; a Latin face keeps its letters about the middle. The screens that
-// place text inside a frame (the monitor, a board, a box) check the ink.
+// Text kept inside a frame (the monitor, a board, a box) by where its
+// letters are drawn (Label::inkBox), not by its line box. A face with tall
+// line metrics and deep descenders (the Arabic one) leaves its letters well
+// off the middle of the box, a Devanagari headline stands near its top; a
+// Latin face keeps its letters about the middle.
 #include <optional>
 #include <vector>
 
@@ -11,10 +11,6 @@
 #include "engine/scene/label.h"
 
 namespace kit {
-
-// The covered pixels' box in the label's own space (its content box, from
-// (0, 0), y up, in design units); nothing for a label without ink.
-std::optional<eng::Rect> inkBox(const eng::Label& label);
 
 // The ink's lowest and highest y in the label's parent, were the label's
 // anchor at height y with the scale given.

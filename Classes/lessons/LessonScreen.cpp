@@ -202,7 +202,7 @@ float LessonScreen::fitLabel() {
     place(left + room / 2);
     if (w > room) scale = room / w;
   }
-  if (std::optional<Rect> ink = kit::inkBox(*mLabel)) {
+  if (std::optional<Rect> ink = mLabel->inkBox()) {
     const float y = mTable.labelPos.y;
     const kit::VerticalFit v =
         kit::fitVertically(y, scale, kit::inkSpan(*mLabel, *ink, y, scale), kScreenBottom, kScreenTop);

@@ -231,4 +231,25 @@ void Label::draw(Renderer& r, const Affine& world) {
   r.drawTexture(texture_, texture_->density == 1 ? world : at, style);
 }
 
+std::optional<Rect> Label::inkBox() const {
+  const TexturePtr& tex = texture_;
+  if (!tex || !tex->ready()) return std::nullopt;
+  int x0 = tex->width, x1 = -1, y0 = tex->height, y1 = -1;
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = 0; x < tex->width; ++x) {
+      if ((tex->pixel(x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  if (x1 < 0) return std::nullopt;
+  // Texture rows run top down; the sharper texture of a 2x frame is centred
+  // on the 1x content box (as Label draws it).
+  const float k = tex->density > 0 ? 1 / tex->density : 1;
+  const Size c = contentSize();
+  const float dx = (c.width - tex->shownWidth()) / 2, dy = (c.height - tex->shownHeight()) / 2;
+  return Rect(dx + x0 * k, dy + (tex->height - 1 - y1) * k, (x1 - x0 + 1) * k, (y1 - y0 + 1) * k);
+}
+
 }  // namespace eng

@@ -43,6 +43,11 @@ class Label : public Node {
   const std::vector<Piece>& pieces() const { return pieces_; }
   // The rendered text (null for empty text or a missing font).
   const TexturePtr& texture() const { return texture_; }
+  // Where its letters are drawn, as against its line box: the covered
+  // pixels' box in its own space (from (0, 0), y up, design units); nothing
+  // without ink. A face with deep descenders leaves its letters well off
+  // the box's middle.
+  std::optional<Rect> inkBox() const;
 
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "label"; }

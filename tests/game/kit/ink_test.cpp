@@ -48,7 +48,7 @@ struct Ink : harness::ScreenTest {
   void SetUp() override { launch(); }
   // The label's ink in design units (the scene's space).
   static std::optional<Rect> inkOnScreen(const Label* l) {
-    std::optional<Rect> ink = kit::inkBox(*l);
+    std::optional<Rect> ink = l->inkBox();
     if (!ink) return std::nullopt;
     const Vec2 a = l->toWorldSpace(ink->origin), b = l->toWorldSpace({ink->maxX(), ink->maxY()});
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
@@ -66,7 +66,9 @@ struct Ink : harness::ScreenTest {
   static void expectRowOnBoard(AnswerScreen* s, Rect board, float rowY, const Language& lang, const std::string& where) {
     for (int k = 0; k < 4; ++k) expectInside(s->element(k), board, where);
     expectInside(s->element(4), s->box()->boundingBox(), where + " in its box");
-    if (latin(lang)) EXPECT_EQ(s->element(0)->positionY(), rowY) << where;
+    if (latin(lang)) {
+      EXPECT_EQ(s->element(0)->positionY(), rowY) << where;
+    }
     EXPECT_FLOAT_EQ(s->element(2)->positionY() - rowY, s->element(0)->positionY() - rowY) << "one move for the row";
   }
 };
@@ -92,7 +94,9 @@ TEST_F(Ink, LessonNamesStayOnTheMonitorsScreen) {
         h->advance(0.3);
         const std::string where = std::string(lang.code) + " " + lesson.name + " item " + std::to_string(k);
         expectInside(s->nameLabel(), screen, where);
-        if (latin(lang)) EXPECT_EQ(s->nameLabel()->positionY(), s->table().labelPos.y) << where;
+        if (latin(lang)) {
+          EXPECT_EQ(s->nameLabel()->positionY(), s->table().labelPos.y) << where;
+        }
       }
     }
   }
@@ -116,7 +120,9 @@ TEST_F(Ink, EquationsStayOnTheirBoards) {
         expectInside(m->label(k), between(at.x - size.width / 2, at.x + size.width / 2, at.y - size.height / 2,
                                           at.y + size.height / 2),
                      where + " Math_puzzle");
-        if (latin(lang)) EXPECT_EQ(m->label(k)->positionY(), at.y) << where;
+        if (latin(lang)) {
+          EXPECT_EQ(m->label(k)->positionY(), at.y) << where;
+        }
       }
     }
   }
@@ -137,7 +143,9 @@ TEST_F(Ink, LetterPairsKeepTheirLettersInTheirBoxes) {
         const Vec2 at = box->position();
         // The box's white spans 14..126 of its 140.
         expectInside(letter, between(at.x - 56, at.x + 56, at.y - 56, at.y + 56), lang.code);
-        if (latin(lang)) EXPECT_EQ(letter->positionY(), box->contentSize().height / 2) << lang.code;
+        if (latin(lang)) {
+          EXPECT_EQ(letter->positionY(), box->contentSize().height / 2) << lang.code;
+        }
       }
     }
   }
