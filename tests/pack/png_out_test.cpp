@@ -144,7 +144,9 @@ TEST(SmallPng, EachKindOfPictureTakesItsFormAndReadsBackAsDrawn) {
     Written w = write(s);
     ASSERT_TRUE(w.read);
     EXPECT_EQ(w.colourType(), c.colourType);
-    if (c.depth) EXPECT_EQ(w.depth(), c.depth);
+    if (c.depth) {
+      EXPECT_EQ(w.depth(), c.depth);
+    }
     EXPECT_EQ(w.forms.smallest, w.bytes.size());
     EXPECT_EQ(w.forms.palette, c.colourType == 3);
     ASSERT_EQ(w.read->width, c.w);
@@ -159,7 +161,9 @@ TEST(SmallPng, EachKindOfPictureTakesItsFormAndReadsBackAsDrawn) {
           premultiplied = std::max(premultiplied, double(std::abs(channel(was, k) - channel(is, k))));
         }
       }
-    if (c.exact) EXPECT_LE(premultiplied, 1);
+    if (c.exact) {
+      EXPECT_LE(premultiplied, 1);
+    }
     // (A level's slack: the game holds its pixels premultiplied.)
     EXPECT_LE(worst, pg::kWorstError + 1);
     EXPECT_LT(sum / (4.0 * c.w * c.h), pg::kMeanError);
