@@ -49,8 +49,8 @@ void Drawing_View::build() {
   // rises again the canvas follows, the paint so far enlarged into it. It
   // never goes down, so nothing painted loses its pixels.
   schedule("canvas scale", [this](float) {
-    float s = engine().renderer().scale();
-    if (s > mCanvas->density()) mCanvas->setDensity(s);
+    Vec2 s = engine().renderer().scale(), d = mCanvas->density();
+    if (s.x > d.x || s.y > d.y) mCanvas->setDensity(Vec2{std::max(s.x, d.x), std::max(s.y, d.y)});
   });
   addBackground(numbered("Colur_Page_%d.png", PageNo));
   addBackground(isIphone5 ? "Draw_Bg_iphone.png" : "Draw_Bg.png");
