@@ -248,6 +248,15 @@ TEST_F(Drawing, TheCanvasFollowsTheScaleUpKeepingThePaint) {
   h->frame();
   EXPECT_EQ(canvas().width, 2048);
   EXPECT_TRUE(near(paint(800, 600), kPencil1));
+
+  // Wider than tall (a 16:10 screen's own size): the canvas grows across
+  // only, and keeps its height.
+  h->engine().setCompositionScale(Vec2{2.5f, 1.5f});
+  h->frame();
+  EXPECT_EQ(canvas().width, 2560);
+  EXPECT_EQ(canvas().height, 1536);
+  EXPECT_TRUE(near(paint(1000, 600), kPencil1));
+  EXPECT_TRUE(near(paint(1000, 1000), kPencil5));
 }
 
 TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
