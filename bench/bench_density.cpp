@@ -45,7 +45,7 @@ struct Window {
   BilinearScaler scaler;
   std::vector<uint32_t> shown;  // the window's pixels
   int w = 0, h = 0;
-  float scale = 1;
+  Vec2 scale{1, 1};
 
   Window(int width, int height, Path path) : w(width), h(height) {
     harness::Options o;
@@ -54,16 +54,21 @@ struct Window {
     game = std::make_unique<harness::Harness>(o);
     const Renderer& r = game->engine().renderer();
     // As the window does before the first screen: the frame fills it.
-    scale = path == Path::Sharp ? host::screenScale(w, h, r.designWidth(), r.designHeight()) : 1;
-    game->engine().setPictureDensity(scale > 1 ? 2 : 1);
+    scale = path == Path::Sharp ? host::screenScale(w, h, r.designWidth(), r.designHeight()) : Vec2{1, 1};
+    game->engine().setPictureDensity(std::max(scale.x, scale.y) > 1 ? 2 : 1);
     game->engine().setCompositionScale(scale);
     game->launch(std::make_unique<GameApplication>());
     shown.assign(size_t(w) * h, 0);
   }
-  // The frame buffer scaled into the window, as the surface present does.
+  // The frame buffer scaled into the window, as the surface present does
+  // (which copies a frame of the window's own size).
   void present() {
     const Texture& f = game->engine().renderer().frameBuffer();
     if (!f.ready()) return;
+    if (f.width == w && f.height == h) {
+      std::copy(f.pixels.begin(), f.pixels.end(), shown.begin());
+      return;
+    }
     scaler.setSizes(f.width, f.height, w, h);
     scaler.scale(f.pixels.data(), f.width, shown.data(), w, {0, 0, w, h});
   }
@@ -121,7 +126,8 @@ void frame(benchmark::State& state, int screen, Path path, int w, int h) {
 
   int step = 0;
   for (auto _ : state) s.step(win, step++);
-  state.counters["scale"] = win.scale;
+  state.counters["scale"] = win.scale.x;
+  state.counters["scale_y"] = win.scale.y;
   state.SetLabel(s.name);
 }
 
@@ -296,7 +302,8 @@ void sharpness(benchmark::State& state, const char* caseName, Subject subject, W
   }
   state.counters["edge_px"] = e.median;
   state.counters["edges"] = double(e.edges);
-  state.counters["scale"] = win.scale;
+  state.counters["scale"] = win.scale.x;
+  state.counters["scale_y"] = win.scale.y;
 }
 
 void registerAll() {

@@ -23,19 +23,19 @@ for r in runs:
     part = r["name"].split("/")
     if part[0] == "frame":
         ms[part[1], part[2], part[3]] = r["real_time"]
-        scale[part[2]] = r["scale"] if part[3] == "sharp" else scale.get(part[2], 1)
+        if part[3] == "sharp": scale[part[2]] = "%.3gx%.3g" % (r["scale"], r.get("scale_y", r["scale"]))
         if part[1] not in screens: screens.append(part[1])
     elif part[0] == "sharpness":
         edge["/".join(part[1:4])] = r
 sizes = ["1920x1080", "2560x1600", "3840x2160"]
 print("frame time in ms on one core: a frame and its scaling into the window")
 print("%-10s" % "" + "".join("  %-21s" % s for s in sizes))
-print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at %g" % scale.get(s, 0)) for s in sizes))
+print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at " + scale.get(s, "?")) for s in sizes))
 for name in screens:
     print("%-10s" % name + "".join("  %-10.2f %-10.2f" % (ms.get((name, s, "1x"), 0), ms.get((name, s, "sharp"), 0)) for s in sizes))
 print()
-at = max([e.get("scale", 0) for e in edge.values()] + [0])
-print("2560x1600, composed at %g: the 10-90 %% edge, median, in the pixels of each" % at)
+at = max([(e.get("scale", 0), e.get("scale_y", 0)) for e in edge.values()] + [(0, 0)])
+print("2560x1600, composed at %.3g x %.3g: the 10-90 %% edge, median, in the pixels of each" % at)
 print("%-42s %-9s %-9s %-9s %-9s" % ("", "art", "frame", "window", "composed at 1, window"))
 for key, what in (("logo_swaying", "title logo letters, swaying"), ("logo_still", "title logo letters, still"),
                   ("label", "letters lesson: its name (a label)"), ("outline", "letters lesson: the outline of its picture")):

@@ -87,7 +87,7 @@ import -window root "$out/hub.png"
 click "$thumb_x" "$thumb_y"
 until_scene Abc 3
 import -window root "$out/lesson.png"
-scale=$(grep -o '"ev":"scale","s":[0-9.]*' "$work/trace.jsonl" | tail -1 | sed 's/.*://')
+scale=$(grep -o '"ev":"scale",[^}]*' "$work/trace.jsonl" | tail -1 | sed 's/.*"x":\([0-9.]*\).*"y":\([0-9.]*\).*/\1 x \2/')
 
 for shot in title hub lesson; do
   stream -map rgb -storage-type char "$out/$shot.png" "$work/$shot.rgb"

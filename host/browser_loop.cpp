@@ -71,7 +71,7 @@ class PageWindow final : public Window {
     if (step() || ended_) return;
     // A resting page runs no frames that would take a lowered scale back
     // up: the still screen is drawn once more at the canvas's own first.
-    if (!options_.density && s_.engine().compositionScale() < wantedScale()) {
+    if (!options_.density && s_.engine().compositionScale() != wantedScale()) {
       s_.engine().setCompositionScale(wantedScale());
       return;
     }
@@ -201,7 +201,7 @@ class PageWindow final : public Window {
   // The page fetches one set of pictures, 1x or 2x by the device, before
   // the title; the lookup takes whichever copy the set brought, so the game
   // asks for 1x and gets the 2x copy where only that one came.
-  int pictureDensity(float) const override { return 1; }
+  int pictureDensity(eng::Vec2) const override { return 1; }
 
   void present() override {
     web::showFrame(s_.engine().renderer().frameBuffer());

@@ -6,13 +6,18 @@
 namespace host {
 namespace {
 constexpr float kStep = 0.25f;
-float quarters(float s) { return std::round(s / kStep) * kStep; }
 }  // namespace
 
-float screenScale(int fitW, int fitH, int designW, int designH) {
-  if (fitW <= 0 || fitH <= 0 || designW <= 0 || designH <= 0) return 1;
-  float s = std::min(float(fitW) / float(designW), float(fitH) / float(designH));
-  return std::clamp(quarters(s), 1.0f, 4.0f);
+eng::Vec2 screenScale(int fitW, int fitH, int designW, int designH) {
+  if (fitW <= 0 || fitH <= 0 || designW <= 0 || designH <= 0) return {1, 1};
+  return {std::clamp(float(fitW) / float(designW), 1.0f, 4.0f), std::clamp(float(fitH) / float(designH), 1.0f, 4.0f)};
+}
+
+eng::Vec2 atLevel(eng::Vec2 target, float level) {
+  float top = std::max(target.x, target.y);
+  if (!(level < top)) return target;
+  float k = level / top;
+  return {std::clamp(target.x * k, 1.0f, 4.0f), std::clamp(target.y * k, 1.0f, 4.0f)};
 }
 
 float ScaleChooser::next(float target, float current, double ms, bool drew) {

@@ -1,14 +1,23 @@
 #pragma once
-// The scale a window composes its frames at: the screen's own (its pixels
-// over the design size), unless a frame at that scale costs more than one
-// core can give. Then the scale steps down, frame by frame, never below 1,
-// and goes back up once the screen is still or frames are cheap again.
+// The scale a window composes its frames at: the screen's own on each axis
+// (its pixels over the design size), unless a frame at that scale costs more
+// than one core can give. Then the scale steps down, frame by frame, never
+// below 1, and goes back up once the screen is still or frames are cheap
+// again.
+#include "engine/base/geometry.h"
+
 namespace host {
 
-// The screen's scale for a picture area of fitW x fitH pixels showing a
-// design area of designW x designH: in quarter steps (the present then
-// scales by what is left, within an eighth either way), 1 to 4.
-float screenScale(int fitW, int fitH, int designW, int designH);
+// The screen's scale across and down for a picture area of fitW x fitH
+// pixels showing a design area of designW x designH: the frame then has the
+// area's own size and is shown pixel for pixel. Each is 1 to 4: a window
+// smaller than the design size shows a frame composed at 1, scaled down.
+eng::Vec2 screenScale(int fitW, int fitH, int designW, int designH);
+
+// The scale on each axis while the chooser holds the larger one at `level`
+// (the screen's own, `target`, or less while frames cost too much): both
+// lowered alike, neither below 1.
+eng::Vec2 atLevel(eng::Vec2 target, float level);
 
 class ScaleChooser {
  public:
@@ -16,7 +25,8 @@ class ScaleChooser {
   // 1/60 s for the present and the event loop.
   explicit ScaleChooser(double budgetMs = 9.0) : budget_(budgetMs) {}
   // The scale for the next frame, after one composed at `current` took `ms`
-  // (`drew`: whether it drew at all; a still screen draws nothing).
+  // (`drew`: whether it drew at all; a still screen draws nothing). The
+  // scales are the larger axis's (see atLevel); `target` is the screen's.
   float next(float target, float current, double ms, bool drew);
 
  private:

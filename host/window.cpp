@@ -67,7 +67,7 @@ class DesktopWindow final : public Window {
     return fitRect(launchFrame_, ow, oh);
   }
 
-  int pictureDensity(float target) const override { return target > 1 ? 2 : 1; }
+  int pictureDensity(eng::Vec2 target) const override { return std::max(target.x, target.y) > 1 ? 2 : 1; }
 
   void present() override { presenter_->present(s_.engine().renderer().frameBuffer(), s_.engine().frameCount()); }
 

@@ -141,10 +141,7 @@ Window::Window(const Options& o, SdlVideo& video, SDL_Window* win, std::unique_p
       input_(s, {[this] { return windowSize(); }, [this] { toggleFullscreen(win_, launchFrame_, windowed_); },
                  [this] { running_ = false; }}) {}
 
-void Window::composeForScreen() {
-  PixelRect fit = shownPixels();
-  if (fit.h > 0) composeFor(screenScale(fit.w, fit.h, int(std::lround(768.0 * fit.w / fit.h)), 768));
-}
+void Window::composeForScreen() { composeFor(wantedScale()); }
 
 void Window::startClock() {
   interval_ = std::chrono::duration_cast<Clock::duration>(
@@ -177,20 +174,21 @@ void Window::tick(Clock::time_point now) {
 
 void Window::followScreen(double ms, bool drew) {
   if (options_.density) return;
-  float target = wantedScale();
+  eng::Vec2 target = wantedScale();
   s_.engine().setPictureDensity(pictureDensity(target));
-  float now = s_.engine().compositionScale();
-  float next = chooser_.next(target, now, ms, drew);
+  eng::Vec2 now = s_.engine().compositionScale();
+  float level = chooser_.next(std::max(target.x, target.y), std::max(now.x, now.y), ms, drew);
+  eng::Vec2 next = atLevel(target, level);
   if (next != now) s_.engine().setCompositionScale(next);
 }
 
-void Window::composeFor(float target) {
+void Window::composeFor(eng::Vec2 target) {
   if (options_.density) return;
   s_.engine().setPictureDensity(pictureDensity(target));
   s_.engine().setCompositionScale(target);
 }
 
-float Window::wantedScale() const {
+eng::Vec2 Window::wantedScale() const {
   PixelRect fit = shownPixels();
   const eng::Renderer& r = s_.engine().renderer();
   return screenScale(fit.w, fit.h, r.designWidth(), r.designHeight());

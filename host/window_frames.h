@@ -71,7 +71,7 @@ class Window {
 
  protected:
   // Before the first screen loads its pictures: they come in the density
-  // the window needs. The design area's short side is 768 units.
+  // the window needs.
   void composeForScreen();
   // The frame clock starts now.
   void startClock();
@@ -82,14 +82,14 @@ class Window {
   // The composition scale: the window's own, or less while frames at it
   // cost more than the budget (ScaleChooser). --density fixes it instead.
   void followScreen(double ms, bool drew);
-  void composeFor(float target);
+  void composeFor(eng::Vec2 target);
   // The screen's own scale for the picture's part of the window.
-  float wantedScale() const;
+  eng::Vec2 wantedScale() const;
 
   // The picture's part of the window in its pixels.
   virtual PixelRect shownPixels() const = 0;
   // The density of the pictures for a scale.
-  virtual int pictureDensity(float target) const = 0;
+  virtual int pictureDensity(eng::Vec2 target) const = 0;
   // Shows the frame buffer.
   virtual void present() = 0;
 

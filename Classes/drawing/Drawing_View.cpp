@@ -45,12 +45,15 @@ void Drawing_View::build() {
   mCanvas = addChild(RenderTarget::create(static_cast<int>(W()), static_cast<int>(H()), engine().renderer().scale()));
   mCanvas->setPosition(W() / 2, H() / 2);
   mCanvas->clear({0, 0, 0, 0});
-  // The frame rate may have lowered the scale when the page opened: once it
-  // rises again the canvas follows, the paint so far enlarged into it. It
-  // never goes down, so nothing painted loses its pixels.
+  // The frame rate may have lowered the scale when the page opened, or the
+  // window grows: once the scale rises the canvas follows, the paint so far
+  // enlarged into it. It never goes down, so nothing painted loses its
+  // pixels, and it grows a quarter at least, so a window dragged larger
+  // does not enlarge the paint again at every step.
   schedule("canvas scale", [this](float) {
-    float s = engine().renderer().scale();
-    if (s > mCanvas->density()) mCanvas->setDensity(s);
+    Vec2 s = engine().renderer().scale(), d = mCanvas->density();
+    auto grown = [](float now, float had) { return now > had ? std::min(4.0f, std::max(now, had + 0.25f)) : had; };
+    if (s.x > d.x || s.y > d.y) mCanvas->setDensity(Vec2{grown(s.x, d.x), grown(s.y, d.y)});
   });
   addBackground(numbered("Colur_Page_%d.png", PageNo));
   addBackground(isIphone5 ? "Draw_Bg_iphone.png" : "Draw_Bg.png");

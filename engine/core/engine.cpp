@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio/audio.h"
@@ -89,15 +90,16 @@ void Engine::setDesignResolution(Size design) {
   renderer_->setFrameBufferSize(static_cast<int>(design.width), static_cast<int>(design.height));
 }
 
-void Engine::setCompositionScale(float s) {
-  float before = renderer_->scale();
+void Engine::setCompositionScale(Vec2 s) {
+  Vec2 before = renderer_->scale();
   renderer_->setScale(s);
-  if (renderer_->scale() == before) return;
+  Vec2 now = renderer_->scale();
+  if (now == before) return;
   redraw_ = true;
-  events_.emit("scale", {{"s", double(renderer_->scale())}});
+  events_.emit("scale", {{"s", double(std::max(now.x, now.y))}, {"x", double(now.x)}, {"y", double(now.y)}});
 }
 
-float Engine::compositionScale() const { return renderer_->scale(); }
+Vec2 Engine::compositionScale() const { return renderer_->scale(); }
 
 void Engine::setPictureDensity(int density) { textures_->setDensity(density); }
 

@@ -99,11 +99,13 @@ class Engine : public SceneServices {
   void setFrameSize(Size s) { frameSize_ = s; }
   // Exact fit: the whole design area stretched over the frame.
   void setDesignResolution(Size design);
-  // Pixels per design unit the frame is composed at (1 to 4): the window
-  // follows its screen, headless stays at 1 unless asked. Design units do
-  // not change. A change is an event ("scale", with "s").
-  void setCompositionScale(float s);
-  float compositionScale() const;
+  // Pixels per design unit the frame is composed at, across and down (each
+  // 1 to 4): the window follows its screen, headless stays at 1 unless
+  // asked. Design units do not change. A change is an event ("scale", with
+  // "x" and "y", and "s" the larger of them).
+  void setCompositionScale(Vec2 s);
+  void setCompositionScale(float s) { setCompositionScale(Vec2{s, s}); }
+  Vec2 compositionScale() const;
   // The density of the pictures taken from the pack (1 or 2): set once
   // before the screens load theirs, from the scale the screen needs most.
   void setPictureDensity(int density);

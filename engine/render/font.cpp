@@ -7,6 +7,7 @@
 #endif
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,24 @@
 #include "engine/render/system_font.h"
 
 namespace eng {
+namespace {
+
+// A font's size is its letters' height in pixels at this many dots an inch.
+constexpr unsigned kDpi = 72;
+
+// Letters widened by `across` are drawn at that many more dots an inch
+// across than down (whole dots: within 0.7 % of the width asked for).
+unsigned acrossDpi(float across) {
+  if (!(across > 0.25f && across < 4.0f)) return kDpi;
+  return unsigned(std::lround(kDpi * across));
+}
+
+std::string fontKey(const std::string& file, int size, int outline, unsigned dpi) {
+  std::string key = file + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  return dpi == kDpi ? key : key + "#" + std::to_string(dpi);
+}
+
+}  // namespace
 
 FontCache::FontCache(Files& files) : files_(files) {
   ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
@@ -55,22 +74,23 @@ std::string FontCache::systemFontPath() {
 
 std::string FontCache::systemFontPathFor(char32_t c) { return systemFontFileWith(c); }
 
-TTF_Font* FontCache::fallbackFor(char32_t c, int size, int outline) {
+TTF_Font* FontCache::fallbackFor(char32_t c, int size, int outline, float across) {
   if (!ready_) return nullptr;
   auto known = fallbackPaths_.find(c);
   if (known == fallbackPaths_.end()) known = fallbackPaths_.emplace(c, systemFontPathFor(c)).first;
   const std::string& path = known->second;
   if (path.empty()) return nullptr;
-  std::string key = "system:" + path + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  unsigned dpi = acrossDpi(across);
+  std::string key = "system:" + fontKey(path, size, outline, dpi);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = open(path, size, nullptr);
+  TTF_Font* font = open(path, size, dpi, nullptr);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
   fonts_[key] = font;
   return font;
 }
 
-TTF_Font* FontCache::open(const std::string& path, int size, std::string* error) const {
+TTF_Font* FontCache::open(const std::string& path, int size, unsigned dpi, std::string* error) const {
   // The face is read from the descriptor that was checked, not the name again.
   int fd = openRegularFile(path, kMaxFontFileBytes, error);
   if (fd < 0) return nullptr;
@@ -82,7 +102,7 @@ TTF_Font* FontCache::open(const std::string& path, int size, std::string* error)
     else ::close(fd);
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFontRW(rw, 1, size);
+  TTF_Font* font = dpi == kDpi ? TTF_OpenFontRW(rw, 1, size) : TTF_OpenFontDPIRW(rw, 1, size, dpi, kDpi);
   if (!font) {
     if (error) *error = TTF_GetError();
     return nullptr;
@@ -98,9 +118,10 @@ TTF_Font* FontCache::open(const std::string& path, int size, std::string* error)
   return font;
 }
 
-TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
+TTF_Font* FontCache::get(const std::string& file, int size, int outline, float across) {
   if (!ready_) return nullptr;
-  std::string key = file + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  unsigned dpi = acrossDpi(across);
+  std::string key = fontKey(file, size, outline, dpi);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = nullptr;
@@ -109,7 +130,7 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   // A broken file in the override folder gives way to the pack's.
   for (auto& path : paths) {
     std::string error;
-    font = open(path, size, &error);
+    font = open(path, size, dpi, &error);
     if (font) break;
     if (broken.empty()) broken = "broken font " + quote(path) + ": " + error;
   }
@@ -117,7 +138,7 @@ TTF_Font* FontCache::get(const std::string& file, int size, int outline) {
   if (!font) {
     files_.noteDamaged(file);
     if (!system_) system_ = systemFontPath();
-    if (!system_->empty()) font = open(*system_, size, nullptr);
+    if (!system_->empty()) font = open(*system_, size, dpi, nullptr);
     if (font) broken += "; using the system font " + quote(*system_) + " instead";
     else broken += "; and no system font could stand in for it";
   } else if (!broken.empty()) {

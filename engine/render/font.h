@@ -26,23 +26,25 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
   // Null (with one warning) only when neither the font nor a system font
-  // can be opened.
-  TTF_Font* get(const std::string& file, int size, int outline = 0);
+  // can be opened. `across` widens the letters by that much (a frame
+  // composed at a larger scale across than down draws them so, to be shown
+  // pixel for pixel); 1 draws them as the font shapes them.
+  TTF_Font* get(const std::string& file, int size, int outline = 0, float across = 1);
   // How labels are shaped: the script's ISO 15924 code ("Latn", "Arab",
   // "Deva") and the direction. The fonts open again with it.
   void setShaping(const std::string& script, bool rightToLeft);
   const std::string& script() const { return script_; }
   bool rightToLeft() const { return rightToLeft_; }
-  // A system font that has the letter c, at that size and outline; null
-  // when none has it.
-  TTF_Font* fallbackFor(char32_t c, int size, int outline = 0);
+  // A system font that has the letter c, at that size, outline and width;
+  // null when none has it.
+  TTF_Font* fallbackFor(char32_t c, int size, int outline = 0, float across = 1);
   // The system's sans-serif font file, "" when there is none.
   static std::string systemFontPath();
   // The file of a system font that has the letter c, "" when there is none.
   static std::string systemFontPathFor(char32_t c);
 
  private:
-  TTF_Font* open(const std::string& path, int size, std::string* error) const;
+  TTF_Font* open(const std::string& path, int size, unsigned acrossDpi, std::string* error) const;
 
   Files& files_;
   bool ready_ = false;

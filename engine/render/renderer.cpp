@@ -84,22 +84,23 @@ void Renderer::setFrameBufferSize(int w, int h) {
   designW_ = w;
   designH_ = h;
   // Never past the largest buffer a side: the scale gives way instead.
-  float s = std::min(scale_, 8192.0f / float(std::max(w, h)));
-  int pw = std::max(1, int(std::lround(w * s))), ph = std::max(1, int(std::lround(h * s)));
+  float sx = std::min(scale_.x, 8192.0f / float(w)), sy = std::min(scale_.y, 8192.0f / float(h));
+  int pw = std::max(1, int(std::lround(w * sx))), ph = std::max(1, int(std::lround(h * sy)));
   frame_ = std::make_shared<Texture>();
   frame_->width = pw;
   frame_->height = ph;
-  frame_->density = s;
+  frame_->densityX = sx;
+  frame_->densityY = sy;
   frame_->name = "frame";
   frame_->pixels.assign(size_t(pw) * ph, 0xff000000u);
   bindings_.resize(1);
   depth_ = 0;
-  bindings_[0] = {frame_, Affine{s, 0, 0, -s, 0, float(ph)}, {PixelRect{0, 0, pw, ph}}};
+  bindings_[0] = {frame_, Affine{sx, 0, 0, -sy, 0, float(ph)}, {PixelRect{0, 0, pw, ph}}};
 }
 
-void Renderer::setScale(float s) {
-  if (!(s >= 1 && s <= 4)) {
-    warn("ignored a composition scale of " + std::to_string(s));
+void Renderer::setScale(Vec2 s) {
+  if (!(s.x >= 1 && s.x <= 4 && s.y >= 1 && s.y <= 4)) {
+    warn("ignored a composition scale of " + std::to_string(s.x) + " x " + std::to_string(s.y));
     return;
   }
   if (s == scale_) return;
@@ -163,8 +164,9 @@ void Renderer::drawTexture(const TexturePtr& texture, const Affine& world, const
   if (clip.empty()) return;
   float w = float(texture->width), h = float(texture->height);
   // Texels to node space, where the picture is its shown (design) size.
-  float k = texture->density > 0 ? 1 / texture->density : 1;
-  Affine toLocal = style.flippedY ? Affine{k, 0, 0, k, 0, 0} : Affine{k, 0, 0, -k, 0, h * k};
+  float kx = texture->densityX > 0 ? 1 / texture->densityX : 1;
+  float ky = texture->densityY > 0 ? 1 / texture->densityY : 1;
+  Affine toLocal = style.flippedY ? Affine{kx, 0, 0, ky, 0, 0} : Affine{kx, 0, 0, -ky, 0, h * ky};
   Affine m = view() * world * toLocal;
   if (!drawable(m)) return;
   PixelRect box;
@@ -303,7 +305,7 @@ void Renderer::runCommand(const Command& c) {
       // At 1x the frame keeps pixman's filter bit for bit, as the tours and
       // pixel tests pin it; above, the frame is several times the work.
       device_->quad({c.target.get(), &c.texture, c.m, c.box, c.plain, c.op, c.opacity, c.tint, c.changing,
-                     c.target == frame_ && scale_ > 1});
+                     c.target == frame_ && !atScale1()});
       break;
     case kTriangles: device_->triangles(*c.target, &points_[c.first], c.count, c.box, c.argb); break;
     case kFill: device_->fill(*c.target, c.box, c.argb, (c.argb >> 24) == 255); break;

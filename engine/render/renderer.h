@@ -50,11 +50,15 @@ class Renderer {
   // --- the frame buffer (premultiplied ARGB) --------------------------------
   // The design size w x h; the buffer holds it at the composition scale.
   void setFrameBufferSize(int w, int h);
-  // Pixels per design unit of the frame buffer (1 to 4; default 1):
-  // positions stay design units, only the pixels composed change. Letters
-  // and 2x pictures then keep their own sharpness.
-  void setScale(float s);
-  float scale() const { return scale_; }
+  // Pixels per design unit of the frame buffer, across and down (each 1 to
+  // 4; default 1): positions stay design units, only the pixels composed
+  // change. A frame composed at the window's own size on each axis is shown
+  // pixel for pixel; letters and 2x pictures then keep their own sharpness.
+  void setScale(Vec2 s);
+  void setScale(float s) { setScale(Vec2{s, s}); }
+  Vec2 scale() const { return scale_; }
+  // Whether the frame is composed at its design size.
+  bool atScale1() const { return scale_ == Vec2{1, 1}; }
   // The frame buffer in pixels, and the design size it holds.
   int width() const;
   int height() const;
@@ -117,7 +121,7 @@ class Renderer {
 
   TexturePtr frame_;
   int designW_ = 0, designH_ = 0;
-  float scale_ = 1;
+  Vec2 scale_{1, 1};
   // A stack that never shrinks, so binding a target allocates nothing.
   std::vector<Binding> bindings_;
   size_t depth_ = 0;

@@ -276,13 +276,13 @@ TexturePtr TextureCache::get(const std::string& name) {
       tex = std::make_shared<Texture>();
       tex->width = w;
       tex->height = h;
-      tex->density = float(paths[i].density);
+      tex->setDensity(float(paths[i].density));
       tex->pending = pool_->decode(std::move(bytes));
       arriving_.push_back(tex);
       break;
     }
     tex = decodePng(bytes, &error);
-    if (tex) tex->density = float(paths[i].density);
+    if (tex) tex->setDensity(float(paths[i].density));
     if (tex) break;
     if (broken.empty()) broken = "broken picture " + quote(path) + ": " + error;
   }

@@ -31,11 +31,16 @@ struct Texture {
   int height = 0;
   std::vector<uint32_t> pixels;
   std::string name;
-  // Pixels per design unit: a picture drawn for a 2x screen has twice the
-  // pixels on a side and is shown at its design size, width / density.
-  float density = 1;
-  float shownWidth() const { return float(width) / density; }
-  float shownHeight() const { return float(height) / density; }
+  // Pixels per design unit, across and down: a picture drawn for a 2x
+  // screen has twice the pixels on a side and is shown at its design size,
+  // width / densityX by height / densityY. Letters and render targets made
+  // for a frame composed at a different scale on each axis differ.
+  float densityX = 1;
+  float densityY = 1;
+  void setDensity(float d) { densityX = densityY = d; }
+  bool atDensity1() const { return densityX == 1 && densityY == 1; }
+  float shownWidth() const { return float(width) / densityX; }
+  float shownHeight() const { return float(height) / densityY; }
   // Whether every pixel is opaque, when the decoder has looked already
   // (a picture from a file); unknown for pixels made in memory.
   std::optional<bool> opaque;

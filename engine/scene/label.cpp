@@ -52,8 +52,16 @@ struct FontPiece {
   char32_t first = 0;        // the letter the fallback was found for
 };
 
+// The letters' size in pixels: `px` tall, with an outline of `outline`,
+// widened by `across` (1 as the font shapes them).
+struct Raster {
+  int px = 0;
+  int outline = 0;
+  float across = 1;
+};
+
 // A run cut where the font that has its letters changes.
-std::vector<FontPiece> byFont(FontCache& fonts, TTF_Font* own, const std::u32string& run, int px) {
+std::vector<FontPiece> byFont(FontCache& fonts, TTF_Font* own, const std::u32string& run, const Raster& at) {
   std::vector<FontPiece> out;
   std::u32string leading;  // spaces before the first letter go with it
   for (char32_t c : run) {
@@ -63,7 +71,7 @@ std::vector<FontPiece> byFont(FontCache& fonts, TTF_Font* own, const std::u32str
     }
     TTF_Font* f = nullptr;
     if (!out.empty() && followsItsLetter(c)) f = out.back().font;
-    else if (!TTF_GlyphIsProvided32(own, c) && c > 0x7f) f = fonts.fallbackFor(c, px);
+    else if (!TTF_GlyphIsProvided32(own, c) && c > 0x7f) f = fonts.fallbackFor(c, at.px, 0, at.across);
     if (out.empty() || out.back().font != f) out.push_back({std::move(leading), f, c});
     leading.clear();
     out.back().text += c;
@@ -81,11 +89,12 @@ void shapeAs(TTF_Font* f, bool rightToLeft, const std::string& script) {
 
 // The text laid out in runs at a pixel size: one texture, and where each
 // piece of it starts.
-TexturePtr layOut(FontCache& fonts, const std::string& font, const std::string& text, int px, int outline,
+TexturePtr layOut(FontCache& fonts, const std::string& font, const std::string& text, const Raster& at,
                   Color4 color, Color4 edgeColor, bool rightToLeft, std::vector<Label::Piece>& pieces) {
-  TTF_Font* own = fonts.get(font, px);
+  const int outline = at.outline;
+  TTF_Font* own = fonts.get(font, at.px, 0, at.across);
   if (!own) return nullptr;
-  TTF_Font* ownEdge = outline > 0 ? fonts.get(font, px, outline) : nullptr;
+  TTF_Font* ownEdge = outline > 0 ? fonts.get(font, at.px, outline, at.across) : nullptr;
   const SDL_Color fg{color.r, color.g, color.b, color.a};
   const SDL_Color oc{edgeColor.r, edgeColor.g, edgeColor.b, edgeColor.a};
 
@@ -97,12 +106,12 @@ TexturePtr layOut(FontCache& fonts, const std::string& font, const std::string& 
   std::vector<Drawn> drawn;
   int x = 0;
   for (const TextRun& run : visualRuns(text, rightToLeft)) {
-    std::vector<FontPiece> parts = byFont(fonts, own, decodeUtf8(run.text), px);
+    std::vector<FontPiece> parts = byFont(fonts, own, decodeUtf8(run.text), at);
     // A right-to-left run's pieces stand right to left.
     if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
     for (const FontPiece& part : parts) {
       TTF_Font* f = part.font ? part.font : own;
-      TTF_Font* fe = !ownEdge ? nullptr : part.font ? fonts.fallbackFor(part.first, px, outline) : ownEdge;
+      TTF_Font* fe = !ownEdge ? nullptr : part.font ? fonts.fallbackFor(part.first, at.px, outline, at.across) : ownEdge;
       std::string piece = encodeUtf8(part.text);
       shapeAs(f, run.rightToLeft, run.script);
       SDL_Surface* body = TTF_RenderUTF8_Blended(f, piece.c_str(), fg);
@@ -191,24 +200,31 @@ void Label::render() {
   if (!e || text_.empty()) return;
   FontCache& fonts = e->fonts();
   // Laid out in design units, drawn at the frame's pixels: the glyphs are
-  // rasterised at the size they cover on the frame.
-  float scale = e->renderer().scale();
+  // rasterised at the size they cover on the frame, taller by its scale
+  // down and wider by its scale across.
+  const Vec2 scale = e->renderer().scale();
+  const bool at1 = scale == Vec2{1, 1};
   rasterScale_ = scale;
   laidOutRightToLeft_ = rightToLeft_.value_or(fonts.rightToLeft());
-  int px = std::max(1, static_cast<int>(std::lround(size_)));
-  int spx = scale == 1 ? px : std::max(1, static_cast<int>(std::lround(size_ * scale)));
-  int souter = outline_ <= 0 || scale == 1 ? outline_ : std::max(1, static_cast<int>(std::lround(outline_ * scale)));
+  const Raster one{std::max(1, static_cast<int>(std::lround(size_))), outline_, 1};
+  Raster sharp = one;
+  if (!at1) {
+    sharp.px = std::max(1, static_cast<int>(std::lround(size_ * scale.y)));
+    if (outline_ > 0) sharp.outline = std::max(1, static_cast<int>(std::lround(outline_ * scale.y)));
+    sharp.across = scale.x / scale.y;
+  }
   std::vector<Piece> pieces;
-  TexturePtr tex = layOut(fonts, font_, text_, spx, souter, textColor_, outlineColor_, laidOutRightToLeft_, pieces);
+  TexturePtr tex = layOut(fonts, font_, text_, sharp, textColor_, outlineColor_, laidOutRightToLeft_, pieces);
   if (!tex) return;
-  tex->density = scale;
+  tex->densityX = scale.x;
+  tex->densityY = scale.y;
   Size size(static_cast<float>(tex->width), static_cast<float>(tex->height));
-  if (scale != 1) {
+  if (!at1) {
     // The content size (and the pieces) are those the text has at 1x, so
     // layout, hit tests and dumps are the same at every scale.
     std::vector<Piece> at1x;
-    if (TexturePtr one = layOut(fonts, font_, text_, px, outline_, textColor_, outlineColor_, laidOutRightToLeft_, at1x)) {
-      size = Size(static_cast<float>(one->width), static_cast<float>(one->height));
+    if (TexturePtr t = layOut(fonts, font_, text_, one, textColor_, outlineColor_, laidOutRightToLeft_, at1x)) {
+      size = Size(static_cast<float>(t->width), static_cast<float>(t->height));
       pieces = std::move(at1x);
     } else {
       size = Size(tex->shownWidth(), tex->shownHeight());
@@ -228,7 +244,7 @@ void Label::draw(Renderer& r, const Affine& world) {
   // The sharper text keeps the centre of the 1x text's box.
   Size c = contentSize();
   Affine at = world * Affine::translation((c.width - texture_->shownWidth()) / 2, (c.height - texture_->shownHeight()) / 2);
-  r.drawTexture(texture_, texture_->density == 1 ? world : at, style);
+  r.drawTexture(texture_, texture_->atDensity1() ? world : at, style);
 }
 
 std::optional<Rect> Label::inkBox() const {
@@ -246,10 +262,11 @@ std::optional<Rect> Label::inkBox() const {
   if (x1 < 0) return std::nullopt;
   // Texture rows run top down; the sharper texture of a 2x frame is centred
   // on the 1x content box (as Label draws it).
-  const float k = tex->density > 0 ? 1 / tex->density : 1;
+  const float kx = tex->densityX > 0 ? 1 / tex->densityX : 1;
+  const float ky = tex->densityY > 0 ? 1 / tex->densityY : 1;
   const Size c = contentSize();
   const float dx = (c.width - tex->shownWidth()) / 2, dy = (c.height - tex->shownHeight()) / 2;
-  return Rect(dx + x0 * k, dy + (tex->height - 1 - y1) * k, (x1 - x0 + 1) * k, (y1 - y0 + 1) * k);
+  return Rect(dx + x0 * kx, dy + (tex->height - 1 - y1) * ky, (x1 - x0 + 1) * kx, (y1 - y0 + 1) * ky);
 }
 
 }  // namespace eng

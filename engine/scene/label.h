@@ -64,7 +64,7 @@ class Label : public Node {
   std::optional<bool> rightToLeft_;
   bool laidOutRightToLeft_ = false;
   std::vector<Piece> pieces_;
-  float rasterScale_ = 1;  // the frame's scale the glyphs were drawn for
+  Vec2 rasterScale_{1, 1};  // the frame's scale the glyphs were drawn for
   TexturePtr texture_;
 };
 

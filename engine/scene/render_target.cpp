@@ -14,7 +14,7 @@ std::shared_ptr<RenderTarget> RenderTarget::create(int widthPx, int heightPx) {
   return std::make_shared<RenderTarget>(widthPx, heightPx);
 }
 
-std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height, float density) {
+std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height, Vec2 density) {
   return std::make_shared<RenderTarget>(width, height, density);
 }
 
@@ -22,39 +22,46 @@ namespace {
 // Far beyond any screen: refuse rather than ask for gigabytes.
 constexpr int kLargest = 8192;
 
-bool usableDensity(float density) { return density >= 1 && density <= 4; }
+bool usableDensity(Vec2 density) { return density.x >= 1 && density.x <= 4 && density.y >= 1 && density.y <= 4; }
+
+std::string named(Vec2 density) {
+  if (density.x == density.y) return std::to_string(density.x);
+  return std::to_string(density.x) + " x " + std::to_string(density.y);
+}
 
 // An empty picture holding width x height units at `density` (which gives
 // way at the largest side, as the frame buffer's does).
-TexturePtr pictureFor(int width, int height, float density) {
+TexturePtr pictureFor(int width, int height, Vec2 density) {
   auto t = std::make_shared<Texture>();
-  if (width > 0) density = std::min(density, float(kLargest) / float(std::max(width, height)));
-  t->width = density == 1 ? width : int(std::lround(width * density));
-  t->height = density == 1 ? height : int(std::lround(height * density));
-  t->density = density;
+  if (width > 0) density.x = std::min(density.x, float(kLargest) / float(width));
+  if (height > 0) density.y = std::min(density.y, float(kLargest) / float(height));
+  t->width = density.x == 1 ? width : int(std::lround(width * density.x));
+  t->height = density.y == 1 ? height : int(std::lround(height * density.y));
+  t->densityX = density.x;
+  t->densityY = density.y;
   t->pixels.assign(size_t(t->width) * t->height, 0);
   return t;
 }
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, float density) {
+RenderTarget::RenderTarget(int width, int height, Vec2 density) {
   if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) {
     warn("render target of " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels: nothing will be drawn into it");
     width = height = 0;
   }
   if (!usableDensity(density)) {
-    warn("render target density " + std::to_string(density) + ": drawn at 1 instead");
-    density = 1;
+    warn("render target density " + named(density) + ": drawn at 1 instead");
+    density = {1, 1};
   }
   texture_ = pictureFor(width, height, density);
   setAnchor({0.5f, 0.5f});
   setContentSize({float(width), float(height)});
 }
 
-void RenderTarget::setDensity(float density) {
+void RenderTarget::setDensity(Vec2 density) {
   if (!usableDensity(density)) {
-    warn("render target density " + std::to_string(density) + ": kept at " + std::to_string(texture_->density));
+    warn("render target density " + named(density) + ": kept at " + named(this->density()));
     return;
   }
   Size units = contentSize();
@@ -63,15 +70,14 @@ void RenderTarget::setDensity(float density) {
   // picture over, it keeps the one it has.
   if (units.width <= 0 || units.height <= 0 || !e) return;
   TexturePtr grown = pictureFor(int(units.width), int(units.height), density);
-  if (grown->density == texture_->density) return;
+  if (grown->densityX == texture_->densityX && grown->densityY == texture_->densityY) return;
   TexturePtr before = std::move(texture_);
   texture_ = std::move(grown);
   noteChange();
   // The old picture, stretched over the new one; the stream keeps it alive
   // until it has been drawn.
   Renderer& r = e->renderer();
-  float d = texture_->density;
-  r.pushTarget(texture_, {d, 0, 0, -d, 0, float(texture_->height)});
+  r.pushTarget(texture_, {texture_->densityX, 0, 0, -texture_->densityY, 0, float(texture_->height)});
   r.drawTexture(before, Affine::identity());
   r.popTarget();
 }
@@ -85,8 +91,7 @@ void RenderTarget::setVirtualViewport(Vec2 start, Rect fullRect, Rect fullViewpo
 
 Affine RenderTarget::view() const {
   float h = float(texture_->height);
-  float d = texture_->density;
-  if (!keepMatrix_) return {d, 0, 0, -d, 0, h};
+  if (!keepMatrix_) return {texture_->densityX, 0, 0, -texture_->densityY, 0, h};
   // The window's own mapping, shifted so that `start` lands on our corner.
   SceneServices* e = SceneServices::current();
   Size win = e ? e->winSize() : Size(1024, 768);

@@ -2,7 +2,8 @@
 // Drawing into a picture of its own (render to texture). Placed like a
 // sprite (anchor 0.5); between begin() and end() every draw goes into it.
 // Target pixel (0, 0) is its bottom-left corner and one design unit is
-// `density` pixels (1 unless asked; its content size is the design size),
+// `density` pixels across and down (1 unless asked; its content size is the
+// design size),
 // unless the window's transform is kept (setKeepMatrix): then it receives
 // the part of the window that its virtual viewport names.
 #include <memory>
@@ -16,10 +17,13 @@ namespace eng {
 class RenderTarget : public Node {
  public:
   static std::shared_ptr<RenderTarget> create(int widthPx, int heightPx);
-  // width x height design units held at `density` pixels per unit (1 to 4),
-  // as a frame composed at that scale holds them.
-  static std::shared_ptr<RenderTarget> create(int width, int height, float density);
-  RenderTarget(int widthPx, int heightPx, float density = 1);
+  // width x height design units held at `density` pixels per unit across
+  // and down (each 1 to 4), as a frame composed at that scale holds them.
+  static std::shared_ptr<RenderTarget> create(int width, int height, Vec2 density);
+  static std::shared_ptr<RenderTarget> create(int width, int height, float density) {
+    return create(width, height, Vec2{density, density});
+  }
+  RenderTarget(int widthPx, int heightPx, Vec2 density = {1, 1});
 
   void begin();
   void beginWithClear(Color4 color);
@@ -42,12 +46,13 @@ class RenderTarget : public Node {
   // Holds the same design area at `density` pixels a unit from now on,
   // with what was drawn so far resampled into it (queued in the stream,
   // behind whatever was drawn before). Out of range: one warning, kept.
-  void setDensity(float density);
+  void setDensity(Vec2 density);
+  void setDensity(float density) { setDensity(Vec2{density, density}); }
 
   TexturePtr texture() const { return texture_; }
   int pixelWidth() const { return texture_->width; }
   int pixelHeight() const { return texture_->height; }
-  float density() const { return texture_->density; }
+  Vec2 density() const { return {texture_->densityX, texture_->densityY}; }
 
   void draw(Renderer& r, const Affine& world) override;
   const char* typeName() const override { return "render_target"; }

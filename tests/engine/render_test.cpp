@@ -462,7 +462,7 @@ TEST(Render, ASwayingPictureLooksTheSameThroughEitherFilter) {
     auto target = std::make_shared<Texture>();
     target->width = other.width();
     target->height = other.height();
-    target->density = scale;
+    target->setDensity(scale);
     target->pixels.assign(size_t(target->width) * target->height, 0);
     other.pushTarget(target, other.view());
     other.fillWindow({40, 90, 200}, 255);

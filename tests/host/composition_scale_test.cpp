@@ -3,19 +3,37 @@
 
 #include "host/composition_scale.h"
 
-TEST(CompositionScale, TheScreensScaleInQuarterSteps) {
+TEST(CompositionScale, TheFrameTakesTheScreensPixelsOnEachAxis) {
   struct Row {
     int fitW, fitH, designW, designH;
-    float want;
+    eng::Vec2 want;
   };
   const Row rows[] = {
-      {1024, 768, 1024, 768, 1},     {800, 600, 1024, 768, 1},       // smaller than design: never below 1
-      {1440, 1080, 1024, 768, 1.5f}, {2133, 1600, 1024, 768, 2},     // 1080p, a 2560x1600 tablet
-      {3840, 2160, 1365, 768, 2.75f}, {16000, 12000, 1024, 768, 4},  // 4K at 16:9; at most 4
-      {0, 0, 1024, 768, 1},
+      {1024, 768, 1024, 768, {1, 1}},        {800, 600, 1024, 768, {1, 1}},  // smaller than design: never below 1
+      {1440, 1080, 1024, 768, {1.40625f, 1.40625f}},                         // 1080p at 4:3
+      {2560, 1600, 1024, 768, {2.5f, 1600.0f / 768}},                        // a 2560x1600 tablet
+      {1280, 720, 1024, 768, {1.25f, 1}},                                    // wider than the design, not taller
+      {3840, 2160, 1024, 768, {3.75f, 2.8125f}}, {16000, 12000, 1024, 768, {4, 4}},  // 4K; at most 4
+      {0, 0, 1024, 768, {1, 1}},
   };
   for (const Row& r : rows)
     EXPECT_EQ(host::screenScale(r.fitW, r.fitH, r.designW, r.designH), r.want) << r.fitW << "x" << r.fitH;
+}
+
+TEST(CompositionScale, ALowerLevelLowersBothAxesAlikeAndNeitherBelowOne) {
+  struct Row {
+    eng::Vec2 target;
+    float level;
+    eng::Vec2 want;
+  };
+  const Row rows[] = {
+      {{2.5f, 2}, 2.5f, {2.5f, 2}},   // the screen's own
+      {{2.5f, 2}, 2, {2, 1.6f}},      // a fifth fewer pixels each way
+      {{2.5f, 2}, 1, {1, 1}},         // the floor: neither below 1
+      {{2.5f, 2}, 3, {2.5f, 2}},      // never above the screen's
+      {{1.25f, 1}, 1, {1, 1}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(host::atLevel(r.target, r.level), r.want) << r.level;
 }
 
 TEST(CompositionScale, StepsDownWhenFramesCostTooMuchAndBackUpWhenStill) {

@@ -17,7 +17,9 @@ const { launch, titlePlays, tapUntil } = require("../tools/chromium");
 const bundles = require("../tools/bundles");
 
 const [site, pack, shots] = process.argv.slice(2);
-const W = 1024, H = 768;
+// A 16:10 tablet's shape: wider than the design area, so the frame is composed at a
+// larger scale across than down.
+const W = 1280, H = 800;
 const results = [];
 function check(name, ok, detail) {
   results.push(ok);

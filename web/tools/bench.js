@@ -7,11 +7,12 @@
 //
 // Then a tablet, 1280 x 800 at devicePixelRatio 2 (Chromium's
 // --force-device-scale-factor=2): the frame times of the title and the hub
-// as they come in, painting, balloon pop and the car run, composed at 2
-// with the 2x pictures; and the sharpness of the title's logo on the
-// canvas (its backing store, device pixels) with the 1x pictures and with
-// the 2x ones, on the title composed at 2: the 10-90 % width of its
-// letters' edges, as bench/bench_density measures the window.
+// as they come in, painting, balloon pop and the car run, composed at the
+// canvas's own size (2560 x 1600) with the 2x pictures, each at the scale
+// the page had when it was measured (the frame's size says it); and the
+// sharpness of the title's logo on the canvas (its backing store, device
+// pixels) with the 1x pictures and with the 2x ones: the 10-90 % width of
+// its letters' edges, as bench/bench_density measures the window.
 //   bench.js NATIVE_BENCH_WEB SITE_DIR      (NATIVE_BENCH_WEB "-": the browser alone)
 "use strict";
 const { execFileSync } = require("child_process");
@@ -132,8 +133,8 @@ async function tabletFigures(url) {
   const tablet = { width: W, height: H, deviceScaleFactor: 2 };
   const out = { times: {}, edge: {} };
   try {
-    // Composed at 2, with the 2x pictures.
-    const page = await openPage(browser, `${url}?frame=${W}x${H}&pictures=2x&density=2`, tablet);
+    // Composed at the canvas's own size, with the 2x pictures.
+    const page = await openPage(browser, `${url}?frame=${W}x${H}&pictures=2x`, tablet);
     await titlePlays(page, { complete: true });
     out.dpr = await page.evaluate(() => `${innerWidth}x${innerHeight} at ${devicePixelRatio}`);
     // The title and the hub as they come in (each seen once before, so its
@@ -155,10 +156,9 @@ async function tabletFigures(url) {
     await tap(page, 390, 384); await reach(page, "Car_Run"); await settle();
     out.times.car_run = await measure(page, frames, false);
     await page.close();
-    // The title once it has come in, composed at 2, with each set of
-    // pictures.
+    // The title once it has come in, with each set of pictures.
     for (const set of ["1x", "2x"]) {
-      const p = await openPage(browser, `${url}?frame=${W}x${H}&pictures=${set}&density=2`, tablet);
+      const p = await openPage(browser, `${url}?frame=${W}x${H}&pictures=${set}`, tablet);
       await titlePlays(p);
       await settle();
       out.edge[set] = await logoEdge(p);
@@ -190,7 +190,7 @@ async function tabletFigures(url) {
     const ratio = n && n.mean > 0 ? (b.mean / n.mean).toFixed(1) + "x" : "-";
     console.log(`${key.padEnd(19)}${n ? f(n) : "-".padEnd(17)}${f(b)}${ratio.padEnd(9)}${b.shown.toFixed(3)}`);
   }
-  console.log(`\na tablet, 1280x800 at devicePixelRatio 2 (${tablet.dpr}), composed at 2 with the 2x pictures:`);
+  console.log(`\na tablet, 1280x800 at devicePixelRatio 2 (${tablet.dpr}), composed at the canvas's own size with the 2x pictures:`);
   console.log("frame times in ms (mean / worst; the title and the hub as they come in)");
   console.log("screen     frame        game             shown on the canvas");
   for (const [name, t] of Object.entries(tablet.times))

@@ -65,7 +65,7 @@ struct Drawing : harness::ScreenTest {
   Drawing_View* view = nullptr;
 
   void SetUp() override { start({1024, 768}); }
-  void start(Size frame, float scale = 1) {
+  void start(Size frame, Vec2 scale = {1, 1}) {
     drawing = true;
     moreResources = {stubPictures()};
     view = nullptr;
@@ -191,23 +191,29 @@ TEST_F(Drawing, ShareAndSaveWriteThePictureWithoutThePencilListThenCallTheHost) 
 }
 
 TEST_F(Drawing, AtTwiceTheFramesPixelsTheCanvasAndTheSavedPictureHaveThemToo) {
-  struct Row { Size frame; float scale; int savedW, savedH; };
-  for (Row r : {Row{{1024, 768}, 2, 2048, 1536}, Row{{1920, 1080}, 2, 2731, 1536}, Row{{1920, 1080}, 1.5f, 2048, 1152}}) {
-    SCOPED_TRACE(testing::Message() << r.frame.width << " at " << r.scale);
+  struct Row { Size frame; Vec2 scale; int savedW, savedH; };
+  const Row rows[] = {
+      {{1024, 768}, {2, 2}, 2048, 1536},
+      {{1920, 1080}, {2, 2}, 2731, 1536},
+      {{1920, 1080}, {1.5f, 1.5f}, 2048, 1152},
+      {{1920, 1080}, {1.875f, 1.40625f}, 1920, 1080},  // the window's own size on each axis
+  };
+  for (Row r : rows) {
+    SCOPED_TRACE(testing::Message() << r.frame.width << " at " << r.scale.x << " x " << r.scale.y);
     start(r.frame, r.scale);
-    const float s = r.scale;
+    const Vec2 s = r.scale;
     Size win = h->engine().winSize();
-    EXPECT_EQ(canvas().width, int(std::lround(win.width * s)));
-    EXPECT_EQ(canvas().height, int(std::lround(win.height * s)));
+    EXPECT_EQ(canvas().width, int(std::lround(win.width * s.x)));
+    EXPECT_EQ(canvas().height, int(std::lround(win.height * s.y)));
     EXPECT_EQ(view->canvas()->contentSize(), win);  // design units, as at 1x
 
     stroke(300, 500, 300);
     // Under the finger on the frame, and in the canvas at its own pixels
     // (the canvas covers the layer, which a wide frame squeezes).
     Vec2 onCanvas = view->canvas()->toNodeSpace({400, 300});
-    EXPECT_TRUE(near(paint(int(onCanvas.x * s), int(onCanvas.y * s)), kPencil1));
-    EXPECT_TRUE(near(onScreen(int(400 * s), int(300 * s)), kPencil1));
-    EXPECT_EQ(paint(int(onCanvas.x * s), int((onCanvas.y + 30) * s)).a, 0);
+    EXPECT_TRUE(near(paint(int(onCanvas.x * s.x), int(onCanvas.y * s.y)), kPencil1));
+    EXPECT_TRUE(near(onScreen(int(400 * s.x), int(300 * s.y)), kPencil1));
+    EXPECT_EQ(paint(int(onCanvas.x * s.x), int((onCanvas.y + 30) * s.y)).a, 0);
 
     tool(4);
     std::string error;
@@ -248,6 +254,26 @@ TEST_F(Drawing, TheCanvasFollowsTheScaleUpKeepingThePaint) {
   h->frame();
   EXPECT_EQ(canvas().width, 2048);
   EXPECT_TRUE(near(paint(800, 600), kPencil1));
+
+  // Wider than tall (a 16:10 screen's own size): the canvas grows across
+  // only, and keeps its height.
+  h->engine().setCompositionScale(Vec2{2.5f, 1.5f});
+  h->frame();
+  EXPECT_EQ(canvas().width, 2560);
+  EXPECT_EQ(canvas().height, 1536);
+  EXPECT_TRUE(near(paint(1000, 600), kPencil1));
+  EXPECT_TRUE(near(paint(1000, 1000), kPencil5));
+
+  // A window dragged larger a little at a time: the canvas grows by a
+  // quarter at least, so the paint is not enlarged again at every step.
+  h->engine().setCompositionScale(Vec2{2.55f, 1.5f});
+  h->frame();
+  EXPECT_EQ(canvas().width, 2816);
+  const Texture* held = &canvas();
+  h->engine().setCompositionScale(Vec2{2.7f, 1.5f});
+  h->frame();
+  EXPECT_EQ(&canvas(), held);
+  EXPECT_TRUE(near(paint(1100, 600), kPencil1));
 }
 
 TEST_F(Drawing, BackKeyBackToolAndSettingsLevelButtonReturnToThePicker) {
