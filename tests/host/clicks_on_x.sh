@@ -9,9 +9,6 @@ bin="$1"
 # The screen is as large as the frame, so the window is shrunk to fit and centred.
 start_x 1024x768
 
-failed=0
-fail() { echo "$path: $*"; failed=1; }
-
 for path in surface renderer; do
   start_game "$path" "$path" || { failed=1; continue; }
   eval "$(xdotool getwindowgeometry --shell "$(game_window)")"

@@ -10,7 +10,6 @@ bin="$1" client="$2"
 need_client "$client"
 start_x 1024x768
 
-failed=0
 fail() { echo "$how on the $path path: $*"; failed=1; }
 ended() { ! kill -0 "$game" 2>/dev/null; }
 

@@ -9,9 +9,6 @@ bin="$1"
 . "$(dirname "$0")/on_x.sh"
 start_x 1600x1000
 
-failed=0
-fail() { echo "$path: $*"; failed=1; }
-
 for path in surface renderer; do
   start_game "$path" "$path" --frame 1280x800 || { failed=1; continue; }
   await 60 in_trace '"ev":"scale","s":1.25,"x":1.25,"y":1.0416' "$trace" ||

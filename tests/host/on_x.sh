@@ -20,6 +20,8 @@
 #                            y up) in the game's window
 #   click_until X Y PAT F S  clicks design point X, Y until the trace F
 #                            counts one more PAT, for at most S seconds
+#   fail MSG                 says MSG for the present path in $path and marks
+#                            the test failed: it ends with `exit $failed`
 #
 # The bounds are generous: a test on a loaded machine waits, it does not fail.
 set -uo pipefail
@@ -40,6 +42,9 @@ export SDL_AUDIODRIVER=dummy
 # The OpenGL driver's own allocations are reported from a module it has
 # already unloaded at exit, which no suppression can name.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+failed=0
+fail() { echo "$path: $*"; failed=1; }
 
 await() {
   local limit=$(($1 * 10))

@@ -12,8 +12,6 @@ need_client "$client"
 # As large as the frame: the window fills the screen, one pixel for one.
 start_x 1024x768
 
-failed=0
-fail() { echo "$path: $*"; failed=1; }
 band=(0 690 1024 78)
 band_unchanged() { [ "$("$client" area "${band[@]}")" = "$1" ]; }
 
