@@ -44,6 +44,8 @@ const measure = (page, count, paint, alsoShown = true, own = false) => page.eval
   if (o) Module._playdesk_compose_at_screen();
   const mean = Module._playdesk_measure(f, p, 0), worst = Module._playdesk_measured_worst();
   const shown = s ? Module._playdesk_measure(f, p, 1) : null;
+  // The canvas takes the frame's size when a frame is put on it.
+  if (!s) Module._playdesk_measure(1, p, 1);
   return { mean, worst, shown, frame: `${Module.canvas.width}x${Module.canvas.height}` };
 }, count, paint ? 1 : 0, alsoShown, own);
 
