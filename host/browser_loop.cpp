@@ -164,6 +164,13 @@ class PageWindow final : public Window {
   long framesShown() const { return shown_; }
   bool resting() const { return resting_; }
 
+  // The benchmark's frames at the canvas's own scale, whatever the frame
+  // rate made of it (web/tools/bench.js): the next frames are drawn at it
+  // until the loop's next step.
+  void composeAtScreen() {
+    if (!options_.density) s_.engine().setCompositionScale(wantedScale());
+  }
+
   // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
   FrameTimes measure(int frames, bool paint, bool show) {
     std::function<void()> shown;
@@ -250,6 +257,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measure(int frames, int paint, i
   return host::gMeasured.meanMs;
 }
 extern "C" EMSCRIPTEN_KEEPALIVE double playdesk_measured_worst() { return host::gMeasured.worstMs; }
+// The benchmark's frames that follow are composed at the canvas's own scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_compose_at_screen() {
+  if (host::gPage) host::gPage->composeAtScreen();
+}
 // The page's calls: input or news wakes a resting game; another tab's turn
 // stops it.
 extern "C" EMSCRIPTEN_KEEPALIVE void playdesk_wake() {

@@ -8,8 +8,8 @@
 // Then a tablet, 1280 x 800 at devicePixelRatio 2 (Chromium's
 // --force-device-scale-factor=2): the frame times of the title and the hub
 // as they come in, painting, balloon pop and the car run, composed at the
-// canvas's own size (2560 x 1600) with the 2x pictures, each at the scale
-// the page had when it was measured (the frame's size says it); and the
+// canvas's own size (2560 x 1600, whatever the frame rate would make of it)
+// with the 2x pictures; and the
 // sharpness of the title's logo on the canvas (its backing store, device
 // pixels) with the 1x pictures and with the 2x ones: the 10-90 % width of
 // its letters' edges, as bench/bench_density measures the window.
@@ -40,11 +40,14 @@ function nativeTimes() {
 // The game's frames alone (as the native side), then shown on the canvas
 // too (not for a screen coming in: it would be another part of it); with
 // the frame's size while measured.
-const measure = (page, count, paint, alsoShown = true) => page.evaluate((f, p, s) => {
+const measure = (page, count, paint, alsoShown = true, own = false) => page.evaluate((f, p, s, o) => {
+  if (o) Module._playdesk_compose_at_screen();
   const mean = Module._playdesk_measure(f, p, 0), worst = Module._playdesk_measured_worst();
   const shown = s ? Module._playdesk_measure(f, p, 1) : null;
+  // The canvas takes the frame's size when a frame is put on it.
+  if (!s) Module._playdesk_measure(1, p, 1);
   return { mean, worst, shown, frame: `${Module.canvas.width}x${Module.canvas.height}` };
-}, count, paint ? 1 : 0, alsoShown);
+}, count, paint ? 1 : 0, alsoShown, own);
 
 async function browserTimes(url) {
   const browser = await launch();
@@ -102,14 +105,17 @@ function edgeWidths(lum) {
 // its box, in the canvas's own pixels. The median and the count.
 async function logoEdge(page) {
   const got = await page.evaluate(() => {
+    // One frame at the canvas's own scale, put on the canvas.
+    Module._playdesk_compose_at_screen();
+    Module._playdesk_measure(1, 0, 1);
     Module._playdesk_dump();
     const find = (n) => n.picture === "Learning_Title.png" ? n : (n.children || []).map(find).find(Boolean);
     const logo = find(JSON.parse(Module.FS.readFile("/tmp/playdesk-dump.json", { encoding: "utf8" })));
     if (!logo) return null;
-    const c = Module.canvas, k = c.height / 768;  // frame pixels per design unit
+    const c = Module.canvas, kx = c.width / 1024, ky = c.height / 768;  // frame pixels per design unit
     const [x, y, w, h] = logo.box;
-    const x0 = Math.max(0, Math.floor(x * k)), x1 = Math.min(c.width, Math.ceil((x + w) * k));
-    const mid = Math.round((768 - (y + h / 2)) * k);
+    const x0 = Math.max(0, Math.floor(x * kx)), x1 = Math.min(c.width, Math.ceil((x + w) * kx));
+    const mid = Math.round((768 - (y + h / 2)) * ky);
     const rows = [];
     const px = c.getContext("2d").getImageData(x0, mid - 2, x1 - x0, 5).data;
     for (let r = 0; r < 5; ++r) {
@@ -141,20 +147,20 @@ async function tabletFigures(url) {
     // pictures are decoded): the logo and the thumbnails move.
     await settle(); await tap(page, 512, 234); await reach(page, "Main_Level"); await settle();
     await page.keyboard.press("Escape"); await reach(page, "Main_Screen");
-    out.times.title = await measure(page, 90, false, false);
+    out.times.title = await measure(page, 90, false, false, true);
     await settle(); await tap(page, 512, 234); await reach(page, "Main_Level");
-    out.times.hub = await measure(page, 60, false, false);
+    out.times.hub = await measure(page, 60, false, false, true);
     await settle(); await tap(page, 640, 184); await reach(page, "Draw_Level"); await settle();
     await tap(page, 160, 585); await reach(page, "Drawing_View"); await settle();
-    out.times.painting = await measure(page, frames, true);
+    out.times.painting = await measure(page, frames, true, true, true);
     await page.keyboard.press("Escape"); await reach(page, "Draw_Level");
     await page.keyboard.press("Escape"); await reach(page, "Main_Level"); await settle();
     await tap(page, 890, 384); await reach(page, "Ballon_pop"); await settle();
-    out.times.balloons = await measure(page, frames, false);
+    out.times.balloons = await measure(page, frames, false, true, true);
     await page.keyboard.press("Escape"); await reach(page, "Main_Level"); await settle();
     await tap(page, 884, 204); await settle();  // the hub's second page
     await tap(page, 390, 384); await reach(page, "Car_Run"); await settle();
-    out.times.car_run = await measure(page, frames, false);
+    out.times.car_run = await measure(page, frames, false, true, true);
     await page.close();
     // The title once it has come in, with each set of pictures.
     for (const set of ["1x", "2x"]) {
