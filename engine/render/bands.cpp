@@ -13,6 +13,7 @@
 namespace eng {
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 constexpr int kMostByDefault = 4;
 
 int allowedCores() {
@@ -21,8 +22,9 @@ int allowedCores() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
 #endif
-  return std::max(1u, std::thread::hardware_concurrency());
+  return int(std::max(1u, std::thread::hardware_concurrency()));
 }
+#endif
 
 }  // namespace
 

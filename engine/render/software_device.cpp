@@ -5,6 +5,7 @@
 #include "engine/render/bands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -400,6 +401,8 @@ void SoftwareDevice::record(Texture* target, BandPool* pool, int bands) {
   s_->bandCount = std::clamp(bands, 1, 16);
 }
 
+constexpr int kMostPieces = 48;
+
 void SoftwareDevice::composeBands() {
   State& st = *s_;
   Texture* t = st.recording;
@@ -426,33 +429,38 @@ void SoftwareDevice::composeBands() {
   // Under this much, waking the threads costs more than they save.
   constexpr int64_t kWorthSharing = 1 << 18;
   int n = st.pool && total >= kWorthSharing ? std::min(st.bandCount, st.pool->size()) : 1;
-  std::array<int, 17> edge{};
-  edge[n] = h;
-  if (n > 1) {
+  // A few bands a thread, taken in turn: one that meets more work than its
+  // share of the rows promised does not hold the others up.
+  int pieces = n == 1 ? 1 : std::min(n * 3, kMostPieces);
+  std::array<int, kMostPieces + 1> edge{};
+  edge[size_t(pieces)] = h;
+  if (pieces > 1) {
     int64_t sum = 0;
     run = 0;
     int i = 1;
-    for (int y = 0; y < h && i < n; ++y) {
+    for (int y = 0; y < h && i < pieces; ++y) {
       sum += (run += work[y]);
-      while (i < n && sum * n >= total * i) edge[i++] = y + 1;
+      while (i < pieces && sum * pieces >= total * i) edge[size_t(i++)] = y + 1;
     }
-    while (i < n) edge[i++] = h;
+    while (i < pieces) edge[size_t(i++)] = h;
   }
   while (int(st.bands.size()) < n) st.bands.push_back(std::make_unique<Band>());
-  auto compose = [&](int i) {
-    Band& b = *st.bands[size_t(i)];
-    b.y0 = edge[size_t(i)];
-    b.y1 = edge[size_t(i) + 1];
-    if (b.y1 <= b.y0) return;
+  std::atomic<int> next{0};
+  auto compose = [&](int thread) {
+    Band& b = *st.bands[size_t(thread)];
     b.pixels = t->pixels.data();
     b.width = t->width;
     b.height = t->height;
-    // Each band its own view of the target: pixman images are not shared.
+    // Each thread its own view of the target: pixman images are not shared.
     b.dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.width, b.height, b.pixels, b.width * 4);
-    if (!b.dst) return;
-    for (const Op& op : st.ops)
-      if (op.box.y0 < b.y1 && op.box.y1 > b.y0) runOp(st, op, b);
-    pixman_image_unref(b.dst);
+    for (int k; (k = next.fetch_add(1, std::memory_order_relaxed)) < pieces;) {
+      b.y0 = edge[size_t(k)];
+      b.y1 = edge[size_t(k) + 1];
+      if (b.y1 <= b.y0 || !b.dst) continue;
+      for (const Op& op : st.ops)
+        if (op.box.y0 < b.y1 && op.box.y1 > b.y0) runOp(st, op, b);
+    }
+    if (b.dst) pixman_image_unref(b.dst);
     b.dst = nullptr;
   };
   if (n == 1) compose(0);
