@@ -39,7 +39,7 @@ int defaultBandCount() {
     char* end = nullptr;
     long n = std::strtol(given, &end, 10);
     if (end != given && *end == '\0' && n >= 1 && n <= 16) return int(n);
-    warn("ignored PLAYDESK_BANDS=" + quote(given) + " (a count from 1 to 16); composing in " +
+    warn("ignored PLAYDESK_BANDS=" + quote(given) + " (a count from 1 to 16); a large frame is composed in " +
          std::to_string(cores) + (cores == 1 ? " band" : " bands"));
     return cores;
   }();
