@@ -758,20 +758,25 @@ void SoftwareDevice::runOp(const State& st, const Op& op, Band& band) {
     }
     case Op::kSheared: {
       const Shear& k = *op.shear;
-      const std::vector<uint32_t>& columns = *k.columns;
+      // Locals: the rows written are uint32_t, which may alias the ints.
+      const uint32_t* columns = k.columns->data();
+      const int64_t* start = k.start.data();
+      const size_t kw = size_t(k.kw);
+      const int64_t kh = k.kh;
+      const int first = k.x0, kx0 = k.kx0;
       constexpr int kFrac = 16;
       const double one = 1 << kFrac;
       int x0 = std::max(k.x0, op.box.x0), x1 = op.box.x1;
       int y0 = std::max(op.box.y0, band.y0), y1 = std::min(op.box.y1, band.y1);
       for (int y = y0; y < y1; ++y) {
-        uint32_t* row = band.pixels + size_t(y) * band.width;
+        uint32_t* row = band.pixels + size_t(y) * size_t(band.width);
         int64_t down = std::llround(((double(y) + 0.5) / k.d - 0.5) * one) + one;  // +1: the clear row above
         for (int x = x0; x < x1; ++x) {
-          int64_t s = down + k.start[size_t(x - k.x0)];
+          int64_t s = down + start[x - first];
           int64_t r = s >> kFrac;
-          if (r < 0 || r > k.kh) continue;
-          const uint32_t* at = &columns[size_t(r) * k.kw + size_t(x - k.kx0)];
-          uint32_t p = mix(at[0], at[k.kw], uint32_t(s >> (kFrac - 7)) & 127);
+          if (r < 0 || r > kh) continue;
+          const uint32_t* at = &columns[size_t(r) * kw + size_t(x - kx0)];
+          uint32_t p = mix(at[0], at[kw], uint32_t(s >> (kFrac - 7)) & 127);
           if (p == 0) continue;
           row[x] = (p >> 24) == 255 ? p : over(p, row[x]);
         }
