@@ -59,7 +59,9 @@ BandPool::~BandPool() {
     stop_ = true;
   }
   start_.notify_all();
+#if !defined(__EMSCRIPTEN__)
   for (auto& t : workers_) t.join();
+#endif
 }
 
 void BandPool::run(int n, const std::function<void(int)>& fn) {
