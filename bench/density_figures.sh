@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Frames composed at the window's resolution beside the design size plus the
-# scaler, on one core, and at 2560 x 1600 the letter edge of the title's logo,
-# of a label and of a picture's outline: in the art itself, in the frame
-# buffer and in the window, composed at the window's scale and at 1
-# (bench_density):
+# scaler, on one core (or on the cores CORES names), and at 2560 x 1600 the
+# letter edge of the title's logo, of a label and of a picture's outline: in
+# the art itself, in the frame buffer and in the window, composed at the
+# window's scale and at 1 (bench_density):
 #
 #   bench/density_figures.sh [BUILD]   (default build/rel; CORE=5, MIN_TIME=0.5)
+#   CORES=5,6 bench/density_figures.sh   (taskset -c 5,6: a large frame is
+#                                          composed in a band per core, up to 4)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/rel}"
@@ -13,10 +15,11 @@ bench="$build/bench/bench_density"
 [ -x "$bench" ] || { echo "no $bench (cmake --build $build --target bench_density)" >&2; exit 1; }
 command -v taskset >/dev/null || { echo "missing taskset (apt-get install util-linux)" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "missing python3" >&2; exit 1; }
-json="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "${CORE:-5}" "$bench" \
+cores="${CORES:-${CORE:-5}}"
+json="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$cores" "$bench" \
   --benchmark_min_time="${MIN_TIME:-0.5}" --benchmark_format=json 2>/dev/null)"
-printf '%s' "$json" | python3 -c '
-import json, sys
+printf '%s' "$json" | CORES="$cores" python3 -c '
+import json, os, sys
 runs = json.load(sys.stdin)["benchmarks"]
 ms, scale, edge, screens = {}, {}, {}, []
 for r in runs:
@@ -28,7 +31,8 @@ for r in runs:
     elif part[0] == "sharpness":
         edge["/".join(part[1:4])] = r
 sizes = ["1920x1080", "2560x1600", "3840x2160"]
-print("frame time in ms on one core: a frame and its scaling into the window")
+cores = os.environ["CORES"]
+print("frame time in ms on %s: a frame and its scaling into the window" % ("core " + cores if "," not in cores and "-" not in cores else "cores " + cores))
 print("%-10s" % "" + "".join("  %-21s" % s for s in sizes))
 print("%-10s" % "" + "".join("  %-10s %-10s" % ("1x+scaler", "at " + scale.get(s, "?")) for s in sizes))
 for name in screens:

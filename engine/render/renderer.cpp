@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/render/bands.h"
 #include "engine/render/software_device.h"
 #include "engine/render/stretch.h"
 
@@ -74,6 +75,27 @@ Renderer::Renderer() : frame_(std::make_shared<Texture>()), device_(std::make_un
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::setBands(int n) {
+  if (n < 0 || n > 16) {
+    warn("ignored a band count of " + std::to_string(n));
+    return;
+  }
+  flush();
+  bands_ = n;
+}
+
+// Bands pay only on a large frame; below that, and with one core, the frame
+// stays on the calling thread.
+int Renderer::bandsForFrame() {
+  int n = bands_ > 0 ? bands_ : defaultBandCount();
+  if (n <= 1 || size_t(frame_->width) * size_t(frame_->height) < size_t(kBandedPixels)) return 1;
+  if (!pool_ || pool_->size() < n) {
+    pool_.reset();
+    pool_ = std::make_unique<BandPool>(n - 1);
+  }
+  return n;
+}
 
 void Renderer::setFrameBufferSize(int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
@@ -267,8 +289,18 @@ void Renderer::popClip() {
 void Renderer::flush() {
   if (flushing_) return;
   flushing_ = true;
+  // Draws into the frame are kept and composed in bands; a custom command or
+  // a draw into a render target first composes those kept before it (the
+  // device does that), so it sees what one thread would have shown it.
+  int bands = commands_.empty() ? 1 : bandsForFrame();
+  bool recording = false;
   // Custom commands may queue more: index, never hold references across them.
   for (size_t i = 0; i < commands_.size(); ++i) {
+    bool banded = bands > 1 && commands_[i].kind != kCustom && commands_[i].target == frame_;
+    if (banded != recording) {
+      device_->record(banded ? frame_.get() : nullptr, pool_.get(), bands);
+      recording = banded;
+    }
     if (commands_[i].kind == kCustom) {
       current_ = commands_[i].target.get();
       auto fn = std::move(customs_[commands_[i].first]);
@@ -277,6 +309,7 @@ void Renderer::flush() {
       runCommand(commands_[i]);
     }
   }
+  if (recording) device_->record(nullptr, nullptr, 1);
   commands_.clear();
   customs_.clear();
   points_.clear();

@@ -89,6 +89,13 @@ class Renderer {
   // Runs the queued commands now. A flush from inside a command does nothing.
   void flush();
   bool flushing() const { return flushing_; }
+  // A frame buffer of kBandedPixels or more is composed in `n` horizontal
+  // bands at once, on worker threads beside the caller (0: the default,
+  // defaultBandCount(); 1: one thread). Each band runs the frame's draws
+  // clipped to its rows, so the frame is the same to the byte; custom
+  // commands and draws into render targets run alone, in their turn.
+  void setBands(int n);
+  static constexpr int kBandedPixels = 1'500'000;
   size_t queued() const;
 
   // One straight RGBA pixel of the bound target, (0, 0) = bottom left: the
@@ -114,6 +121,7 @@ class Renderer {
     std::vector<PixelRect> clips;  // back() applies; the first is the whole target
   };
   void runCommand(const Command& c);
+  int bandsForFrame();
   bool hiddenByNext(size_t i);
   Command& queue(int kind);
   Binding& bound() { return bindings_[depth_]; }
@@ -131,6 +139,8 @@ class Renderer {
   const Texture* current_ = nullptr;  // the target of the running command
   bool flushing_ = false;
   std::unique_ptr<class SoftwareDevice> device_;
+  int bands_ = 0;  // 0: the default
+  std::unique_ptr<class BandPool> pool_;  // started by the first banded frame
 };
 
 }  // namespace eng

@@ -2,7 +2,10 @@
 
 #include <pixman.h>
 
+#include "engine/render/bands.h"
+
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -53,7 +56,9 @@ struct Picture {
 struct Surface {
   struct Tinted {
     Color3 color;
-    std::vector<uint32_t> pixels;
+    // Shared with the draws kept for the bands: a slot tinted anew takes
+    // fresh pixels, so a draw kept earlier still reads its own colour.
+    std::shared_ptr<std::vector<uint32_t>> pixels;
     Picture picture;
   };
   Picture picture;
@@ -92,9 +97,9 @@ Surface* surfaceOf(Texture& t, bool asTarget) {
 }
 
 // A copy of the picture multiplied by `color`, kept for the next draws.
-Picture& tintedPicture(Surface& s, const Texture& t, Color3 color) {
+Surface::Tinted& tintedPicture(Surface& s, const Texture& t, Color3 color) {
   for (auto& k : s.tinted)
-    if (k->color == color) return k->picture;
+    if (k->color == color) return *k;
   // Twenty pencils share one picture, each in its own colour: keep up to 32
   // copies, within 8 MB a picture.
   size_t most = std::clamp<size_t>((8u << 20) / (t.pixels.size() * 4 + 1), 2, 32);
@@ -107,36 +112,39 @@ Picture& tintedPicture(Surface& s, const Texture& t, Color3 color) {
   }
   auto& k = *slot;
   k.color = color;
-  k.pixels.resize(t.pixels.size());
+  k.pixels = std::make_shared<std::vector<uint32_t>>(t.pixels.size());
+  auto& out = *k.pixels;
   uint32_t mr = color.r, mg = color.g, mb = color.b;
   auto mul = [](uint32_t c, uint32_t m) { return (c * m + 127) / 255; };
   for (size_t i = 0; i < t.pixels.size(); ++i) {
     uint32_t p = t.pixels[i];
-    k.pixels[i] = (p & 0xff000000u) | (mul((p >> 16) & 255, mr) << 16) | (mul((p >> 8) & 255, mg) << 8) |
-                  mul(p & 255, mb);
+    out[i] = (p & 0xff000000u) | (mul((p >> 16) & 255, mr) << 16) | (mul((p >> 8) & 255, mg) << 8) |
+             mul(p & 255, mb);
   }
-  k.picture.make(k.pixels.data(), t.width, t.height, s.opaque);
-  return k.picture;
+  k.picture.make(out.data(), t.width, t.height, s.opaque);
+  return k;
 }
 
-void setPlain(pixman_image_t* img) {
-  pixman_image_set_transform(img, nullptr);
-  pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
-}
-
-
-}  // namespace
-
-bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx, int dy) {
+bool pixmanTransform(const Affine& textureToTarget, int dx, int dy, pixman_transform* out) {
   Affine inv = (Affine::translation(float(-dx), float(-dy)) * textureToTarget).inverse();
   pixman_f_transform ft{};
   ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
   ft.m[1][0] = inv.b; ft.m[1][1] = inv.d; ft.m[1][2] = inv.ty;
   ft.m[2][2] = 1;
-  pixman_transform t;
-  if (!pixman_transform_from_pixman_f_transform(&t, &ft)) return false;
+  return pixman_transform_from_pixman_f_transform(out, &ft);
+}
+
+void setFiltered(pixman_image_t* img, const pixman_transform& t) {
   pixman_image_set_transform(img, &t);
   pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+}  // namespace
+
+bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx, int dy) {
+  pixman_transform t;
+  if (!pixmanTransform(textureToTarget, dx, dy, &t)) return false;
+  setFiltered(img, t);
   return true;
 }
 
@@ -177,16 +185,80 @@ struct SoftwareDevice::Across {
   TexturePtr keep;
   float a = 0, tx = 0;
   int x0 = 0, w = 0, h = 0;
-  std::vector<uint32_t> pixels;  // rows top first, (h + 2) x w
+  // Rows top first, (h + 2) x w; shared with the draws kept for the bands.
+  std::shared_ptr<const std::vector<uint32_t>> pixels;
   uint64_t lastUsed = 0;
 };
 
-// Solid-colour images for opacity masks, made once per alpha value, and the
-// copies of turned and scaled pictures.
-struct SoftwareDevice::State {
-  std::array<pixman_image_t*, 256> alpha{};
-  std::vector<pixman_triangle_t> triangles;
+// A sheared draw made ready: the columns and, per target column, where its
+// texel rows start.
+struct SoftwareDevice::Shear {
+  std::shared_ptr<const std::vector<uint32_t>> columns;
+  int kx0 = 0, kw = 0, kh = 0;
+  double d = 1;
+  int x0 = 0;  // the first target column of `start`
+  std::vector<int64_t> start;
+};
 
+// A draw made ready on the calling thread: what it reads is settled and kept
+// alive here, so that any thread may composite it into any of its rows.
+struct SoftwareDevice::Op {
+  enum Kind : uint8_t { kFill, kComposite, kTriangles, kSheared };
+  Kind kind = kFill;
+  PixelRect box;      // every pixel it may touch
+  uint32_t cost = 1;  // rough work per pixel, to share the rows out evenly
+  // kFill
+  uint32_t argb = 0;
+  bool replace = false;
+  // kComposite: source = target - (ox, oy), or through `transform`.
+  const uint32_t* src = nullptr;
+  int sw = 0, sh = 0;
+  pixman_format_code_t format = PIXMAN_a8r8g8b8;
+  bool transformed = false;
+  pixman_transform transform{};
+  int ox = 0, oy = 0;
+  pixman_op_t op = PIXMAN_OP_OVER;
+  uint8_t opacity = 255;
+  bool tintOnTheFly = false;
+  bool clearUnder = false;  // tinted "over": clear under the alpha, then add
+  uint32_t tintArgb = 0;
+  // kComposite: the parts of `box` to composite, in State::rects;
+  // kTriangles: the triangles, in State::tris.
+  uint32_t first = 0, count = 0;
+  PixelRect rectClip;  // kTriangles: the clip (box is what they can touch)
+  std::shared_ptr<const void> keep;  // the pixels read: a picture, a kept copy
+  std::shared_ptr<const Shear> shear;
+};
+
+// Where a thread composites: rows [y0, y1) of the target through its own
+// pixman images.
+struct SoftwareDevice::Band {
+  int y0 = 0, y1 = 0;
+  uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  pixman_image_t* dst = nullptr;
+  std::array<pixman_image_t*, 256> alpha{};  // solid masks, one per opacity
+  std::vector<pixman_triangle_t> triangles;
+  Band() = default;
+  Band(const Band&) = delete;
+  Band& operator=(const Band&) = delete;
+  ~Band() {
+    for (auto* a : alpha)
+      if (a) pixman_image_unref(a);
+  }
+  pixman_image_t* alphaMask(uint8_t a) {
+    if (a == 255) return nullptr;
+    if (!alpha[a]) {
+      pixman_color_t c{0, 0, 0, static_cast<uint16_t>(a * 257)};
+      alpha[a] = pixman_image_create_solid_fill(&c);
+    }
+    return alpha[a];
+  }
+};
+
+// The copies of turned and scaled pictures, the sheared columns, and the
+// draws kept for the bands.
+struct SoftwareDevice::State {
   // Bilinear sampling under a general affine transform is pixman's slow
   // path (several times the cost of a plain copy), yet most turned or scaled
   // sprites keep their transform from frame to frame. A picture drawn twice
@@ -216,7 +288,8 @@ struct SoftwareDevice::State {
     uint64_t lastUsed = 0;
     int uses = 0;
     int x0 = 0, y0 = 0;  // the copy's corner relative to the whole-pixel offset
-    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    std::shared_ptr<std::vector<uint32_t>> pixels;  // shared with kept draws
     Picture picture;
   };
   std::unordered_map<CopyKey, Copy, CopyHash> copies;
@@ -225,7 +298,18 @@ struct SoftwareDevice::State {
   uint64_t frame = 1;
   static constexpr size_t kCopyBudget = 48u << 20;
 
-  Picture* copyFor(const QuadDraw& q, Picture& source, int* ox, int* oy);
+  // Draws run at once go through `here`; kept ones wait in `ops`.
+  Band here;
+  Texture* recording = nullptr;
+  BandPool* pool = nullptr;
+  int bandCount = 1;
+  std::vector<Op> ops;
+  std::vector<PixelRect> rects;
+  std::vector<pixman_triangle_t> tris;
+  std::vector<std::unique_ptr<Band>> bands;
+  std::vector<int64_t> rowWork;
+
+  Copy* copyFor(const QuadDraw& q, Picture& source, int* ox, int* oy);
 
   // Copies unused in the last frame go.
   void newFrame() {
@@ -233,25 +317,12 @@ struct SoftwareDevice::State {
     std::erase_if(across, [this](const auto& kv) { return kv.second.lastUsed + 1 < frame; });
     for (auto it = copies.begin(); it != copies.end();) {
       if (it->second.lastUsed + 1 < frame) {
-        copyBytes -= it->second.pixels.size() * 4;
+        copyBytes -= it->second.pixels ? it->second.pixels->size() * 4 : 0;
         it = copies.erase(it);
       } else {
         ++it;
       }
     }
-  }
-
-  ~State() {
-    for (auto* a : alpha)
-      if (a) pixman_image_unref(a);
-  }
-  pixman_image_t* alphaMask(uint8_t a) {
-    if (a == 255) return nullptr;
-    if (!alpha[a]) {
-      pixman_color_t c{0, 0, 0, static_cast<uint16_t>(a * 257)};
-      alpha[a] = pixman_image_create_solid_fill(&c);
-    }
-    return alpha[a];
   }
 };
 
@@ -296,71 +367,190 @@ bool SoftwareDevice::opaque(Texture& t) {
   return s && s->opaque;
 }
 
-void SoftwareDevice::fill(Texture& target, const PixelRect& b, uint32_t argb, bool replace) {
+// A draw into anything but the recorded target comes after the kept draws.
+void SoftwareDevice::settle(const Texture& target) {
+  if (s_->recording && s_->recording != &target) composeBands();
+}
+
+void SoftwareDevice::submit(Op& op, Texture& target) {
+  State& st = *s_;
+  if (st.recording == &target) {
+    st.ops.push_back(std::move(op));
+    return;
+  }
   Surface* d = surfaceOf(target, true);
-  if (!d || b.empty()) return;
-  pixman_color_t color = pixmanColor(argb);
-  pixman_box32_t box{b.x0, b.y0, b.x1, b.y1};
-  pixman_image_fill_boxes(replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, d->picture.smooth, &color, 1, &box);
+  if (d) {
+    Band& b = st.here;
+    b.y0 = 0;
+    b.y1 = target.height;
+    b.pixels = target.pixels.data();
+    b.width = target.width;
+    b.height = target.height;
+    b.dst = d->picture.smooth;
+    runOp(st, op, b);
+    b.dst = nullptr;
+  }
+  st.rects.clear();
+  st.tris.clear();
+}
+
+void SoftwareDevice::record(Texture* target, BandPool* pool, int bands) {
+  if (s_->recording != target) composeBands();
+  s_->recording = target;
+  s_->pool = pool;
+  s_->bandCount = std::clamp(bands, 1, 16);
+}
+
+constexpr int kMostPieces = 48;
+
+void SoftwareDevice::composeBands() {
+  State& st = *s_;
+  Texture* t = st.recording;
+  if (!t || st.ops.empty() || !surfaceOf(*t, true)) {
+    st.ops.clear();
+    st.rects.clear();
+    st.tris.clear();
+    return;
+  }
+  int h = t->height;
+  // The rows shared out by the work in them, so that a band of sky does not
+  // wait for a band full of sprites.
+  auto& work = st.rowWork;
+  work.assign(size_t(h) + 1, 0);
+  for (const Op& op : st.ops) {
+    int y0 = std::clamp(op.box.y0, 0, h), y1 = std::clamp(op.box.y1, 0, h);
+    if (y1 <= y0) continue;
+    int64_t w = int64_t(std::max(0, op.box.x1 - op.box.x0)) * op.cost;
+    work[y0] += w;
+    work[y1] -= w;
+  }
+  int64_t total = 0, run = 0;
+  for (int y = 0; y < h; ++y) total += (run += work[y]);
+  // Under this much, waking the threads costs more than they save.
+  constexpr int64_t kWorthSharing = 1 << 18;
+  int n = st.pool && total >= kWorthSharing ? std::min(st.bandCount, st.pool->size()) : 1;
+  // A few bands a thread, taken in turn: one that meets more work than its
+  // share of the rows promised does not hold the others up.
+  int pieces = n == 1 ? 1 : std::min(n * 3, kMostPieces);
+  std::array<int, kMostPieces + 1> edge{};
+  edge[size_t(pieces)] = h;
+  if (pieces > 1) {
+    int64_t sum = 0;
+    run = 0;
+    int i = 1;
+    for (int y = 0; y < h && i < pieces; ++y) {
+      sum += (run += work[y]);
+      while (i < pieces && sum * pieces >= total * i) edge[size_t(i++)] = y + 1;
+    }
+    while (i < pieces) edge[size_t(i++)] = h;
+  }
+  while (int(st.bands.size()) < n) st.bands.push_back(std::make_unique<Band>());
+  std::atomic<int> next{0};
+  auto compose = [&](int thread) {
+    Band& b = *st.bands[size_t(thread)];
+    b.pixels = t->pixels.data();
+    b.width = t->width;
+    b.height = t->height;
+    // Each thread its own view of the target: pixman images are not shared.
+    b.dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.width, b.height, b.pixels, b.width * 4);
+    for (int k; (k = next.fetch_add(1, std::memory_order_relaxed)) < pieces;) {
+      b.y0 = edge[size_t(k)];
+      b.y1 = edge[size_t(k) + 1];
+      if (b.y1 <= b.y0 || !b.dst) continue;
+      for (const Op& op : st.ops)
+        if (op.box.y0 < b.y1 && op.box.y1 > b.y0) runOp(st, op, b);
+    }
+    if (b.dst) pixman_image_unref(b.dst);
+    b.dst = nullptr;
+  };
+  if (n == 1) compose(0);
+  else st.pool->run(n, compose);
+  st.ops.clear();
+  st.rects.clear();
+  st.tris.clear();
+}
+
+void SoftwareDevice::fill(Texture& target, const PixelRect& b, uint32_t argb, bool replace) {
+  settle(target);
+  if (!surfaceOf(target, true) || b.empty()) return;
+  Op op;
+  op.kind = Op::kFill;
+  op.box = b;
+  op.argb = argb;
+  op.replace = replace;
+  submit(op, target);
 }
 
 void SoftwareDevice::quad(const QuadDraw& c) {
+  settle(*c.target);
   Surface* d = surfaceOf(*c.target, true);
   Surface* s = surfaceOf(**c.texture, false);
   if (!d || !s || c.texture->get() == c.target) return;
-  pixman_image_t* dst = d->picture.smooth;
+  const Texture& t = **c.texture;
   const PixelRect& b = c.box;
   bool tinted = !(c.tint == Color3::white()) && c.op != CompositeOp::Erase;
   bool onTheFly = tinted && (s->target || c.changing);
-  Picture& pic = tinted && !onTheFly ? tintedPicture(*s, **c.texture, c.tint) : s->picture;
 
-  // The source, placed so that source coordinates = target coordinates - (ox, oy).
-  pixman_image_t* src = pic.plain;
-  int ox = 0, oy = 0;
-  PixelRect bands[16];
-  int bandCount = 1;
-  bands[0] = b;
-  if (c.plain) {
-    setPlain(src);
-    ox = int(c.m.tx);
-    oy = int(c.m.ty);
-  } else if (c.ownShear && !tinted && !s->target && c.op == CompositeOp::Over && c.opacity == 255 && shearedOnly(c.m)) {
-    drawSheared(c, reinterpret_cast<uint32_t*>(pixman_image_get_data(dst)), pixman_image_get_stride(dst) / 4);
-    return;
-  } else if (Picture* copy = (onTheFly || c.changing || s->target) ? nullptr : s_->copyFor(c, pic, &ox, &oy)) {
-    src = copy->plain;
+  Op op;
+  op.kind = Op::kComposite;
+  op.box = b;
+  op.op = pixmanOp(c.op);
+  op.opacity = c.opacity;
+  op.sw = t.width;
+  op.sh = t.height;
+  Picture* pic = &s->picture;
+  if (tinted && !onTheFly) {
+    Surface::Tinted& k = tintedPicture(*s, t, c.tint);
+    pic = &k.picture;
+    op.src = k.pixels->data();
+    op.keep = k.pixels;
   } else {
-    src = pic.smooth;
-    if (!setTransform(src, c.m)) return;
-    bandCount = coverBands(c.m, (*c.texture)->width, (*c.texture)->height, b, bands, 16);
+    op.src = t.pixels.data();
+    op.keep = *c.texture;
   }
-  auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
-    for (int i = 0; i < bandCount; ++i) {
-      const PixelRect& r = bands[i];
-      pixman_image_composite32(op, src, mask, dst, r.x0 - ox, r.y0 - oy, 0, 0, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-    }
-  };
-  if (!onTheFly) {
-    composite(pixmanOp(c.op), s_->alphaMask(c.opacity));
+  // The source, placed so that source coordinates = target coordinates - (ox, oy).
+  PixelRect parts[16];
+  int partCount = 1;
+  parts[0] = b;
+  if (c.plain) {
+    op.format = s->opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;  // opaque: "over" is a copy
+    op.ox = int(c.m.tx);
+    op.oy = int(c.m.ty);
+  } else if (c.ownShear && !tinted && !s->target && c.op == CompositeOp::Over && c.opacity == 255 && shearedOnly(c.m)) {
+    if (prepareSheared(c, op)) submit(op, *c.target);
     return;
+  } else if (State::Copy* copy = (onTheFly || c.changing || s->target) ? nullptr : s_->copyFor(c, *pic, &op.ox, &op.oy)) {
+    op.src = copy->pixels->data();
+    op.sw = copy->w;
+    op.sh = copy->h;
+    op.keep = copy->pixels;
+  } else {
+    if (!pixmanTransform(c.m, 0, 0, &op.transform)) return;
+    op.transformed = true;
+    op.cost = 6;
+    partCount = coverBands(c.m, t.width, t.height, b, parts, 16);
   }
-  // Tint on the fly: clear the destination under the picture's alpha, then
-  // add the picture multiplied per channel by the tint (a component-alpha
-  // mask); together that is "tinted picture over destination".
-  uint32_t o = c.opacity;
-  auto scale = [o](uint32_t v) { return (v * o + 127) / 255; };
-  uint32_t argb = (o << 24) | (scale(c.tint.r) << 16) | (scale(c.tint.g) << 8) | scale(c.tint.b);
-  pixman_color_t color = pixmanColor(argb);
-  pixman_image_t* mask = pixman_image_create_solid_fill(&color);
-  pixman_image_set_component_alpha(mask, 1);
-  if (c.op == CompositeOp::Over) composite(PIXMAN_OP_OUT_REVERSE, s_->alphaMask(c.opacity));
-  composite(PIXMAN_OP_ADD, mask);
-  pixman_image_unref(mask);
+  if (c.opacity != 255) op.cost += 1;
+  if (onTheFly) {
+    // Tint on the fly: clear the destination under the picture's alpha, then
+    // add the picture multiplied per channel by the tint (a component-alpha
+    // mask); together that is "tinted picture over destination".
+    uint32_t o = c.opacity;
+    auto scale = [o](uint32_t v) { return (v * o + 127) / 255; };
+    op.tintOnTheFly = true;
+    op.clearUnder = c.op == CompositeOp::Over;
+    op.tintArgb = (o << 24) | (scale(c.tint.r) << 16) | (scale(c.tint.g) << 8) | scale(c.tint.b);
+    op.cost *= 2;
+  }
+  op.first = uint32_t(s_->rects.size());
+  op.count = uint32_t(partCount);
+  s_->rects.insert(s_->rects.end(), parts, parts + partCount);
+  submit(op, *c.target);
 }
 
 // The resampled copy for this draw once the same draw has been seen before,
 // else null (draw directly). (ox, oy): where the copy's corner goes.
-Picture* SoftwareDevice::State::copyFor(const QuadDraw& c, Picture& source, int* ox, int* oy) {
+SoftwareDevice::State::Copy* SoftwareDevice::State::copyFor(const QuadDraw& c, Picture& source, int* ox, int* oy) {
   // Whole and sub-pixel parts from one rounding, so that an offset a hair
   // under a whole pixel keys the same copy as one a hair over it.
   long qx = std::lround(c.m.tx * 64), qy = std::lround(c.m.ty * 64);
@@ -387,63 +577,78 @@ Picture* SoftwareDevice::State::copyFor(const QuadDraw& c, Picture& source, int*
     int w = int(std::ceil(r.maxX())) + 1 - x0, h = int(std::ceil(r.maxY())) + 1 - y0;
     size_t bytes = size_t(w) * h * 4;
     if (copyBytes + bytes > kCopyBudget) return nullptr;
-    k.pixels.assign(size_t(w) * h, 0);
-    if (!k.picture.make(k.pixels.data(), w, h, false)) return nullptr;
+    k.pixels = std::make_shared<std::vector<uint32_t>>(size_t(w) * h, 0);
+    if (!k.picture.make(k.pixels->data(), w, h, false)) return nullptr;
     copyBytes += bytes;
     k.x0 = x0;
     k.y0 = y0;
+    k.w = w;
+    k.h = h;
     if (!setTransform(source.smooth, local, x0, y0)) return nullptr;
     pixman_image_composite32(PIXMAN_OP_SRC, source.smooth, nullptr, k.picture.plain, 0, 0, 0, 0, 0, 0, w, h);
   }
-  setPlain(k.picture.plain);
   *ox = ix + k.x0;
   *oy = iy + k.y0;
-  return &k.picture;
+  return &k;
 }
 
 void SoftwareDevice::triangles(Texture& target, const Vec2* points, size_t count, const PixelRect& b, uint32_t argb) {
-  Surface* d = surfaceOf(target, true);
-  if (!d || b.empty()) return;
-  auto& tris = s_->triangles;
-  tris.clear();
+  settle(target);
+  if (!surfaceOf(target, true) || b.empty()) return;
+  auto& tris = s_->tris;
+  Op op;
+  op.kind = Op::kTriangles;
+  op.first = uint32_t(tris.size());
+  op.argb = argb;
+  op.cost = 3;
   auto fx = [](float v) { return pixman_double_to_fixed(v); };
+  float lo = 1e30f, hi = -1e30f, left = 1e30f, right = -1e30f;
   for (size_t i = 0; i + 2 < count; i += 3) {
     const Vec2* p = &points[i];
     tris.push_back({{fx(p[0].x), fx(p[0].y)}, {fx(p[1].x), fx(p[1].y)}, {fx(p[2].x), fx(p[2].y)}});
+    for (int k = 0; k < 3; ++k) {
+      lo = std::min(lo, p[k].y);
+      hi = std::max(hi, p[k].y);
+      left = std::min(left, p[k].x);
+      right = std::max(right, p[k].x);
+    }
   }
-  bool clipped = b.x0 > 0 || b.y0 > 0 || b.x1 < target.width || b.y1 < target.height;
-  if (clipped) {
-    pixman_region32_t region;
-    pixman_region32_init_rect(&region, b.x0, b.y0, unsigned(b.x1 - b.x0), unsigned(b.y1 - b.y0));
-    pixman_image_set_clip_region32(d->picture.smooth, &region);
-    pixman_region32_fini(&region);
+  op.count = uint32_t(tris.size() - op.first);
+  // The clip, kept in `box` as it is; the pixels they can touch share the rows out.
+  op.box = b;
+  PixelRect touched = PixelRect{int(std::floor(left)) - 1, int(std::floor(lo)) - 1, int(std::ceil(right)) + 1,
+                                int(std::ceil(hi)) + 1}
+                          .intersect(b);
+  if (op.count == 0 || touched.empty()) {
+    tris.resize(op.first);
+    return;
   }
-  pixman_color_t color = pixmanColor(argb);
-  pixman_image_t* src = pixman_image_create_solid_fill(&color);
-  pixman_composite_triangles(PIXMAN_OP_OVER, src, d->picture.smooth, PIXMAN_a8, 0, 0, 0, 0, int(tris.size()), tris.data());
-  pixman_image_unref(src);
-  if (clipped) pixman_image_set_clip_region32(d->picture.smooth, nullptr);
+  op.box = touched;
+  op.rectClip = b;
+  submit(op, target);
 }
 
-void SoftwareDevice::drawSheared(const QuadDraw& c, uint32_t* dst, int stride) {
+// The columns for a sheared draw (filtered across once and kept for as long
+// as the scale and the place across stay), and where each starts.
+bool SoftwareDevice::prepareSheared(const QuadDraw& c, Op& op) {
   const Texture& t = **c.texture;
   const Affine& m = c.m;
   const PixelRect& b = c.box;
   constexpr int kFrac = 16;
-  // The columns, filtered across once for as long as the scale and the place
-  // across stay (texel column x is centred on target column a (x + 0.5) + tx).
+  // Texel column x is centred on target column a (x + 0.5) + tx.
   Across& k = s_->across[&t];
   k.lastUsed = s_->frame;
   int x0 = std::max(b.x0, int(std::floor(m.tx)) - 1), x1 = std::min(b.x1, int(std::ceil(m.tx + m.a * t.width)) + 1);
-  if (x1 <= x0) return;
-  if (!k.keep || k.keep.get() != &t || k.a != m.a || k.tx != m.tx || k.x0 > x0 || k.x0 + k.w < x1 || k.h != t.height) {
+  if (x1 <= x0) return false;
+  if (!k.pixels || !k.keep || k.keep.get() != &t || k.a != m.a || k.tx != m.tx || k.x0 > x0 || k.x0 + k.w < x1 ||
+      k.h != t.height) {
     k.keep = *c.texture;
     k.a = m.a;
     k.tx = m.tx;
     k.x0 = x0;
     k.w = x1 - x0;
     k.h = t.height;
-    k.pixels.assign(size_t(k.w) * (k.h + 2), 0);
+    auto pixels = std::make_shared<std::vector<uint32_t>>(size_t(k.w) * (k.h + 2), 0);
     for (int i = 0; i < k.w; ++i) {
       double u = (double(x0 + i) + 0.5 - m.tx) / m.a - 0.5, whole = std::floor(u);
       int left = int(std::clamp(whole, -2.0, double(t.width) + 1));
@@ -452,28 +657,131 @@ void SoftwareDevice::drawSheared(const QuadDraw& c, uint32_t* dst, int stride) {
         const uint32_t* row = &t.pixels[size_t(y) * t.width];
         uint32_t p = left >= 0 && left < t.width ? row[left] : 0;
         uint32_t q = left + 1 >= 0 && left + 1 < t.width ? row[left + 1] : 0;
-        k.pixels[size_t(y + 1) * k.w + i] = mix(p, q, f);
+        (*pixels)[size_t(y + 1) * k.w + i] = mix(p, q, f);
       }
     }
+    k.pixels = std::move(pixels);
   }
   // Down each column the texel row read moves by 1 / d a target row; along
   // a row it moves by -b / (a d) a column: s = row part + column part, in
   // 16.16, less half a texel as the bilinear filter samples.
   const double one = 1 << kFrac;
-  std::vector<int64_t> column(size_t(x1 - x0));
+  auto shear = std::make_shared<Shear>();
+  shear->columns = k.pixels;
+  shear->kx0 = k.x0;
+  shear->kw = k.w;
+  shear->kh = k.h;
+  shear->d = m.d;
+  shear->x0 = x0;
+  shear->start.resize(size_t(x1 - x0));
   for (int x = x0; x < x1; ++x)
-    column[x - x0] = std::llround((-m.b * ((double(x) + 0.5 - m.tx) / m.a) - m.ty) / m.d * one);
-  for (int y = b.y0; y < b.y1; ++y) {
-    uint32_t* row = dst + size_t(y) * stride;
-    int64_t down = std::llround(((double(y) + 0.5) / m.d - 0.5) * one) + one;  // +1: the clear row above
-    for (int x = std::max(x0, b.x0); x < x1; ++x) {
-      int64_t s = down + column[x - x0];
-      int64_t r = s >> kFrac;
-      if (r < 0 || r > k.h) continue;
-      const uint32_t* at = &k.pixels[size_t(r) * k.w + (x - k.x0)];
-      uint32_t p = mix(at[0], at[k.w], uint32_t(s >> (kFrac - 7)) & 127);
-      if (p == 0) continue;
-      row[x] = (p >> 24) == 255 ? p : over(p, row[x]);
+    shear->start[size_t(x - x0)] = std::llround((-m.b * ((double(x) + 0.5 - m.tx) / m.a) - m.ty) / m.d * one);
+  op.kind = Op::kSheared;
+  op.box = {x0, b.y0, x1, b.y1};
+  op.cost = 2;
+  op.shear = std::move(shear);
+  return true;
+}
+
+// Composites one draw into the band's rows; touches nothing shared but the
+// target's pixels in those rows.
+void SoftwareDevice::runOp(const State& st, const Op& op, Band& band) {
+  auto rows = [&band](PixelRect r) {
+    r.y0 = std::max(r.y0, band.y0);
+    r.y1 = std::min(r.y1, band.y1);
+    return r;
+  };
+  switch (op.kind) {
+    case Op::kFill: {
+      PixelRect r = rows(op.box);
+      if (r.empty()) return;
+      pixman_color_t color = pixmanColor(op.argb);
+      pixman_box32_t box{r.x0, r.y0, r.x1, r.y1};
+      pixman_image_fill_boxes(op.replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, band.dst, &color, 1, &box);
+      return;
+    }
+    case Op::kComposite: {
+      pixman_image_t* src =
+          pixman_image_create_bits(op.format, op.sw, op.sh, const_cast<uint32_t*>(op.src), op.sw * 4);
+      if (!src) return;
+      if (op.transformed) setFiltered(src, op.transform);
+      auto composite = [&](pixman_op_t pop, pixman_image_t* mask) {
+        for (uint32_t i = 0; i < op.count; ++i) {
+          PixelRect r = rows(st.rects[op.first + i]);
+          if (r.empty()) continue;
+          pixman_image_composite32(pop, src, mask, band.dst, r.x0 - op.ox, r.y0 - op.oy, 0, 0, r.x0, r.y0, r.x1 - r.x0,
+                                   r.y1 - r.y0);
+        }
+      };
+      if (!op.tintOnTheFly) {
+        composite(op.op, band.alphaMask(op.opacity));
+      } else {
+        pixman_color_t color = pixmanColor(op.tintArgb);
+        pixman_image_t* mask = pixman_image_create_solid_fill(&color);
+        pixman_image_set_component_alpha(mask, 1);
+        if (op.clearUnder) composite(PIXMAN_OP_OUT_REVERSE, band.alphaMask(op.opacity));
+        composite(PIXMAN_OP_ADD, mask);
+        pixman_image_unref(mask);
+      }
+      pixman_image_unref(src);
+      return;
+    }
+    case Op::kTriangles: {
+      PixelRect clip = rows(op.rectClip);
+      if (clip.empty()) return;
+      // Only the triangles that reach these rows. Each adds its coverage to
+      // a mask of their common bounding box, saturating, and the mask sits on
+      // whole pixels, so leaving out triangles that add nothing here changes
+      // no pixel here.
+      auto& mine = band.triangles;
+      mine.clear();
+      pixman_fixed_t top = pixman_int_to_fixed(clip.y0 - 1), bottom = pixman_int_to_fixed(clip.y1 + 1);
+      for (uint32_t i = 0; i < op.count; ++i) {
+        const pixman_triangle_t& t = st.tris[op.first + i];
+        pixman_fixed_t lo = std::min({t.p1.y, t.p2.y, t.p3.y}), hi = std::max({t.p1.y, t.p2.y, t.p3.y});
+        if (lo < bottom && hi > top) mine.push_back(t);
+      }
+      if (mine.empty()) return;
+      bool clipped = clip.x0 > 0 || clip.y0 > 0 || clip.x1 < band.width || clip.y1 < band.height;
+      if (clipped) {
+        pixman_region32_t region;
+        pixman_region32_init_rect(&region, clip.x0, clip.y0, unsigned(clip.x1 - clip.x0), unsigned(clip.y1 - clip.y0));
+        pixman_image_set_clip_region32(band.dst, &region);
+        pixman_region32_fini(&region);
+      }
+      pixman_color_t color = pixmanColor(op.argb);
+      pixman_image_t* src = pixman_image_create_solid_fill(&color);
+      pixman_composite_triangles(PIXMAN_OP_OVER, src, band.dst, PIXMAN_a8, 0, 0, 0, 0, int(mine.size()), mine.data());
+      pixman_image_unref(src);
+      if (clipped) pixman_image_set_clip_region32(band.dst, nullptr);
+      return;
+    }
+    case Op::kSheared: {
+      const Shear& k = *op.shear;
+      // Locals: the rows written are uint32_t, which may alias the ints.
+      const uint32_t* columns = k.columns->data();
+      const int64_t* start = k.start.data();
+      const size_t kw = size_t(k.kw);
+      const int64_t kh = k.kh;
+      const int first = k.x0, kx0 = k.kx0;
+      constexpr int kFrac = 16;
+      const double one = 1 << kFrac;
+      int x0 = std::max(k.x0, op.box.x0), x1 = op.box.x1;
+      int y0 = std::max(op.box.y0, band.y0), y1 = std::min(op.box.y1, band.y1);
+      for (int y = y0; y < y1; ++y) {
+        uint32_t* row = band.pixels + size_t(y) * size_t(band.width);
+        int64_t down = std::llround(((double(y) + 0.5) / k.d - 0.5) * one) + one;  // +1: the clear row above
+        for (int x = x0; x < x1; ++x) {
+          int64_t s = down + start[x - first];
+          int64_t r = s >> kFrac;
+          if (r < 0 || r > kh) continue;
+          const uint32_t* at = &columns[size_t(r) * kw + size_t(x - kx0)];
+          uint32_t p = mix(at[0], at[kw], uint32_t(s >> (kFrac - 7)) & 127);
+          if (p == 0) continue;
+          row[x] = (p >> 24) == 255 ? p : over(p, row[x]);
+        }
+      }
+      return;
     }
   }
 }

@@ -3,6 +3,14 @@
 // composites themselves, and the copies kept to make repeated draws cheap
 // (a tinted copy per colour; a turned or scaled picture that keeps its
 // transform is resampled once and then placed with plain copies).
+//
+// Each draw is made ready first (kept copies, tints, pixman transforms, all
+// on the calling thread), then composited. Draws into the target being
+// recorded are only made ready and kept; composeBands composites them in
+// horizontal bands at once, each band on its own thread with its own pixman
+// images over the shared pixels (pixman images are plain data: their counts
+// and cached flags change as they are used), which gives the same bytes as
+// compositing them one after another.
 #include <cstdint>
 #include <memory>
 
@@ -43,6 +51,8 @@ int coverBands(const Affine& m, int w, int h, const PixelRect& box, PixelRect* o
 // be inverted.
 bool setTransform(pixman_image_t* img, const Affine& textureToTarget, int dx = 0, int dy = 0);
 
+class BandPool;
+
 class SoftwareDevice {
  public:
   SoftwareDevice();
@@ -63,10 +73,24 @@ class SoftwareDevice {
   // Triangles in target pixels, clipped to `clip`.
   void triangles(Texture& target, const Vec2* points, size_t count, const PixelRect& clip, uint32_t argb);
 
+  // From now on draws into `target` are kept for composeBands, to run in up
+  // to `bands` bands on `pool` (null: one thread); draws into anything else
+  // compose the kept ones first, then run at once. Null target: stop
+  // recording (after composing what was kept).
+  void record(Texture* target, BandPool* pool, int bands);
+  // Composites the kept draws, in their order, into the recorded target.
+  void composeBands();
+
  private:
   struct State;
   struct Across;
-  void drawSheared(const QuadDraw& q, uint32_t* dst, int stride);
+  struct Op;
+  struct Band;
+  struct Shear;
+  void settle(const Texture& target);
+  void submit(Op& op, Texture& target);
+  bool prepareSheared(const QuadDraw& q, Op& op);
+  static void runOp(const State& s, const Op& op, Band& band);
   std::unique_ptr<State> s_;
 };
 
