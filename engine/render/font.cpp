@@ -24,7 +24,7 @@ constexpr unsigned kDpi = 72;
 // Letters widened by `across` are drawn at that many more dots an inch
 // across than down (whole dots: within 0.7 % of the width asked for).
 unsigned acrossDpi(float across) {
-  if (!(across > 0.25f && across < 4.0f)) return kDpi;
+  if (!(across >= 0.25f && across <= 4.0f)) return kDpi;  // each axis of the frame is 1 to 4
   return unsigned(std::lround(kDpi * across));
 }
 
