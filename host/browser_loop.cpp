@@ -72,7 +72,7 @@ class PageWindow final : public Window {
     // A resting page runs no frames that would take a lowered scale back
     // up: the still screen is drawn once more at the canvas's own first.
     if (!options_.density && s_.engine().compositionScale() != wantedScale()) {
-      s_.engine().setCompositionScale(wantedScale());
+      composeForScreen();
       return;
     }
     rest();
@@ -167,9 +167,7 @@ class PageWindow final : public Window {
   // The benchmark's frames at the canvas's own scale, whatever the frame
   // rate made of it (web/tools/bench.js): the next frames are drawn at it
   // until the loop's next step.
-  void composeAtScreen() {
-    if (!options_.density) s_.engine().setCompositionScale(wantedScale());
-  }
+  void composeAtScreen() { composeForScreen(); }
 
   // The benchmark's frames, drawn and shown as the loop does (web/tools/bench.js).
   FrameTimes measure(int frames, bool paint, bool show) {

@@ -1,7 +1,6 @@
 #include "host/window_frames.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

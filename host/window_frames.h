@@ -70,8 +70,9 @@ class Window {
   void leave() { running_ = false; }
 
  protected:
-  // Before the first screen loads its pictures: they come in the density
-  // the window needs.
+  // The screen's own scale from now on, with the pictures' density for it
+  // (called before the first screen loads its pictures, so that they come
+  // in the density the window needs); --density fixes it instead.
   void composeForScreen();
   // The frame clock starts now.
   void startClock();
